@@ -1,0 +1,5 @@
+import QtQuick
+
+Rectangle {
+    color: "#1B1B19"
+}

@@ -1,0 +1,3 @@
+kalimor_add_test(core_test
+    ${CMAKE_CURRENT_LIST_DIR}/cell_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/edge_test.cpp)
