@@ -7,6 +7,8 @@
 
 #include <QString>
 
+#include "app/app_theme.h"
+#include "app/core/cell.h"
 #include "app/platform/service_registry.h"
 
 namespace kalimor {
@@ -24,6 +26,9 @@ public:
 
     ServiceRegistry& services;
     const ProviderPaths paths;
+
+    // The user's theme choice; the start value comes from the saved workspace.
+    Cell<AppTheme> appThemeProvider{AppTheme::dark};
 };
 
 } // namespace kalimor
