@@ -1,0 +1,102 @@
+-- quran.db: the Quran text and everything read verse by verse.
+--   surahs             one row per surah (1..114): names, verse count, place of revelation
+--   ayahs              the Arabic text of every verse
+--   words              every word of every verse, with script variants, root, lemma,
+--                      grammatical tags and glosses; ordered by (surah, ayah, pos)
+--   translations       the available translations (key, language, name, translator)
+--   ayah_translations  the text of every verse in every translation
+--   page_starts        the verse that begins each page of the printed layout (idx from 1)
+--   juz_starts         the verse that begins each of the thirty juz (idx from 1)
+--   ayah_fts           full-text index of the Arabic verse text (filled by trigger)
+--   trans_fts          full-text index of the translations (filled by trigger)
+-- The database is read-only at run time; the triggers fill the full-text tables
+-- while the content is built.
+
+CREATE TABLE surahs (
+    id            INTEGER PRIMARY KEY CHECK (id BETWEEN 1 AND 114),
+    name_ar       TEXT NOT NULL,
+    name_translit TEXT NOT NULL,
+    name_de       TEXT NOT NULL,
+    name_tr       TEXT,
+    name_en       TEXT NOT NULL,
+    ayah_count    INTEGER NOT NULL CHECK (ayah_count > 0),
+    revelation    TEXT NOT NULL
+);
+
+CREATE TABLE ayahs (
+    surah   INTEGER NOT NULL CHECK (surah BETWEEN 1 AND 114),
+    ayah    INTEGER NOT NULL CHECK (ayah >= 1),
+    text_ar TEXT NOT NULL,
+    PRIMARY KEY (surah, ayah)
+);
+
+CREATE TABLE words (
+    surah        INTEGER NOT NULL CHECK (surah BETWEEN 1 AND 114),
+    ayah         INTEGER NOT NULL CHECK (ayah >= 1),
+    pos          INTEGER NOT NULL CHECK (pos >= 1),
+    text_ar      TEXT NOT NULL,
+    text_indopak TEXT,
+    root_ar      TEXT,
+    root_bw      TEXT,
+    lemma_ar     TEXT,
+    pos_tag      TEXT,
+    features     TEXT,
+    gloss_de     TEXT,
+    gloss_en     TEXT,
+    translit     TEXT,
+    PRIMARY KEY (surah, ayah, pos)
+);
+-- Root studies and root counts read words by root in Quran order.
+CREATE INDEX idx_words_root ON words (root_bw, surah, ayah, pos);
+
+CREATE TABLE translations (
+    key        TEXT PRIMARY KEY,
+    lang       TEXT NOT NULL,
+    name       TEXT NOT NULL,
+    translator TEXT NOT NULL,
+    sort       INTEGER NOT NULL
+);
+
+CREATE TABLE ayah_translations (
+    trans_key TEXT NOT NULL REFERENCES translations (key),
+    surah     INTEGER NOT NULL CHECK (surah BETWEEN 1 AND 114),
+    ayah      INTEGER NOT NULL CHECK (ayah >= 1),
+    text      TEXT NOT NULL,
+    PRIMARY KEY (trans_key, surah, ayah)
+);
+
+CREATE TABLE page_starts (
+    idx   INTEGER PRIMARY KEY CHECK (idx >= 1),
+    surah INTEGER NOT NULL CHECK (surah BETWEEN 1 AND 114),
+    ayah  INTEGER NOT NULL CHECK (ayah >= 1)
+);
+
+CREATE TABLE juz_starts (
+    idx   INTEGER PRIMARY KEY CHECK (idx BETWEEN 1 AND 30),
+    surah INTEGER NOT NULL CHECK (surah BETWEEN 1 AND 114),
+    ayah  INTEGER NOT NULL CHECK (ayah >= 1)
+);
+
+-- Column 0 is the searched text; the other columns only identify the verse.
+CREATE VIRTUAL TABLE ayah_fts USING fts5 (
+    text,
+    surah UNINDEXED,
+    ayah UNINDEXED,
+    tokenize = 'kalimor_arabic'
+);
+
+CREATE VIRTUAL TABLE trans_fts USING fts5 (
+    text,
+    trans_key UNINDEXED,
+    surah UNINDEXED,
+    ayah UNINDEXED,
+    tokenize = 'unicode61 remove_diacritics 2'
+);
+
+CREATE TRIGGER ayahs_fill_fts AFTER INSERT ON ayahs BEGIN
+    INSERT INTO ayah_fts (text, surah, ayah) VALUES (new.text_ar, new.surah, new.ayah);
+END;
+
+CREATE TRIGGER ayah_translations_fill_fts AFTER INSERT ON ayah_translations BEGIN
+    INSERT INTO trans_fts (text, trans_key, surah, ayah) VALUES (new.text, new.trans_key, new.surah, new.ayah);
+END;
