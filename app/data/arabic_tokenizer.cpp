@@ -1,0 +1,173 @@
+#include "app/data/arabic_tokenizer.h"
+
+#include "app/data/arabic_normalize.h"
+
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+namespace kalimor {
+
+namespace {
+
+// Decodes one UTF-8 sequence at `p` (before `end`); a malformed or truncated
+// sequence yields U+FFFD over one byte, which folds to a separator, so broken
+// input never stops the indexing.
+char32_t decodeUtf8(const unsigned char* p, const unsigned char* end, int& length)
+{
+    const unsigned char b0 = p[0];
+    if (b0 < 0x80) {
+        length = 1;
+        return b0;
+    }
+    int n = 0;
+    char32_t c = 0;
+    char32_t min = 0;
+    if ((b0 & 0xE0) == 0xC0) {
+        n = 2;
+        c = b0 & 0x1F;
+        min = 0x80;
+    } else if ((b0 & 0xF0) == 0xE0) {
+        n = 3;
+        c = b0 & 0x0F;
+        min = 0x800;
+    } else if ((b0 & 0xF8) == 0xF0) {
+        n = 4;
+        c = b0 & 0x07;
+        min = 0x10000;
+    } else {
+        length = 1;
+        return 0xFFFD;
+    }
+    if (end - p < n) {
+        length = 1;
+        return 0xFFFD;
+    }
+    for (int i = 1; i < n; ++i) {
+        if ((p[i] & 0xC0) != 0x80) {
+            length = 1;
+            return 0xFFFD;
+        }
+        c = (c << 6) | (p[i] & 0x3F);
+    }
+    if (c < min || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) {
+        length = 1;
+        return 0xFFFD;
+    }
+    length = n;
+    return c;
+}
+
+void appendUtf8(std::string& out, char32_t c)
+{
+    if (c < 0x80) {
+        out.push_back(static_cast<char>(c));
+    } else if (c < 0x800) {
+        out.push_back(static_cast<char>(0xC0 | (c >> 6)));
+        out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+    } else if (c < 0x10000) {
+        out.push_back(static_cast<char>(0xE0 | (c >> 12)));
+        out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
+        out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+    } else {
+        out.push_back(static_cast<char>(0xF0 | (c >> 18)));
+        out.push_back(static_cast<char>(0x80 | ((c >> 12) & 0x3F)));
+        out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
+        out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+    }
+}
+
+// The tokenizer keeps no state between calls; one instance serves a table.
+struct ArabicTokenizer {
+    std::string key; // reused buffer for the folded token
+};
+
+int tokenizerCreate(void*, const char**, int nArg, Fts5Tokenizer** out)
+{
+    if (nArg != 0) // it has no options; a typo in the schema should not pass silently
+        return SQLITE_ERROR;
+    try {
+        *out = reinterpret_cast<Fts5Tokenizer*>(new ArabicTokenizer);
+    } catch (const std::bad_alloc&) {
+        return SQLITE_NOMEM;
+    }
+    return SQLITE_OK;
+}
+
+void tokenizerDelete(Fts5Tokenizer* t)
+{
+    delete reinterpret_cast<ArabicTokenizer*>(t);
+}
+
+int tokenizerTokenize(Fts5Tokenizer* t, void* ctx, int /*flags*/, const char* text, int length,
+                      int (*xToken)(void*, int, const char*, int, int, int))
+{
+    auto* self = reinterpret_cast<ArabicTokenizer*>(t);
+    std::string& key = self->key;
+    const auto* begin = reinterpret_cast<const unsigned char*>(text);
+    const auto* end = begin + (length < 0 ? 0 : length);
+    const auto* p = begin;
+    int tokenStart = -1; // byte offset of the token's first code point, -1 outside a token
+    int tokenEnd = 0;
+    auto flush = [&]() -> int {
+        int rc = SQLITE_OK;
+        if (tokenStart >= 0 && !key.empty())
+            rc = xToken(ctx, 0, key.data(), static_cast<int>(key.size()), tokenStart, tokenEnd);
+        tokenStart = -1;
+        key.clear();
+        return rc;
+    };
+    try {
+        key.clear();
+        while (p < end) {
+            int n = 1;
+            const char32_t c = decodeUtf8(p, end, n);
+            const int offset = static_cast<int>(p - begin);
+            const SearchFold f = foldForSearch(c);
+            if (f.cls == SearchCharClass::separator) {
+                if (const int rc = flush(); rc != SQLITE_OK)
+                    return rc == SQLITE_DONE ? SQLITE_OK : rc;
+            } else {
+                if (tokenStart < 0)
+                    tokenStart = offset;
+                // Marks after the last letter belong to the token, so that a
+                // marked hit never splits a letter from its vowel.
+                tokenEnd = offset + n;
+                if (f.cls == SearchCharClass::kept)
+                    appendUtf8(key, f.folded);
+            }
+            p += n;
+        }
+        const int rc = flush();
+        return rc == SQLITE_DONE ? SQLITE_OK : rc;
+    } catch (const std::bad_alloc&) {
+        return SQLITE_NOMEM;
+    }
+}
+
+fts5_api* fts5ApiOf(sqlite3* db)
+{
+    fts5_api* api = nullptr;
+    sqlite3_stmt* raw = nullptr;
+    if (sqlite3_prepare_v2(db, "SELECT fts5(?1)", -1, &raw, nullptr) != SQLITE_OK)
+        throw std::runtime_error(std::string("full-text search unavailable: ") + sqlite3_errmsg(db));
+    const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> stmt(raw, sqlite3_finalize);
+    sqlite3_bind_pointer(raw, 1, static_cast<void*>(&api), "fts5_api_ptr", nullptr);
+    sqlite3_step(raw);
+    if (api == nullptr)
+        throw std::runtime_error("full-text search unavailable: no fts5_api");
+    return api;
+}
+
+} // namespace
+
+void registerArabicTokenizer(sqlite3* db)
+{
+    fts5_api* api = fts5ApiOf(db);
+    fts5_tokenizer tokenizer{tokenizerCreate, tokenizerDelete, tokenizerTokenize};
+    const int rc = api->xCreateTokenizer(api, kArabicTokenizerName, nullptr, &tokenizer, nullptr);
+    if (rc != SQLITE_OK)
+        throw std::runtime_error(std::string("cannot register the search tokenizer: ") + sqlite3_errstr(rc));
+}
+
+} // namespace kalimor
