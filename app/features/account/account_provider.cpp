@@ -1,0 +1,55 @@
+#include "app/features/account/account_provider.h"
+
+#include <QNetworkAccessManager>
+
+#include "app/features/account/account.h"
+#include "app/features/account/api_client.h"
+#include "app/features/account/auth_repository.h"
+#include "app/features/account/local_logins.h"
+#include "app/features/account/secret_store.h"
+
+namespace kalimor {
+
+QString apiBaseUrl()
+{
+    return QString::fromUtf8(KALIMOR_API_BASE_URL);
+}
+
+Account::Account(PreferenceStore& preferences, const QString& baseUrl, const QString& secretService)
+    : secrets_(std::make_unique<SecretStore>(secretService))
+{
+    const QString trimmed = baseUrl.trimmed();
+    if (trimmed.isEmpty()) {
+        localLogins_ = std::make_unique<LocalLogins>(*secrets_);
+    } else {
+        http_ = std::make_unique<QNetworkAccessManager>();
+        api_ = std::make_unique<ApiClient>(trimmed, *http_);
+        tokens_ = std::make_unique<TokenStore>(*secrets_);
+        repository_ = std::make_unique<AuthRepository>(*api_, *tokens_);
+    }
+    notifier_ = std::make_unique<AccountNotifier>(preferences, repository_.get(), localLogins_.get());
+}
+
+Account::~Account() = default;
+
+AccountProvider::AccountProvider() = default;
+AccountProvider::~AccountProvider() = default;
+
+void AccountProvider::override(std::unique_ptr<Account> account)
+{
+    account_ = std::move(account);
+}
+
+Account& AccountProvider::account() const
+{
+    if (!account_)
+        throw NotImplementedError("accountProvider main içinde override edilmeli");
+    return *account_;
+}
+
+AccountNotifier& AccountProvider::notifier() const
+{
+    return account().notifier();
+}
+
+} // namespace kalimor
