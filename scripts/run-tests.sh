@@ -4,4 +4,4 @@ source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 prepare
 cd "$BUILD"
 export QT_QPA_PLATFORM=offscreen QT_QUICK_BACKEND=software
-ctest --output-on-failure --parallel "$(nproc)"
+dbus-run-session -- bash "$ROOT/scripts/with-keyring.sh" ctest --output-on-failure --parallel "$(nproc)"
