@@ -9,6 +9,9 @@
 
 #include "app/app_theme.h"
 #include "app/core/cell.h"
+#include "app/features/quran/quran_providers.h"
+#include "app/features/workspace/persistence.h"
+#include "app/features/workspace/workspace_providers.h"
 #include "app/platform/service_registry.h"
 
 namespace kalimor {
@@ -18,9 +21,28 @@ struct ProviderPaths {
     QString appSupportDir; // the user's writable application folder
 };
 
+// The start values of one run, given once by the composition root (from the
+// saved workspace) and stored before any listener can be registered, so no
+// listener and no save hears them. Absent fields keep each cell's default.
+struct ProviderStart {
+    PersistenceStart persistence;
+    std::optional<AppTheme> theme;
+    QuranStart quran;
+    WorkspaceStart workspace;
+};
+
 class Providers {
 public:
-    Providers(ServiceRegistry& services, ProviderPaths paths) : services(services), paths(std::move(paths)) {}
+    Providers(ServiceRegistry& services, ProviderPaths paths, const ProviderStart& start = {})
+        : services(services)
+        , paths(std::move(paths))
+        , persistence(start.persistence)
+        , quran(start.quran)
+        , workspace(quran, start.workspace)
+    {
+        if (start.theme)
+            appThemeProvider.set(*start.theme);
+    }
     Providers(const Providers&) = delete;
     Providers& operator=(const Providers&) = delete;
 
@@ -29,6 +51,14 @@ public:
 
     // The user's theme choice; the start value comes from the saved workspace.
     Cell<AppTheme> appThemeProvider{AppTheme::dark};
+
+    // The saved workspace: the store handle and the record read at start.
+    PersistenceProviders persistence;
+    // The Quran reading state, jump requests and verse history.
+    QuranProviders quran;
+    // Tabs, split columns, layout cells, selected verse and change counters.
+    // Built after `quran`, whose jump requests its tab model writes.
+    WorkspaceProviders workspace;
 };
 
 } // namespace kalimor
