@@ -1,5 +1,7 @@
 #include "app/data/db.h"
 
+#include "app/data/arabic_tokenizer.h"
+
 #include <sqlite3.h>
 
 #include <QFile>
@@ -337,9 +339,16 @@ QString Statement::sql() const
 
 namespace {
 
-// Extensions every connection needs, registered before it is handed out.
-void setUpConnection(sqlite3* /*db*/)
+// Extensions every connection needs, registered before it is handed out: the
+// full-text tables over Arabic text are built with our own tokenizer.
+void setUpConnection(sqlite3* db)
 {
+    try {
+        registerArabicTokenizer(db);
+    } catch (...) {
+        sqlite3_close_v2(db);
+        throw;
+    }
 }
 
 [[noreturn]] void openFailure(sqlite3* db, int rc, const QString& path)
@@ -361,10 +370,10 @@ Database Database::open(const QString& path, Mode mode)
     if (rc != SQLITE_OK)
         openFailure(db, rc, path);
     sqlite3_extended_result_codes(db, 1);
+    setUpConnection(db);
     auto connection = std::make_shared<detail::Connection>();
     connection->db = db;
     connection->path = path;
-    setUpConnection(db);
     return Database(std::move(connection));
 }
 
@@ -375,10 +384,10 @@ Database Database::openMemory()
     if (rc != SQLITE_OK)
         openFailure(db, rc, QStringLiteral(":memory:"));
     sqlite3_extended_result_codes(db, 1);
+    setUpConnection(db);
     auto connection = std::make_shared<detail::Connection>();
     connection->db = db;
     connection->path = QStringLiteral(":memory:");
-    setUpConnection(db);
     return Database(std::move(connection));
 }
 

@@ -1,7 +1,18 @@
 # The data layer: SQLite handles, schema scripts, records and Repo.
 target_sources(App PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/db.h ${CMAKE_CURRENT_LIST_DIR}/db.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/schema.h ${CMAKE_CURRENT_LIST_DIR}/schema.cpp)
+    ${CMAKE_CURRENT_LIST_DIR}/arabic_normalize.h ${CMAKE_CURRENT_LIST_DIR}/arabic_normalize.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/arabic_tokenizer.h ${CMAKE_CURRENT_LIST_DIR}/arabic_tokenizer.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/schema.h ${CMAKE_CURRENT_LIST_DIR}/schema.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/models.h ${CMAKE_CURRENT_LIST_DIR}/models.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/kalimor_db.h ${CMAKE_CURRENT_LIST_DIR}/kalimor_db.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/repo.h ${CMAKE_CURRENT_LIST_DIR}/repo.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/repo_quran.cpp ${CMAKE_CURRENT_LIST_DIR}/repo_library.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/data_providers.h ${CMAKE_CURRENT_LIST_DIR}/data_providers.cpp)
+
+# Repo code of other areas (searches, dictionary, user data, export) lives in
+# its own files beside these, listed by their owners in search_files.cmake.
+include(${CMAKE_CURRENT_LIST_DIR}/search_files.cmake OPTIONAL)
 
 # The schema scripts, compiled in under :/schema/<name>.sql.
 qt_add_resources(App kalimor_schema
@@ -13,8 +24,3 @@ qt_add_resources(App kalimor_schema
         ${CMAKE_CURRENT_LIST_DIR}/schema/tafsir.sql
         ${CMAKE_CURRENT_LIST_DIR}/schema/dict.sql
         ${CMAKE_CURRENT_LIST_DIR}/schema/user.sql)
-
-# Arabic folding and the full-text tokenizer built on it (search helper's files).
-target_sources(App PRIVATE
-    ${CMAKE_CURRENT_LIST_DIR}/arabic_normalize.h ${CMAKE_CURRENT_LIST_DIR}/arabic_normalize.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/arabic_tokenizer.h ${CMAKE_CURRENT_LIST_DIR}/arabic_tokenizer.cpp)

@@ -1,0 +1,202 @@
+#include "app/data/kalimor_db.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QPointer>
+#include <QSaveFile>
+#include <QThread>
+
+#include <optional>
+#include <stdexcept>
+#include <vector>
+
+#include "app/data/schema.h"
+#include "app/platform/services.h"
+
+namespace kalimor {
+
+namespace {
+
+// The name under which the one-time copy of `text_marks` is recorded.
+const QString kLegacyMarksMigration = QStringLiteral("text_marks_to_annotations");
+
+std::runtime_error failure(const QString& message)
+{
+    return std::runtime_error(message.toStdString());
+}
+
+// Streams `from` into `to` through a temporary file that replaces `to` only
+// once everything is written and flushed, so a crash never leaves a half
+// written database under the real name.
+void copyAsset(const QString& from, const QString& to)
+{
+    QFile in(from);
+    if (!in.open(QIODevice::ReadOnly))
+        throw failure(QStringLiteral("Die Inhaltsdatenbank „%1“ kann nicht gelesen werden: %2")
+                          .arg(QFileInfo(from).fileName(), in.errorString()));
+    QSaveFile out(to);
+    if (!out.open(QIODevice::WriteOnly))
+        throw failure(QStringLiteral("Die Datei „%1“ kann nicht geschrieben werden: %2").arg(to, out.errorString()));
+    constexpr qint64 chunk = qint64(1) << 20;
+    QByteArray buffer(int(chunk), Qt::Uninitialized);
+    for (;;) {
+        const qint64 n = in.read(buffer.data(), chunk);
+        if (n < 0)
+            throw failure(QStringLiteral("Die Inhaltsdatenbank „%1“ kann nicht gelesen werden: %2")
+                              .arg(QFileInfo(from).fileName(), in.errorString()));
+        if (n == 0)
+            break;
+        if (out.write(buffer.constData(), n) != n)
+            throw failure(QStringLiteral("Die Datei „%1“ kann nicht geschrieben werden: %2").arg(to, out.errorString()));
+    }
+    if (!out.commit())
+        throw failure(QStringLiteral("Die Datei „%1“ kann nicht gespeichert werden: %2").arg(to, out.errorString()));
+}
+
+// Step 5 for one content database: copy when needed, then open read-only.
+Database prepareContentDb(const QString& assetsDir, const QString& dbDir, const QString& fileName, bool forced)
+{
+    const QString asset = QDir(assetsDir).filePath(QStringLiteral("db/") + fileName);
+    const QFileInfo assetInfo(asset);
+    if (!assetInfo.isFile())
+        throw failure(QStringLiteral("Die Inhaltsdatenbank „%1“ fehlt im Programmpaket (%2).").arg(fileName, asset));
+    const QString target = QDir(dbDir).filePath(fileName);
+    const QFileInfo targetInfo(target);
+    const bool usable = targetInfo.isFile() && targetInfo.size() == assetInfo.size();
+    if (!usable || forced)
+        copyAsset(asset, target);
+    return Database::open(target, Database::Mode::readOnly);
+}
+
+struct ContentDbs {
+    std::vector<Database> dbs; // quran, library, tafsir, dict
+    QString error;
+};
+
+KalimorDb assemble(std::vector<Database>& content, Database user)
+{
+    return KalimorDb{std::move(content[0]), std::move(content[1]), std::move(content[2]), std::move(content[3]),
+                     std::move(user)};
+}
+
+bool exists(Database& db, const QString& sql)
+{
+    Statement st = db.prepare(sql);
+    return st.step() && st.row().int64At(0) == 1;
+}
+
+void migrateLegacyMarks(Database& user)
+{
+    {
+        Statement done = user.query(QStringLiteral("SELECT EXISTS(SELECT 1 FROM migrations WHERE name = ?1)"),
+                                    kLegacyMarksMigration);
+        if (done.step() && done.row().int64At(0) == 1)
+            return;
+    }
+    const bool hasAnnotations = exists(user, QStringLiteral("SELECT EXISTS(SELECT 1 FROM annotations)"));
+    const bool hasLegacy = exists(user, QStringLiteral("SELECT EXISTS(SELECT 1 FROM text_marks)"));
+    // The copy and its record go in together: either both are there or neither,
+    // so a crash in between cannot copy the rows twice.
+    user.exec(QStringLiteral("BEGIN IMMEDIATE"));
+    try {
+        if (!hasAnnotations && hasLegacy)
+            user.prepare(QStringLiteral("INSERT INTO annotations (doc_key, kind, color, snippet, note, created_at) "
+                                        "SELECT doc_key, 'highlight', 'gold', snippet, NULL, created_at "
+                                        "FROM text_marks ORDER BY id"))
+                .run();
+        user.query(QStringLiteral("INSERT INTO migrations (name, applied_at) VALUES (?1, ?2)"), kLegacyMarksMigration,
+                   QDateTime::currentMSecsSinceEpoch())
+            .run();
+        user.exec(QStringLiteral("COMMIT"));
+    } catch (...) {
+        user.exec(QStringLiteral("ROLLBACK"));
+        throw;
+    }
+}
+
+} // namespace
+
+Database KalimorDb::openUserDb(const QString& path)
+{
+    Database user = Database::open(path, Database::Mode::readWriteCreate);
+    user.exec(schemaSql(QStringLiteral("user")));
+    // Databases of old versions lack the colour column; on every later start
+    // the column exists and the statement fails, which is expected.
+    try {
+        user.exec(QStringLiteral("ALTER TABLE highlights ADD COLUMN color TEXT"));
+    } catch (const DbError&) {
+    }
+    migrateLegacyMarks(user);
+    return user;
+}
+
+std::shared_ptr<KalimorDb> KalimorDb::openFolder(const QString& dbDir)
+{
+    std::vector<Database> content;
+    for (const QString& name : contentDatabaseNames())
+        content.push_back(Database::open(QDir(dbDir).filePath(name + QStringLiteral(".db")), Database::Mode::readOnly));
+    Database user = openUserDb(QDir(dbDir).filePath(QStringLiteral("user.db")));
+    return std::make_shared<KalimorDb>(assemble(content, std::move(user)));
+}
+
+void KalimorDb::open(const QString& appSupportDir, const QString& assetsDir, PreferenceStore& prefs, QObject* context,
+                     Done done)
+{
+    const auto fail = [&](const QString& message) {
+        QMetaObject::invokeMethod(
+            context, [done, message] { done(nullptr, message); }, Qt::QueuedConnection);
+    };
+    // 1. and 2.: the database folder.
+    if (appSupportDir.trimmed().isEmpty())
+        return fail(QStringLiteral("Der Ordner für die Programmdaten ist nicht verfügbar."));
+    const QString dbDir = QDir(appSupportDir).filePath(QStringLiteral("db"));
+    if (!QDir().mkpath(dbDir))
+        return fail(QStringLiteral("Der Datenbankordner „%1“ kann nicht angelegt werden.").arg(dbDir));
+    // 3. and 4.: the stored asset version.
+    const qint64 storedVersion = prefs.getInt(QString::fromLatin1(kAssetVersionKey)).value_or(0);
+    const bool forced = storedVersion < kContentAssetVersion;
+
+    // 5. runs off the GUI thread: a copy of the content databases can take a
+    // while. The databases are prepared one after the other.
+    auto result = std::make_shared<ContentDbs>();
+    QThread* worker = QThread::create([result, assetsDir, dbDir, forced] {
+        try {
+            for (const QString& name : contentDatabaseNames())
+                result->dbs.push_back(prepareContentDb(assetsDir, dbDir, name + QStringLiteral(".db"), forced));
+        } catch (const std::exception& e) {
+            result->error = QString::fromUtf8(e.what());
+            result->dbs.clear();
+        }
+    });
+    QPointer<QObject> guard(context);
+    PreferenceStore* store = &prefs;
+    QObject::connect(worker, &QThread::finished, context, [worker, result, dbDir, forced, store, done] {
+        worker->deleteLater();
+        if (!result->error.isEmpty())
+            return done(nullptr, result->error);
+        std::shared_ptr<KalimorDb> db;
+        QString error;
+        try {
+            // 6. The version is written only once all four are prepared.
+            if (forced)
+                store->setInt(QString::fromLatin1(kAssetVersionKey), kContentAssetVersion);
+            // 7. to 10.
+            Database user = openUserDb(QDir(dbDir).filePath(QStringLiteral("user.db")));
+            // 11.
+            db = std::make_shared<KalimorDb>(assemble(result->dbs, std::move(user)));
+        } catch (const std::exception& e) {
+            error = QString::fromUtf8(e.what());
+        }
+        done(std::move(db), error);
+    });
+    // Without a receiver left the thread still has to be cleaned up.
+    QObject::connect(worker, &QThread::finished, worker, [worker, guard] {
+        if (!guard)
+            worker->deleteLater();
+    });
+    worker->start();
+}
+
+} // namespace kalimor

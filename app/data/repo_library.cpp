@@ -1,0 +1,125 @@
+// Repo: the commentaries (tafsir.db) and the library with its hadith
+// collections (library.db).
+
+#include "app/data/repo.h"
+
+namespace kalimor {
+
+// ---- Tafsir -------------------------------------------------------------------
+
+std::vector<TafsirInfo> Repo::tafsirs()
+{
+    return tafsirDb().prepare(QStringLiteral("SELECT * FROM tafsirs ORDER BY sort")).collect(&TafsirInfo::fromRow);
+}
+
+std::optional<QString> Repo::tafsirText(const QString& tafsirKey, int surah, int ayah)
+{
+    return tafsirDb()
+        .query(QStringLiteral("SELECT text FROM tafsir_ayahs WHERE tafsir_key = ?1 AND surah = ?2 AND ayah = ?3 "
+                              "LIMIT 1"),
+               tafsirKey, surah, ayah)
+        .first([](const Row& row) { return row.text("text"); });
+}
+
+std::optional<QList<QJsonObject>> Repo::tafsirStruct(const QString& tafsirKey, int surah, int ayah)
+{
+    if (!hasTextStruct_) {
+        hasTextStruct_ = tafsirDb()
+                             .prepare(QStringLiteral("SELECT EXISTS(SELECT 1 FROM pragma_table_info('tafsir_ayahs') "
+                                                     "WHERE name = 'text_struct') AS present"))
+                             .first([](const Row& row) { return row.int64("present") == 1; })
+                             .value_or(false);
+    }
+    if (!*hasTextStruct_)
+        return std::nullopt;
+    const auto value = tafsirDb()
+                           .query(QStringLiteral("SELECT text_struct FROM tafsir_ayahs WHERE tafsir_key = ?1 "
+                                                 "AND surah = ?2 AND ayah = ?3 LIMIT 1"),
+                                  tafsirKey, surah, ayah)
+                           .first([](const Row& row) { return row.optionalText("text_struct"); });
+    if (!value || !*value || (*value)->isEmpty())
+        return std::nullopt;
+    return decodeBlocks(**value);
+}
+
+// ---- Library ------------------------------------------------------------------
+
+std::vector<Category> Repo::categories()
+{
+    return libraryDb().prepare(QStringLiteral("SELECT * FROM categories ORDER BY sort")).collect(&Category::fromRow);
+}
+
+std::vector<Book> Repo::books()
+{
+    return libraryDb().prepare(QStringLiteral("SELECT * FROM books ORDER BY sort, id")).collect(&Repo::_book);
+}
+
+std::optional<Book> Repo::bookBySlug(const QString& slug)
+{
+    return libraryDb()
+        .query(QStringLiteral("SELECT * FROM books WHERE slug = ?1 LIMIT 1"), slug)
+        .first(&Repo::_book);
+}
+
+std::vector<Chapter> Repo::chapters(qint64 bookId)
+{
+    return libraryDb()
+        .query(QStringLiteral("SELECT * FROM chapters WHERE book_id = ?1 ORDER BY sort"), bookId)
+        .collect(&Chapter::fromRow);
+}
+
+std::vector<Section> Repo::sections(qint64 chapterId)
+{
+    return libraryDb()
+        .query(QStringLiteral("SELECT * FROM sections WHERE chapter_id = ?1 ORDER BY sort"), chapterId)
+        .collect(&Repo::_section);
+}
+
+std::optional<Section> Repo::sectionById(qint64 sectionId)
+{
+    return libraryDb()
+        .query(QStringLiteral("SELECT * FROM sections WHERE id = ?1 LIMIT 1"), sectionId)
+        .first(&Repo::_section);
+}
+
+std::vector<Hadith> Repo::hadiths(qint64 bookId, const std::optional<QString>& division)
+{
+    if (!division)
+        return libraryDb()
+            .query(QStringLiteral("SELECT * FROM hadiths WHERE book_id = ?1 ORDER BY id LIMIT ?2"), bookId,
+                   kHadithLimit)
+            .collect(&Repo::_hadith);
+    // The same expression as hadithDivisions, so the hadiths without a
+    // division stay reachable under the empty one.
+    return libraryDb()
+        .query(QStringLiteral("SELECT * FROM hadiths WHERE book_id = ?1 AND COALESCE(division, '') = ?2 "
+                              "ORDER BY id LIMIT ?3"),
+               bookId, *division, kHadithLimit)
+        .collect(&Repo::_hadith);
+}
+
+std::vector<QString> Repo::hadithDivisions(qint64 bookId)
+{
+    return libraryDb()
+        .query(QStringLiteral("SELECT COALESCE(division, '') AS division, MIN(id) AS first_id FROM hadiths "
+                              "WHERE book_id = ?1 GROUP BY COALESCE(division, '') ORDER BY first_id"),
+               bookId)
+        .collect([](const Row& row) { return row.text("division"); });
+}
+
+std::optional<Hadith> Repo::hadithById(qint64 hadithId)
+{
+    return libraryDb()
+        .query(QStringLiteral("SELECT * FROM hadiths WHERE id = ?1 LIMIT 1"), hadithId)
+        .first(&Repo::_hadith);
+}
+
+std::vector<Section> Repo::sharhForHadith(int hadithNo)
+{
+    return libraryDb()
+        .query(QStringLiteral("SELECT * FROM sections WHERE anchor_kind = 'hadith' AND anchor_ref = ?1 ORDER BY sort"),
+               QStringLiteral("tedrin40:%1").arg(hadithNo))
+        .collect(&Repo::_section);
+}
+
+} // namespace kalimor

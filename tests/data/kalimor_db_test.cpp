@@ -1,0 +1,326 @@
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <optional>
+#include <set>
+
+#include "app/data/data_providers.h"
+#include "app/data/kalimor_db.h"
+#include "app/data/schema.h"
+#include "app/platform/service_registry.h"
+#include "tests/fixtures/fixture_builder.h"
+#include "tests/support/memory_preferences.h"
+
+using namespace kalimor;
+using kalimor::test::FixtureDbs;
+using kalimor::test::MemoryPreferenceStore;
+
+namespace {
+
+const QStringList kContentFiles{QStringLiteral("quran.db"), QStringLiteral("library.db"), QStringLiteral("tafsir.db"),
+                                QStringLiteral("dict.db")};
+
+struct OpenResult {
+    std::shared_ptr<KalimorDb> db;
+    QString error;
+};
+
+// A shipped assets folder, an application-support folder and a preference
+// store, as a start of the program sees them.
+class StartUp : public ::testing::Test {
+public:
+    void SetUp() override
+    {
+        ASSERT_TRUE(temp.isValid());
+        assetsDir = temp.filePath(QStringLiteral("assets"));
+        supportDir = temp.filePath(QStringLiteral("support"));
+        FixtureDbs::build(QDir(assetsDir).filePath(QStringLiteral("db")));
+    }
+
+    QString dbDir() const { return QDir(supportDir).filePath(QStringLiteral("db")); }
+    QString copyOf(const QString& file) const { return QDir(dbDir()).filePath(file); }
+    QString assetOf(const QString& file) const { return QDir(assetsDir).filePath(QStringLiteral("db/") + file); }
+
+    OpenResult open()
+    {
+        QObject context;
+        std::optional<OpenResult> result;
+        KalimorDb::open(supportDir, assetsDir, prefs, &context,
+                        [&](std::shared_ptr<KalimorDb> db, QString error) { result = OpenResult{db, error}; });
+        EXPECT_FALSE(result) << "the result came before the event loop ran";
+        EXPECT_TRUE(QTest::qWaitFor([&] { return result.has_value(); }, 20000));
+        return result.value_or(OpenResult{nullptr, QStringLiteral("timed out")});
+    }
+
+    // Marks a copy so that a later copy from the asset shows: the header's
+    // user version changes, the length does not.
+    void mark(const QString& file)
+    {
+        Database db = Database::open(copyOf(file), Database::Mode::readWriteCreate);
+        db.exec(QStringLiteral("PRAGMA user_version = 42"));
+    }
+    static int userVersion(Database& db)
+    {
+        Statement st = db.prepare(QStringLiteral("PRAGMA user_version"));
+        return st.step() ? int(st.row().int64At(0)) : -1;
+    }
+    // Files of the database folder whose content equals their asset.
+    std::set<QString> freshCopies(KalimorDb& db)
+    {
+        std::set<QString> out;
+        Database* handles[] = {&db.quran, &db.library, &db.tafsir, &db.dict};
+        for (int i = 0; i < 4; ++i)
+            if (userVersion(*handles[i]) == 0)
+                out.insert(kContentFiles[i]);
+        return out;
+    }
+    void copyAllAssets()
+    {
+        QDir().mkpath(dbDir());
+        for (const QString& f : kContentFiles) {
+            QFile::remove(copyOf(f));
+            ASSERT_TRUE(QFile::copy(assetOf(f), copyOf(f)));
+        }
+    }
+    static qint64 count(Database& db, const QString& sql)
+    {
+        Statement st = db.prepare(sql);
+        return st.step() ? st.row().int64At(0) : -1;
+    }
+
+    QTemporaryDir temp;
+    QString assetsDir;
+    QString supportDir;
+    MemoryPreferenceStore prefs;
+};
+
+const std::set<QString> kAll{kContentFiles.begin(), kContentFiles.end()};
+
+} // namespace
+
+TEST_F(StartUp, CopyRule)
+{
+    struct Case {
+        const char* name;
+        std::optional<qint64> storedVersion;
+        std::function<void(StartUp&)> before;
+        std::set<QString> fresh; // copies equal to their asset afterwards
+        qint64 versionAfter;
+    };
+    const Case cases[] = {
+        {"first start", std::nullopt, [](StartUp&) {}, kAll, 6},
+        {"version below 6 with equal lengths: all copied again", 5,
+         [](StartUp& t) {
+             t.copyAllAssets();
+             for (const QString& f : kContentFiles)
+                 t.mark(f);
+         },
+         kAll, 6},
+        {"version 6, equal length, other content: kept", 6,
+         [](StartUp& t) {
+             t.copyAllAssets();
+             for (const QString& f : kContentFiles)
+                 t.mark(f);
+         },
+         {}, 6},
+        {"version 7 and a truncated copy: only that one copied", 7,
+         [](StartUp& t) {
+             t.copyAllAssets();
+             for (const QString& f : kContentFiles)
+                 t.mark(f);
+             QFile file(t.copyOf(QStringLiteral("library.db")));
+             ASSERT_TRUE(file.resize(file.size() / 2));
+         },
+         {QStringLiteral("library.db")}, 7},
+        {"a missing copy among kept ones", 6,
+         [](StartUp& t) {
+             t.copyAllAssets();
+             for (const QString& f : kContentFiles)
+                 t.mark(f);
+             QFile::remove(t.copyOf(QStringLiteral("dict.db")));
+         },
+         {QStringLiteral("dict.db")}, 6},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QDir(supportDir).removeRecursively();
+        prefs.values.clear();
+        if (c.storedVersion)
+            prefs.setInt(QString::fromLatin1(kAssetVersionKey), *c.storedVersion);
+        c.before(*this);
+
+        const OpenResult result = open();
+        ASSERT_TRUE(result.db) << result.error.toStdString();
+        EXPECT_EQ(freshCopies(*result.db), c.fresh);
+        EXPECT_EQ(prefs.getInt(QString::fromLatin1(kAssetVersionKey)), c.versionAfter);
+        for (const QString& f : kContentFiles)
+            EXPECT_EQ(QFileInfo(copyOf(f)).size(), QFileInfo(assetOf(f)).size()) << f.toStdString();
+        // No temporary file is left beside the copies.
+        EXPECT_EQ(QDir(dbDir()).entryList(QDir::Files).size(), 5) << QDir(dbDir()).entryList(QDir::Files).join(' ').toStdString();
+    }
+}
+
+TEST_F(StartUp, FirstStartCreatesTheUserDatabase)
+{
+    const OpenResult result = open();
+    ASSERT_TRUE(result.db) << result.error.toStdString();
+    Database& user = result.db->user;
+    for (const char* table : {"notes", "highlights", "text_marks", "reading_positions", "bookmarks", "annotations"})
+        EXPECT_EQ(count(user, QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE type = 'table' AND name = '%1'")
+                                  .arg(QLatin1String(table))),
+                  1)
+            << table;
+    EXPECT_EQ(count(user, QStringLiteral("SELECT COUNT(*) FROM pragma_table_info('highlights') WHERE name = 'color'")), 1);
+    // The content copies are read-only.
+    EXPECT_THROW(result.db->quran.exec(QStringLiteral("DELETE FROM surahs")), DbError);
+    // A second start runs the schema and the failing colour statement again.
+    const OpenResult again = open();
+    ASSERT_TRUE(again.db) << again.error.toStdString();
+}
+
+TEST_F(StartUp, OldUserDatabaseGetsTheColourColumn)
+{
+    QDir().mkpath(dbDir());
+    {
+        Database old = Database::open(copyOf(QStringLiteral("user.db")), Database::Mode::readWriteCreate);
+        old.exec(QStringLiteral("CREATE TABLE highlights (surah INTEGER, ayah INTEGER, PRIMARY KEY (surah, ayah));"
+                                "INSERT INTO highlights VALUES (2, 255);"));
+    }
+    const OpenResult result = open();
+    ASSERT_TRUE(result.db) << result.error.toStdString();
+    Statement st = result.db->user.prepare(
+        QStringLiteral("SELECT COALESCE(color, 'emerald') AS shown FROM highlights WHERE surah = 2 AND ayah = 255"));
+    ASSERT_TRUE(st.step());
+    EXPECT_EQ(st.row().text("shown"), QStringLiteral("emerald"));
+}
+
+TEST_F(StartUp, LegacyMarksAreMigratedOnce)
+{
+    QDir().mkpath(dbDir());
+    {
+        // A user.db of an older version: no record of migrations yet.
+        Database old = Database::open(copyOf(QStringLiteral("user.db")), Database::Mode::readWriteCreate);
+        old.exec(schemaSql(QStringLiteral("user")));
+        old.exec(QStringLiteral("DROP TABLE migrations;"
+                                "INSERT INTO text_marks (doc_key, snippet, created_at) VALUES ('section:1', 'eins', 100);"
+                                "INSERT INTO text_marks (doc_key, snippet, created_at) VALUES ('section:1', 'zwei', 200);"
+                                "INSERT INTO text_marks (doc_key, snippet, created_at) VALUES ('hadith:3:ar', 'drei', 300);"));
+    }
+    {
+        const OpenResult result = open();
+        ASSERT_TRUE(result.db) << result.error.toStdString();
+        Statement st = result.db->user.prepare(
+            QStringLiteral("SELECT doc_key, kind, color, snippet, note, created_at FROM annotations ORDER BY id"));
+        const auto rows = st.collect([](const Row& r) {
+            return std::tuple(r.text("doc_key"), r.text("kind"), r.text("color"), r.text("snippet"),
+                              r.optionalText("note"), r.int64("created_at"));
+        });
+        using R = std::tuple<QString, QString, QString, QString, std::optional<QString>, std::int64_t>;
+        const std::vector<R> expected{
+            {QStringLiteral("section:1"), QStringLiteral("highlight"), QStringLiteral("gold"), QStringLiteral("eins"), std::nullopt, 100},
+            {QStringLiteral("section:1"), QStringLiteral("highlight"), QStringLiteral("gold"), QStringLiteral("zwei"), std::nullopt, 200},
+            {QStringLiteral("hadith:3:ar"), QStringLiteral("highlight"), QStringLiteral("gold"), QStringLiteral("drei"), std::nullopt, 300},
+        };
+        EXPECT_EQ(rows, expected);
+        EXPECT_EQ(count(result.db->user, QStringLiteral("SELECT COUNT(*) FROM text_marks")), 3);
+        // The user deletes every marking.
+        result.db->user.exec(QStringLiteral("DELETE FROM annotations"));
+    }
+    const OpenResult next = open();
+    ASSERT_TRUE(next.db) << next.error.toStdString();
+    EXPECT_EQ(count(next.db->user, QStringLiteral("SELECT COUNT(*) FROM annotations")), 0);
+    EXPECT_EQ(count(next.db->user, QStringLiteral("SELECT COUNT(*) FROM text_marks")), 3);
+}
+
+TEST_F(StartUp, NothingIsMigratedWhenAnnotationsExist)
+{
+    QDir().mkpath(dbDir());
+    {
+        Database old = Database::open(copyOf(QStringLiteral("user.db")), Database::Mode::readWriteCreate);
+        old.exec(schemaSql(QStringLiteral("user")));
+        old.exec(QStringLiteral(
+            "DROP TABLE migrations;"
+            "INSERT INTO annotations (doc_key, snippet, created_at) VALUES ('section:9', 'neu', 5);"
+            "INSERT INTO text_marks (doc_key, snippet, created_at) VALUES ('section:1', 'alt', 1);"));
+    }
+    const OpenResult result = open();
+    ASSERT_TRUE(result.db) << result.error.toStdString();
+    EXPECT_EQ(count(result.db->user, QStringLiteral("SELECT COUNT(*) FROM annotations")), 1);
+    EXPECT_EQ(count(result.db->user, QStringLiteral("SELECT COUNT(*) FROM annotations WHERE snippet = 'alt'")), 0);
+}
+
+TEST_F(StartUp, MissingAssetFailsWithItsReasonAndKeepsTheVersion)
+{
+    ASSERT_TRUE(QFile::remove(assetOf(QStringLiteral("tafsir.db"))));
+    prefs.setInt(QString::fromLatin1(kAssetVersionKey), 3);
+    const OpenResult result = open();
+    EXPECT_FALSE(result.db);
+    EXPECT_TRUE(result.error.contains(QStringLiteral("tafsir.db"))) << result.error.toStdString();
+    EXPECT_EQ(prefs.getInt(QString::fromLatin1(kAssetVersionKey)), 3);
+    // The databases before it were prepared in order; none after it.
+    EXPECT_TRUE(QFileInfo::exists(copyOf(QStringLiteral("library.db"))));
+    EXPECT_FALSE(QFileInfo::exists(copyOf(QStringLiteral("dict.db"))));
+    EXPECT_FALSE(QFileInfo::exists(copyOf(QStringLiteral("user.db"))));
+}
+
+TEST_F(StartUp, UnwritableDatabaseFolderFails)
+{
+    // A file where the folder should be.
+    QFile blocker(supportDir);
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    const OpenResult result = open();
+    EXPECT_FALSE(result.db);
+    EXPECT_FALSE(result.error.isEmpty());
+}
+
+TEST_F(StartUp, RepoCellsFollowTheDatabaseCell)
+{
+    ServiceRegistry services;
+    services.registerPreferences(std::make_unique<MemoryPreferenceStore>());
+    DataProviders data(services, assetsDir, supportDir);
+
+    EXPECT_EQ(data.repoProviderSafe.get(), nullptr);
+    EXPECT_THROW(data.repoProvider.get(), RepoUnavailable);
+    EXPECT_TRUE(data.dbProvider.get().isLoading());
+
+    // A watcher of the database cell already finds the Repo when it runs.
+    std::shared_ptr<Repo> seenByListener;
+    Subscription sub = data.dbProvider.listen([&](const auto&, const auto& next) {
+        if (next.hasData())
+            seenByListener = data.repoProviderSafe.get();
+    });
+    data.watchDb();
+    data.watchDb(); // opening runs once
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !data.dbProvider.get().isLoading(); }, 20000));
+    ASSERT_TRUE(data.dbProvider.get().hasData()) << data.dbProvider.get().error.toStdString();
+    ASSERT_NE(data.repoProviderSafe.get(), nullptr);
+    EXPECT_EQ(data.repoProviderSafe.get(), data.repoProvider.shared());
+    EXPECT_EQ(&data.repoProvider.get(), data.repoProviderSafe.get().get());
+    EXPECT_EQ(seenByListener, data.repoProviderSafe.get());
+    EXPECT_EQ(data.repoProvider.get().surahs().size(), 4u);
+}
+
+TEST_F(StartUp, RepoProviderFailsWithTheOpeningError)
+{
+    ASSERT_TRUE(QFile::remove(assetOf(QStringLiteral("quran.db"))));
+    ServiceRegistry services;
+    services.registerPreferences(std::make_unique<MemoryPreferenceStore>());
+    DataProviders data(services, assetsDir, supportDir);
+    data.watchDb();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !data.dbProvider.get().isLoading(); }, 20000));
+    EXPECT_TRUE(data.dbProvider.get().hasError());
+    EXPECT_EQ(data.repoProviderSafe.get(), nullptr);
+    try {
+        data.repoProvider.get();
+        FAIL() << "no error";
+    } catch (const RepoUnavailable& e) {
+        EXPECT_NE(QString::fromUtf8(e.what()).indexOf(QStringLiteral("quran.db")), -1) << e.what();
+    }
+}

@@ -1,0 +1,224 @@
+#include <QDir>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "app/data/repo.h"
+#include "tests/fixtures/fixture_builder.h"
+
+using namespace kalimor;
+using kalimor::test::FixtureDbs;
+using kalimor::test::FixtureOptions;
+namespace fixture = kalimor::test::fixture;
+
+namespace {
+
+class RepoLibrary : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        db = FixtureDbs::buildAndOpen(dir.path());
+        repo = std::make_unique<Repo>(db);
+    }
+    Database writable(const QString& file)
+    {
+        return Database::open(QDir(dir.path()).filePath(file), Database::Mode::readWriteCreate);
+    }
+
+    QTemporaryDir dir;
+    std::shared_ptr<KalimorDb> db;
+    std::unique_ptr<Repo> repo;
+};
+
+template <typename T>
+std::vector<qint64> idsOf(const std::vector<T>& records)
+{
+    std::vector<qint64> out;
+    for (const T& r : records)
+        out.push_back(r.id);
+    return out;
+}
+
+} // namespace
+
+TEST_F(RepoLibrary, TafsirListsAndTexts)
+{
+    const auto tafsirs = repo->tafsirs();
+    ASSERT_EQ(tafsirs.size(), 2u);
+    EXPECT_EQ(tafsirs[0].key, QStringLiteral("sundrel_en"));
+    EXPECT_EQ(tafsirs[1].lang, QStringLiteral("ar"));
+    EXPECT_EQ(repo->tafsirText(QStringLiteral("sundrel_en"), 2, 255), QStringLiteral("The Throne Verse: a commentary."));
+    EXPECT_EQ(repo->tafsirText(QStringLiteral("sundrel_en"), 2, 256), std::nullopt);
+    EXPECT_EQ(repo->tafsirText(QStringLiteral("nope"), 1, 1), std::nullopt);
+}
+
+TEST_F(RepoLibrary, TafsirStructReadsTheBlocks)
+{
+    const auto blocks = repo->tafsirStruct(QStringLiteral("sundrel_en"), 1, 1);
+    ASSERT_TRUE(blocks);
+    ASSERT_EQ(blocks->size(), 2);
+    EXPECT_EQ(blocks->at(0).value("type").toString(), QStringLiteral("p"));
+    EXPECT_EQ(blocks->at(1).value("ref").toString(), QStringLiteral("1:1"));
+
+    struct Case {
+        const char* name;
+        int surah;
+        int ayah;
+    };
+    for (const Case& c : {Case{"NULL value", 1, 2}, Case{"empty value", 1, 3}, Case{"no row", 9, 9}}) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(repo->tafsirStruct(QStringLiteral("sundrel_en"), c.surah, c.ayah), std::nullopt);
+    }
+}
+
+TEST_F(RepoLibrary, TafsirStructProbesTheColumnOnce)
+{
+    struct Case {
+        const char* name;
+        bool withColumn;
+        int firstCallQueries;  // the probe, plus the read when there is a column
+        int secondCallQueries;
+    };
+    for (const Case& c : {Case{"with the column", true, 2, 1}, Case{"without the column", false, 1, 0}}) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir other;
+        FixtureOptions options;
+        options.tafsirTextStruct = c.withColumn;
+        auto otherDb = FixtureDbs::buildAndOpen(other.path(), options);
+        Repo fresh(otherDb);
+        int before = otherDb->tafsir.statementsPrepared();
+        const auto first = fresh.tafsirStruct(QStringLiteral("sundrel_en"), 1, 1);
+        EXPECT_EQ(otherDb->tafsir.statementsPrepared() - before, c.firstCallQueries);
+        EXPECT_EQ(first.has_value(), c.withColumn);
+        before = otherDb->tafsir.statementsPrepared();
+        fresh.tafsirStruct(QStringLiteral("sundrel_en"), 2, 255);
+        EXPECT_EQ(otherDb->tafsir.statementsPrepared() - before, c.secondCallQueries);
+        // The plain text is there either way.
+        EXPECT_TRUE(fresh.tafsirText(QStringLiteral("sundrel_en"), 1, 1).has_value());
+    }
+}
+
+TEST_F(RepoLibrary, MalformedTafsirStructFails)
+{
+    for (const char* body : {"not json", "[{\"type\":\"p\"}]", "{\"blocks\":\"p\"}", "{\"blocks\":[\"p\"]}"}) {
+        SCOPED_TRACE(body);
+        {
+            Database w = writable(QStringLiteral("tafsir.db"));
+            w.query(QStringLiteral("UPDATE tafsir_ayahs SET text_struct = ? WHERE surah = 2 AND ayah = 255"),
+                    QString::fromUtf8(body))
+                .run();
+        }
+        EXPECT_THROW(repo->tafsirStruct(QStringLiteral("sundrel_en"), 2, 255), DataFormatError);
+    }
+}
+
+TEST_F(RepoLibrary, CategoriesBooksChaptersSections)
+{
+    const auto categories = repo->categories();
+    ASSERT_FALSE(categories.empty());
+    EXPECT_EQ(categories.front().slug, QStringLiteral("quran"));
+    EXPECT_EQ(categories.front().nameDe, QStringLiteral("Der Edle Koran"));
+
+    // Books 1 and 4 share a sort value: the lower id first.
+    EXPECT_EQ(idsOf(repo->books()), (std::vector<qint64>{1, 4, 2, 3, 5}));
+    const auto forty = repo->bookBySlug(QStringLiteral("tedrin40"));
+    ASSERT_TRUE(forty);
+    EXPECT_EQ(forty->id, fixture::fortyCollection);
+    EXPECT_TRUE(forty->isHadithCollection());
+    EXPECT_EQ(repo->bookBySlug(QStringLiteral("tedrin40' OR '1'='1")), std::nullopt);
+
+    const auto chapters = repo->chapters(fixture::prayerBook);
+    EXPECT_EQ(idsOf(chapters), (std::vector<qint64>{fixture::chapterTwo, fixture::chapterOne}));
+    EXPECT_TRUE(repo->chapters(999).empty());
+
+    EXPECT_EQ(idsOf(repo->sections(fixture::chapterOne)),
+              (std::vector<qint64>{fixture::bilingualSection, 1, fixture::blankArabicSection}));
+    EXPECT_TRUE(repo->sections(999).empty());
+
+    const auto loose = repo->sectionById(fixture::looseSection);
+    ASSERT_TRUE(loose);
+    EXPECT_EQ(loose->bookId, fixture::prayerBook);
+    EXPECT_EQ(repo->sectionById(999), std::nullopt);
+    EXPECT_TRUE(repo->sectionById(fixture::bilingualSection)->isBilingual());
+}
+
+TEST_F(RepoLibrary, HadithDivisionsAndReads)
+{
+    EXPECT_EQ(repo->hadithDivisions(fixture::divisionsCollection),
+              (std::vector<QString>{QStringLiteral("B"), QStringLiteral("A"), QStringLiteral("C"), QString()}));
+    EXPECT_EQ(repo->hadithDivisions(fixture::fortyCollection), (std::vector<QString>{QString()}));
+    EXPECT_TRUE(repo->hadithDivisions(fixture::prayerBook).empty());
+
+    struct Case {
+        const char* name;
+        qint64 book;
+        std::optional<QString> division;
+        std::vector<qint64> ids;
+    };
+    const Case cases[] = {
+        {"whole collection", fixture::divisionsCollection, std::nullopt, {1, 2, 3, 4, 5}},
+        {"one division", fixture::divisionsCollection, QStringLiteral("B"), {1, 3}},
+        {"the NULL division as the empty one", fixture::divisionsCollection, QString(), {5}},
+        {"a collection without divisions", fixture::fortyCollection, QString(), {10, 11, 12, 13}},
+        {"an unknown division", fixture::divisionsCollection, QStringLiteral("Z"), {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(idsOf(repo->hadiths(c.book, c.division)), c.ids);
+    }
+    // Every division the list names is readable, and together they hold all.
+    std::size_t total = 0;
+    for (const QString& division : repo->hadithDivisions(fixture::divisionsCollection))
+        total += repo->hadiths(fixture::divisionsCollection, division).size();
+    EXPECT_EQ(total, 5u);
+
+    const auto hadith = repo->hadithById(fixture::hadithAllNull);
+    ASSERT_TRUE(hadith);
+    EXPECT_EQ(hadith->hadithNo, 0);
+    EXPECT_EQ(repo->hadithById(999), std::nullopt);
+}
+
+TEST_F(RepoLibrary, HadithsStopAt200)
+{
+    {
+        Database w = writable(QStringLiteral("library.db"));
+        w.exec(QStringLiteral("BEGIN"));
+        // Book 9: 250 hadiths without divisions, inserted highest id first.
+        for (int i = 250; i >= 1; --i)
+            w.query(QStringLiteral("INSERT INTO hadiths (id, book_id, hadith_no) VALUES (?, 9, ?)"), 1000 + i, i).run();
+        // Book 10: a division of 230 and one more hadith in another.
+        for (int i = 1; i <= 230; ++i)
+            w.query(QStringLiteral("INSERT INTO hadiths (id, book_id, division) VALUES (?, 10, 'groß')"), 2000 + i).run();
+        w.exec(QStringLiteral("INSERT INTO hadiths (id, book_id, division) VALUES (1999, 10, 'klein'); COMMIT;"));
+    }
+    const auto all = repo->hadiths(9);
+    ASSERT_EQ(all.size(), 200u);
+    EXPECT_EQ(all.front().id, 1001);
+    EXPECT_EQ(all.back().id, 1200);
+
+    const auto big = repo->hadiths(10, QStringLiteral("groß"));
+    ASSERT_EQ(big.size(), 200u);
+    EXPECT_EQ(big.front().id, 2001);
+    EXPECT_EQ(big.back().id, 2200);
+    EXPECT_EQ(repo->hadithDivisions(10), (std::vector<QString>{QStringLiteral("klein"), QStringLiteral("groß")}));
+}
+
+TEST_F(RepoLibrary, SharhForHadithInSortOrder)
+{
+    struct Case {
+        int hadithNo;
+        std::vector<qint64> sections;
+    };
+    // Hadith 1: the two anchored passages by sort, not the note with the same
+    // reference, not the passage on hadith 11.
+    for (const Case& c : {Case{1, {21, 20}}, Case{2, {24}}, Case{11, {22}}, Case{7, {}}}) {
+        SCOPED_TRACE(c.hadithNo);
+        const auto sections = repo->sharhForHadith(c.hadithNo);
+        EXPECT_EQ(idsOf(sections), c.sections);
+        for (const Section& s : sections)
+            EXPECT_EQ(s.anchorKind, QStringLiteral("hadith"));
+    }
+}
