@@ -3,6 +3,7 @@
 #include <QQuickView>
 #include <QScreen>
 
+#include "app/platform/appcast_update_service.h"
 #include "app/platform/qt_services.h"
 #include "app/platform/service_registry.h"
 
@@ -23,7 +24,7 @@ void configureMainWindow(QQuickView& view, const QScreen* primary)
 void registerPlatformServices(ServiceRegistry& registry)
 {
     registry.registerAudioSession(std::make_unique<NoAudioSession>());
-    registry.registerUpdateService(nullptr);
+    registry.registerUpdateService(std::make_unique<AppcastUpdateService>());
     registry.registerSaveDialog(std::make_unique<FileSaveDialog>());
     registry.registerAudioPlayers(std::make_unique<MediaAudioPlayerFactory>());
     registry.registerPreferences(std::make_unique<SettingsPreferenceStore>());

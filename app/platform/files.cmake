@@ -1,0 +1,4 @@
+target_sources(App PRIVATE
+    ${CMAKE_CURRENT_LIST_DIR}/appcast_update_service.h ${CMAKE_CURRENT_LIST_DIR}/appcast_update_service.cpp)
+set_property(SOURCE ${CMAKE_CURRENT_LIST_DIR}/appcast_update_service.cpp APPEND PROPERTY
+    COMPILE_DEFINITIONS KALIMOR_APP_VERSION="${PROJECT_VERSION}")
