@@ -9,6 +9,7 @@
 
 #include "app/app_theme.h"
 #include "app/core/cell.h"
+#include "app/data/data_providers.h"
 #include "app/features/quran/quran_providers.h"
 #include "app/features/workspace/persistence.h"
 #include "app/features/workspace/workspace_providers.h"
@@ -59,6 +60,8 @@ public:
     // Tabs, split columns, layout cells, selected verse and change counters.
     // Built after `quran`, whose jump requests its tab model writes.
     WorkspaceProviders workspace;
+    // The databases and the Repo: `dbProvider`, `repoProvider`, `repoProviderSafe`.
+    DataProviders data{services, paths.assetsDir, paths.appSupportDir};
 };
 
 } // namespace kalimor
