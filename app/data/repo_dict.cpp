@@ -1,0 +1,157 @@
+// Repo: word lookup through the Quran's words and the dictionary, and the
+// dictionary's word articles.
+
+#include "app/data/repo.h"
+
+#include <QRegularExpression>
+
+#include "app/data/arabic_normalize.h"
+
+namespace kalimor {
+
+QString Repo::normalizeArabic(const QString& text)
+{
+    return kalimor::normalizeArabic(text);
+}
+
+QStringList Repo::_candidateForms(const QString& normalised)
+{
+    return kalimor::candidateForms(normalised);
+}
+
+Repo::WordIndex Repo::_buildWordIndex()
+{
+    WordIndex index;
+    Statement st = quranDb().query(QStringLiteral(
+        "SELECT text_ar, lemma_ar, root_bw, root_ar, gloss_de, gloss_en FROM words WHERE root_bw IS NOT NULL"));
+    st.forEach([&](const Row& row) {
+        WordSense sense;
+        sense.rootBw = row.text("root_bw");
+        sense.rootAr = row.optionalText("root_ar").value_or(*sense.rootBw);
+        sense.lemma = row.optionalText("lemma_ar");
+        sense.glossDe = row.optionalText("gloss_de");
+        sense.glossEn = row.optionalText("gloss_en");
+
+        const std::optional<QString> textAr = row.optionalText("text_ar");
+        for (const std::optional<QString>& column : {textAr, sense.lemma}) {
+            if (!column)
+                continue;
+            const QString key = kalimor::normalizeArabic(*column);
+            if (key.isEmpty())
+                continue;
+            // The first word of a form wins, unless it lacks the German gloss
+            // that a later one has.
+            auto it = index.find(key);
+            if (it == index.end())
+                index.insert(key, sense);
+            else if (!it->glossDe && sense.glossDe)
+                *it = sense;
+        }
+    });
+    return index;
+}
+
+std::optional<WordSense> Repo::_dictLookup(const QString& normalised)
+{
+    std::optional<QString> germanGloss;
+    std::optional<QString> lexiconGloss;
+    std::optional<QString> headword;
+    // Single-word headwords first, then the shortest gloss.
+    Statement st = dictDb().query(QStringLiteral("SELECT word, source, pos, gloss FROM entries WHERE word_norm = ?1 "
+                                                 "ORDER BY instr(word, ' ') > 0, length(gloss) LIMIT 20"),
+                                  normalised);
+    st.forEach([&](const Row& row) {
+        const QString source = row.text("source");
+        (void)row.optionalText("pos");
+        std::optional<QString>* gloss = nullptr;
+        if (source == QLatin1String("wikt-de"))
+            gloss = &germanGloss;
+        else if (source == QLatin1String("korvel"))
+            gloss = &lexiconGloss;
+        else
+            return;
+        const QString word = row.text("word");
+        const QString text = row.text("gloss");
+        if (!*gloss)
+            *gloss = text;
+        if (!headword)
+            headword = word;
+    });
+    if (!germanGloss && !lexiconGloss)
+        return std::nullopt;
+    WordSense sense;
+    sense.glossDe = germanGloss;
+    sense.glossLexicon = lexiconGloss;
+    sense.headword = headword;
+    return sense;
+}
+
+std::optional<WordSense> Repo::lookupWord(const QString& text)
+{
+    static const QRegularExpression whiteSpace(QStringLiteral("\\s+"));
+    QString key;
+    for (const QString& piece : text.split(whiteSpace, Qt::SkipEmptyParts)) {
+        key = kalimor::normalizeArabic(piece);
+        if (!key.isEmpty())
+            break;
+    }
+    if (key.isEmpty())
+        return std::nullopt;
+    if (!wordIndex_)
+        wordIndex_ = _buildWordIndex();
+    for (const QString& form : kalimor::candidateForms(key)) {
+        const auto it = wordIndex_->constFind(form);
+        const std::optional<WordSense> fromDict = _dictLookup(form);
+        if (it != wordIndex_->constEnd())
+            return fromDict ? it->merge(*fromDict) : *it;
+        if (fromDict)
+            return fromDict;
+    }
+    return std::nullopt;
+}
+
+std::optional<WordArticle> Repo::wordArticle(const QuranWord& word)
+{
+    return _wordArticle({word.lemmaAr, word.textAr});
+}
+
+std::optional<WordArticle> Repo::wordArticleByText(const QString& text)
+{
+    return _wordArticle({text});
+}
+
+std::optional<WordArticle> Repo::_wordArticle(const std::vector<std::optional<QString>>& texts)
+{
+    if (!hasWordArticles_) {
+        hasWordArticles_ = dictDb()
+                               .query(QStringLiteral("SELECT EXISTS (SELECT 1 FROM sqlite_master "
+                                                     "WHERE type = 'table' AND name = 'word_articles') AS present"))
+                               .first([](const Row& row) { return row.int64("present") != 0; })
+                               .value_or(false);
+    }
+    if (!*hasWordArticles_)
+        return std::nullopt;
+
+    QStringList forms;
+    for (const std::optional<QString>& text : texts) {
+        if (!text || text->trimmed().isEmpty())
+            continue;
+        for (const QString& form : kalimor::candidateForms(kalimor::normalizeArabic(*text)))
+            if (!forms.contains(form))
+                forms.append(form);
+    }
+    for (const QString& form : forms) {
+        Statement st = dictDb().query(QStringLiteral("SELECT title, subtitle, body FROM word_articles "
+                                                     "WHERE word_norm = ?1 AND lang = 'de' LIMIT 1"),
+                                      form);
+        std::optional<WordArticle> article = st.first([](const Row& row) {
+            (void)row.optionalText("subtitle");
+            return WordArticle{row.optionalText("title"), decodeBlocks(row.text("body"))};
+        });
+        if (article)
+            return article;
+    }
+    return std::nullopt;
+}
+
+} // namespace kalimor

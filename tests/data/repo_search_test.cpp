@@ -1,0 +1,243 @@
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "app/data/repo.h"
+#include "tests/fixtures/fixture_builder.h"
+#include "tests/fixtures/search_fixture_rows.h"
+
+using namespace kalimor;
+using kalimor::test::FixtureDbs;
+namespace sf = kalimor::test::searchFixture;
+
+namespace {
+
+// The searches only read, so the suite shares one set of databases; each
+// test gets its own Repo.
+class RepoSearch : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        dir = new QTemporaryDir;
+        ASSERT_TRUE(dir->isValid());
+        FixtureDbs::build(dir->path());
+        test::addSearchFixtureRows(dir->path());
+        db = KalimorDb::openFolder(dir->path());
+    }
+    static void TearDownTestSuite()
+    {
+        db.reset();
+        delete dir;
+        dir = nullptr;
+    }
+    void SetUp() override { repo = std::make_unique<Repo>(db); }
+
+    static inline QTemporaryDir* dir = nullptr;
+    static inline std::shared_ptr<KalimorDb> db;
+    std::unique_ptr<Repo> repo;
+};
+
+std::vector<std::pair<int, int>> verses(const std::vector<SearchHit>& hits)
+{
+    std::vector<std::pair<int, int>> out;
+    for (const SearchHit& h : hits)
+        out.emplace_back(h.surah.value_or(0), h.ayah.value_or(0));
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+std::vector<qint64> ids(const std::vector<SearchHit>& hits, std::optional<qint64> SearchHit::*field)
+{
+    std::vector<qint64> out;
+    for (const SearchHit& h : hits)
+        out.push_back((h.*field).value_or(-1));
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+} // namespace
+
+TEST_F(RepoSearch, VowellessQueryFindsVowelledVerseAndSnippetKeepsTheVowels)
+{
+    const auto hits = repo->searchAyahs(QStringLiteral("الرحمن الرحيم"));
+    EXPECT_EQ(verses(hits), (std::vector<std::pair<int, int>>{{1, 1}, {1, 3}}));
+    const auto it = std::find_if(hits.begin(), hits.end(), [](const SearchHit& h) { return h.ayah == 3; });
+    ASSERT_NE(it, hits.end());
+    EXPECT_EQ(it->kind, QStringLiteral("ayah"));
+    EXPECT_EQ(it->title, QStringLiteral("Sure 1:3"));
+    // Both words marked as stored, every vowel and mark in place.
+    const QStringList stored = repo->ayahText(1, 3).value_or(QString()).split(QLatin1Char(' '));
+    ASSERT_EQ(stored.size(), 2);
+    EXPECT_EQ(it->snippet, QStringLiteral("‹%1› ‹%2›").arg(stored[0], stored[1]));
+    EXPECT_TRUE(it->snippet.contains(QChar(0x0651))) << "shadda kept";
+    EXPECT_FALSE(it->bookId || it->sectionId || it->hadithId);
+
+    // Typed with a plain alef where the text has hamza above, and without vowels.
+    EXPECT_EQ(verses(repo->searchAyahs(QStringLiteral("انزل"))), (std::vector<std::pair<int, int>>{{2, 4}}));
+}
+
+TEST_F(RepoSearch, FullTextLimits)
+{
+    EXPECT_EQ(repo->searchAyahs(QStringLiteral("كلمة")).size(), size_t(Repo::kAyahSearchLimit));
+    EXPECT_EQ(repo->searchTranslations(QStringLiteral("goodword")).size(), size_t(Repo::kTranslationSearchLimit));
+    EXPECT_EQ(repo->searchTranslations(QStringLiteral("goodword"), 6).size(), 6u);
+    EXPECT_EQ(repo->searchSections(QStringLiteral("Wiederholung"), 4).size(), 4u);
+    EXPECT_EQ(repo->searchSections(QStringLiteral("Wiederholung"), 120).size(), size_t(sf::repeatedRows));
+    EXPECT_EQ(repo->searchHadiths(QStringLiteral("تكرار"), 4).size(), 4u);
+    EXPECT_EQ(repo->searchHadiths(QStringLiteral("تكرار"), 120).size(), size_t(sf::repeatedRows));
+}
+
+TEST_F(RepoSearch, TranslationHitsNameTheVerse)
+{
+    const auto hits = repo->searchTranslations(QStringLiteral("Welten"));
+    ASSERT_EQ(verses(hits), (std::vector<std::pair<int, int>>{{1, 2}}));
+    EXPECT_EQ(hits.front().kind, QStringLiteral("translation"));
+    EXPECT_EQ(hits.front().title, QStringLiteral("Sure 1:2"));
+    EXPECT_EQ(hits.front().snippet, QStringLiteral("(Alles) Lob gehört Allah, dem Herrn der ‹Welten›,"));
+    EXPECT_FALSE(hits.front().bookId || hits.front().sectionId || hits.front().hadithId);
+}
+
+TEST_F(RepoSearch, HitsWhoseBookIsMissingAreDropped)
+{
+    const auto hadiths = repo->searchHadiths(QStringLiteral("اليتيم"), 120);
+    EXPECT_EQ(ids(hadiths, &SearchHit::hadithId), std::vector<qint64>{sf::keptOrphanWordHadith});
+    ASSERT_EQ(hadiths.size(), 1u);
+    EXPECT_EQ(hadiths.front().kind, QStringLiteral("hadith"));
+    EXPECT_EQ(hadiths.front().title, QStringLiteral("Die Vierzig"));
+    EXPECT_EQ(hadiths.front().bookId, test::fixture::fortyCollection);
+
+    const auto sections = repo->searchSections(QStringLiteral("اليتيم"), 120);
+    EXPECT_EQ(ids(sections, &SearchHit::sectionId), std::vector<qint64>{sf::orphanSection + 1});
+    ASSERT_EQ(sections.size(), 1u);
+    EXPECT_EQ(sections.front().kind, QStringLiteral("section"));
+    EXPECT_EQ(sections.front().title, QStringLiteral("Das Buch des Gebets"));
+    EXPECT_EQ(sections.front().bookId, test::fixture::prayerBook);
+    EXPECT_FALSE(sections.front().surah || sections.front().hadithId);
+}
+
+TEST_F(RepoSearch, HadithSnippetComesFromTheColumnThatHoldsTheHit)
+{
+    struct Case {
+        const char* name;
+        QString query;
+        QString snippet;
+    };
+    const Case cases[] = {
+        // The German translation is there but holds no hit: its opening words
+        // would show unmarked text, so the marked Arabic is taken.
+        {"Arabic-only hit with a translation present", QStringLiteral("الاعمال"),
+         QStringLiteral("إنما ‹الأعمال› بالنيات")},
+        {"Arabic-only hit, translation blank", QStringLiteral("النصيحة"), QStringLiteral("الدين ‹النصيحة›")},
+        {"hit in the translation", QStringLiteral("Absichten"),
+         QStringLiteral("Die Taten sind nach den ‹Absichten›.")},
+    };
+    for (const Case& c : cases) {
+        const auto hits = repo->searchHadiths(c.query, 10);
+        ASSERT_EQ(hits.size(), 1u) << c.name;
+        EXPECT_EQ(hits.front().snippet, c.snippet) << c.name;
+    }
+}
+
+TEST_F(RepoSearch, MalformedQueryFailsWithTheParseErrorType)
+{
+    const QString queries[] = {QStringLiteral("\"offen"), QStringLiteral("AND"), QStringLiteral("foo:bar"),
+                               QStringLiteral("(Gebet"), QString()};
+    for (const QString& q : queries) {
+        EXPECT_THROW(repo->searchAyahs(q), Repo::SearchQueryError) << q.toStdString();
+        EXPECT_THROW(repo->searchTranslations(q), Repo::SearchQueryError) << q.toStdString();
+        EXPECT_THROW(repo->searchSections(q, 10), Repo::SearchQueryError) << q.toStdString();
+        EXPECT_THROW(repo->searchHadiths(q, 10), Repo::SearchQueryError) << q.toStdString();
+    }
+    // It is a database error like the others, for callers that catch those.
+    try {
+        repo->searchAyahs(QStringLiteral("\"offen"));
+        FAIL() << "no error";
+    } catch (const DbError& e) {
+        EXPECT_NE(dynamic_cast<const Repo::SearchQueryError*>(&e), nullptr);
+    }
+    // The statement stays usable after the failure.
+    EXPECT_EQ(verses(repo->searchAyahs(QStringLiteral("الحمد"))), (std::vector<std::pair<int, int>>{{1, 2}}));
+    EXPECT_TRUE(repo->searchAyahs(QStringLiteral("nichtda")).empty());
+}
+
+TEST_F(RepoSearch, WordGlossesMatchAsPatterns)
+{
+    const auto barmherzig = repo->searchWordGlosses(QStringLiteral("Barmherz"));
+    ASSERT_FALSE(barmherzig.empty());
+    for (const QuranWord& w : barmherzig)
+        EXPECT_TRUE(w.glossDe.value_or(QString()).contains(QStringLiteral("Barmherz")));
+    // "_" stands for any one character, and ASCII letters match in either case.
+    EXPECT_EQ(repo->searchWordGlosses(QStringLiteral("barmherz_gen")).size(), barmherzig.size());
+    // Transliterations are searched too.
+    const auto translit = repo->searchWordGlosses(QStringLiteral("hudan"));
+    ASSERT_EQ(translit.size(), 2u);
+    for (const QuranWord& w : translit)
+        EXPECT_EQ(w.rootBw, QStringLiteral("hdy"));
+
+    EXPECT_EQ(repo->searchWordGlosses(QStringLiteral("Test")).size(), size_t(Repo::kGlossSearchLimit));
+    EXPECT_EQ(repo->searchWordGlosses(QStringLiteral("Test"), 6).size(), 6u);
+    EXPECT_TRUE(repo->searchWordGlosses(QStringLiteral("gibtsnicht")).empty());
+}
+
+TEST_F(RepoSearch, RootSearchIgnoresLetterCaseOfTheBuckwalterForm)
+{
+    const auto hits = repo->searchRoots(QStringLiteral("  KTB  "));
+    ASSERT_EQ(hits.size(), 1u);
+    EXPECT_EQ(hits.front().rootBw, QStringLiteral("ktb"));
+    EXPECT_EQ(hits.front().rootAr, QStringLiteral("كتب"));
+    EXPECT_EQ(hits.front().count, 1);
+
+    // The Arabic form is searched as typed.
+    const auto arabic = repo->searchRoots(QStringLiteral("رحم"));
+    ASSERT_EQ(arabic.size(), 1u);
+    EXPECT_EQ(arabic.front().rootBw, QStringLiteral("rHm"));
+
+    // Most frequent first, at most 30.
+    const auto all = repo->searchRoots(QString());
+    ASSERT_EQ(all.size(), size_t(Repo::kRootSearchLimit));
+    EXPECT_EQ(all[0].rootBw, QStringLiteral("tst"));
+    EXPECT_EQ(all[0].count, 50 * 51 / 2);
+    EXPECT_EQ(all[1].rootBw, QStringLiteral("kvr"));
+    EXPECT_TRUE(std::is_sorted(all.begin(), all.end(),
+                               [](const Repo::RootHit& a, const Repo::RootHit& b) { return a.count > b.count; }));
+}
+
+TEST_F(RepoSearch, RootCountAndWordsInQuranOrder)
+{
+    EXPECT_EQ(repo->rootCount(QStringLiteral("kvr")), sf::manyWords);
+    EXPECT_EQ(repo->rootCount(QStringLiteral("rHm")), 4);
+    EXPECT_EQ(repo->rootCount(QStringLiteral("xyz")), 0);
+
+    const auto words = repo->wordsByRoot(QStringLiteral("kvr"), 300);
+    ASSERT_EQ(words.size(), 300u);
+    EXPECT_TRUE(std::is_sorted(words.begin(), words.end(), [](const QuranWord& a, const QuranWord& b) {
+        return std::tie(a.surah, a.ayah, a.pos) < std::tie(b.surah, b.ayah, b.pos);
+    }));
+    EXPECT_EQ(std::tie(words.front().surah, words.front().ayah, words.front().pos), std::make_tuple(4, 1, 1));
+    // The 300th word of the root: the last of surah 6.
+    EXPECT_EQ(std::tie(words.back().surah, words.back().ayah, words.back().pos), std::make_tuple(6, 10, 10));
+    EXPECT_EQ(repo->wordsByRoot(QStringLiteral("kvr"), 100000).size(), size_t(sf::manyWords));
+}
+
+TEST_F(RepoSearch, LexiconGivesTheFortyMostFrequentLemmas)
+{
+    const auto lines = repo->lexiconForRoot(QStringLiteral("tst"));
+    ASSERT_EQ(lines.size(), size_t(Repo::kLexiconLimit));
+    EXPECT_EQ(lines.front().lemma, QStringLiteral("ل50"));
+    EXPECT_EQ(lines.front().count, 50);
+    EXPECT_EQ(lines.front().glossDe, QStringLiteral("Test 50"));
+    EXPECT_EQ(lines.front().glossEn, std::nullopt);
+    EXPECT_EQ(lines.back().lemma, QStringLiteral("ل11"));
+    EXPECT_EQ(lines.back().count, 11);
+
+    // Words without a lemma are not counted.
+    const auto rahma = repo->lexiconForRoot(QStringLiteral("rHm"));
+    int total = 0;
+    for (const auto& l : rahma)
+        total += l.count;
+    EXPECT_EQ(total, 4);
+    EXPECT_TRUE(repo->lexiconForRoot(QStringLiteral("xyz")).empty());
+}
