@@ -1,0 +1,202 @@
+#include <QDir>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include "app/data/repo.h"
+#include "tests/fixtures/fixture_builder.h"
+#include "tests/fixtures/search_fixture_rows.h"
+
+using namespace kalimor;
+using kalimor::test::FixtureDbs;
+
+namespace {
+
+class RepoDict : public ::testing::Test {
+protected:
+    void open(const test::FixtureOptions& options = {})
+    {
+        ASSERT_TRUE(dir.isValid());
+        FixtureDbs::build(dir.path(), options);
+        test::addSearchFixtureRows(dir.path());
+        db = KalimorDb::openFolder(dir.path());
+        repo = std::make_unique<Repo>(db);
+    }
+    void SetUp() override { open(); }
+
+    QTemporaryDir dir;
+    std::shared_ptr<KalimorDb> db;
+    std::unique_ptr<Repo> repo;
+};
+
+QString s(const char* utf8)
+{
+    return QString::fromUtf8(utf8);
+}
+
+QuranWord wordAt(Repo& repo, int surah, int ayah, int pos)
+{
+    for (const QuranWord& w : repo.words(surah, ayah))
+        if (w.pos == pos)
+            return w;
+    throw std::runtime_error("no such fixture word");
+}
+
+} // namespace
+
+TEST_F(RepoDict, NormalizeAndCandidatesAreTheSharedOnes)
+{
+    EXPECT_EQ(Repo::normalizeArabic(s("ٱللَّهِ")), s("لله"));
+    EXPECT_EQ(Repo::_candidateForms(s("وبالكتاب")),
+              (QStringList{s("وبالكتاب"), s("بالكتاب"), s("كتاب"), s("تاب")}));
+}
+
+TEST_F(RepoDict, LookupMergesIndexAndDictionaryIndexFirst)
+{
+    struct Expect {
+        const char* name;
+        QString text;
+        std::optional<QString> rootBw, lemma, glossDe, glossEn, glossLexicon, headword;
+    };
+    const Expect cases[] = {
+        // Root, lemma and English gloss from the Quran word; the dictionary
+        // fills the missing German gloss and gives the lexicon gloss.
+        {"index without German gloss, both dictionaries", s("نَهْرٌ"), QStringLiteral("nhr"), s("نَهْر"),
+         QStringLiteral("Fluss"), QStringLiteral("river"), QStringLiteral("A river; a stream"), s("نَهْر")},
+        {"found after stripping the article", s("النهر"), QStringLiteral("nhr"), s("نَهْر"), QStringLiteral("Fluss"),
+         QStringLiteral("river"), QStringLiteral("A river; a stream"), s("نَهْر")},
+        // An empty German gloss of the Quran word is present and stays.
+        {"empty gloss in the index is kept", s("بحر"), QStringLiteral("bHr"), s("بَحْر"), QString(),
+         QStringLiteral("sea"), std::nullopt, s("بحر")},
+        // A later word with a German gloss replaces one without; otherwise the first stays.
+        {"later word with German gloss wins", s("قلم"), QStringLiteral("qlm"), s("قَلَم"), QStringLiteral("Schreibrohr"),
+         QStringLiteral("pen (second)"), std::nullopt, std::nullopt},
+        {"first word stays when neither has one", s("نجم"), QStringLiteral("njm"), s("نَجْم"), std::nullopt,
+         QStringLiteral("star (first)"), std::nullopt, std::nullopt},
+        {"first word stays when both have one", s("شمس"), QStringLiteral("$ms"), s("شَمْس"), QStringLiteral("Sonne"),
+         QStringLiteral("sun (first)"), std::nullopt, std::nullopt},
+        // Dictionary only. The one-word entries come before "كتاب مقدس" with its
+        // shorter gloss, and the shortest one-word gloss gives the headword.
+        {"dictionary order", s("كتاب"), std::nullopt, std::nullopt, QStringLiteral("Buch, Schrift, Schreiben"),
+         std::nullopt, QStringLiteral("A writing; a book"), s("كتاب")},
+        {"prefixes stripped one by one", s("وَبِالْكِتَابِ"), std::nullopt, std::nullopt,
+         QStringLiteral("Buch, Schrift, Schreiben"), std::nullopt, QStringLiteral("A writing; a book"), s("كتاب")},
+        // Only the first word of several is looked up; leading blanks are skipped.
+        {"first of two words", QStringLiteral(" \t") + s("قلم نهر"), QStringLiteral("qlm"), s("قَلَم"),
+         QStringLiteral("Schreibrohr"), QStringLiteral("pen (second)"), std::nullopt, std::nullopt},
+    };
+    for (const Expect& c : cases) {
+        const std::optional<WordSense> sense = repo->lookupWord(c.text);
+        ASSERT_TRUE(sense) << c.name;
+        EXPECT_EQ(sense->rootBw, c.rootBw) << c.name;
+        EXPECT_EQ(sense->lemma, c.lemma) << c.name;
+        EXPECT_EQ(sense->glossDe, c.glossDe) << c.name;
+        EXPECT_EQ(sense->glossEn, c.glossEn) << c.name;
+        EXPECT_EQ(sense->glossLexicon, c.glossLexicon) << c.name;
+        EXPECT_EQ(sense->headword, c.headword) << c.name;
+    }
+
+    // A Quran word found by its lemma (1:1:4 is the first with that lemma).
+    const QuranWord rahim = wordAt(*repo, 1, 1, 4);
+    const auto byLemma = repo->lookupWord(s("رحيم"));
+    ASSERT_TRUE(byLemma);
+    EXPECT_EQ(byLemma->lemma, rahim.lemmaAr);
+    EXPECT_EQ(byLemma->glossDe, rahim.glossDe);
+    EXPECT_EQ(byLemma->rootAr, rahim.rootAr);
+}
+
+TEST_F(RepoDict, LookupFindsNothingWithoutArabicLetters)
+{
+    EXPECT_FALSE(repo->lookupWord(QStringLiteral("Book 12")));
+    EXPECT_FALSE(repo->lookupWord(QString()));
+    EXPECT_FALSE(repo->lookupWord(s("ظظظظ")));
+    // The root of a Quran word with no lemma: its Arabic root falls back to none.
+    const auto allah = repo->lookupWord(s("ٱللَّهِ"));
+    ASSERT_TRUE(allah);
+    EXPECT_EQ(allah->rootBw, QStringLiteral("Alh"));
+    EXPECT_EQ(allah->rootAr, s("اله"));
+}
+
+TEST_F(RepoDict, WordIndexIsBuiltOnceOnTheFirstLookup)
+{
+    EXPECT_FALSE(repo->hasWordIndex());
+    const int before = db->quran.statementsPrepared();
+    ASSERT_TRUE(repo->lookupWord(s("قلم")));
+    EXPECT_TRUE(repo->hasWordIndex());
+    const int afterFirst = db->quran.statementsPrepared();
+    EXPECT_EQ(afterFirst - before, 1);
+    ASSERT_TRUE(repo->lookupWord(s("نجم")));
+    EXPECT_FALSE(repo->lookupWord(s("ظظظظ")));
+    EXPECT_EQ(db->quran.statementsPrepared(), afterFirst) << "later lookups run no Quran query";
+}
+
+TEST_F(RepoDict, TheLemmasArticleComesBeforeTheWordsOwn)
+{
+    // 2:2:2 ٱلْكِتَٰبُ, lemma كِتَٰب: both forms have an article.
+    const QuranWord book = wordAt(*repo, 2, 2, 2);
+    const auto article = repo->wordArticle(book);
+    ASSERT_TRUE(article);
+    EXPECT_EQ(article->title, QStringLiteral("Lemma-Artikel"));
+    ASSERT_EQ(article->blocks.size(), 1);
+    EXPECT_EQ(article->blocks.front().value(QStringLiteral("text")).toString(), QStringLiteral("Vom Lemma."));
+
+    // By its own text the word finds its own article.
+    const auto own = repo->wordArticleByText(book.textAr);
+    ASSERT_TRUE(own);
+    EXPECT_EQ(own->title, QStringLiteral("Wort-Artikel"));
+
+    // Only German articles count; the stored block order is kept.
+    const auto kitab = repo->wordArticleByText(s("كِتَابٌ"));
+    ASSERT_TRUE(kitab);
+    EXPECT_EQ(kitab->title, QStringLiteral("Buch"));
+    ASSERT_EQ(kitab->blocks.size(), 2);
+    EXPECT_EQ(kitab->blocks[1].value(QStringLiteral("type")).toString(), QStringLiteral("list"));
+
+    // A word without a lemma falls to its text; blank texts are passed over.
+    EXPECT_EQ(repo->wordArticle(wordAt(*repo, 1, 1, 1))->title, QStringLiteral("Im Namen"));
+    EXPECT_FALSE(repo->wordArticleByText(QStringLiteral("   ")));
+    EXPECT_FALSE(repo->wordArticleByText(s("ظظظظ")));
+}
+
+TEST_F(RepoDict, DictionaryWithoutArticlesIsProbedOnce)
+{
+    db.reset();
+    repo.reset();
+    test::FixtureOptions options;
+    options.dictWordArticles = false;
+    open(options);
+
+    const QuranWord book = wordAt(*repo, 2, 2, 2);
+    const int before = db->dict.statementsPrepared();
+    EXPECT_FALSE(repo->wordArticle(book));
+    EXPECT_EQ(db->dict.statementsPrepared() - before, 1) << "the probe, and no article query";
+    EXPECT_FALSE(repo->wordArticleByText(s("كتاب")));
+    EXPECT_FALSE(repo->wordArticle(book));
+    EXPECT_EQ(db->dict.statementsPrepared() - before, 1) << "the answer is kept";
+
+    // Even a table that appears later is not looked for again in this process.
+    {
+        Database writable =
+            Database::open(QDir(dir.path()).filePath(QStringLiteral("dict.db")), Database::Mode::readWriteCreate);
+        writable.exec(QStringLiteral("CREATE TABLE word_articles (id INTEGER PRIMARY KEY, word_norm TEXT, lang TEXT, "
+                                     "title TEXT, subtitle TEXT, body TEXT NOT NULL)"));
+        writable.query(QStringLiteral("INSERT INTO word_articles (word_norm, lang, title, body) VALUES (?1, 'de', 'Buch', ?2)"),
+                       Repo::normalizeArabic(s("كتاب")), QStringLiteral(R"({"blocks":[]})"))
+            .run();
+    }
+    EXPECT_FALSE(repo->wordArticleByText(s("كتاب")));
+    Repo fresh(db);
+    EXPECT_TRUE(fresh.wordArticleByText(s("كتاب")));
+}
+
+TEST_F(RepoDict, MalformedArticleBodyFails)
+{
+    {
+        Database writable =
+            Database::open(QDir(dir.path()).filePath(QStringLiteral("dict.db")), Database::Mode::readWriteCreate);
+        writable.query(QStringLiteral("INSERT INTO word_articles (word_norm, lang, title, body) VALUES (?1, 'de', 'X', ?2)"),
+                       Repo::normalizeArabic(s("قمر")), QStringLiteral(R"({"blocks": "not a list"})"))
+            .run();
+    }
+    EXPECT_THROW(repo->wordArticleByText(s("قمر")), DataFormatError);
+}
