@@ -1,0 +1,65 @@
+#include "tools/content/manifest.h"
+
+#include <QDir>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSaveFile>
+
+#include <stdexcept>
+
+namespace kalimor::content {
+
+namespace {
+
+void saveAtomically(const QString& path, const QByteArray& bytes)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+        throw std::runtime_error("cannot write " + path.toStdString() + ": " + file.errorString().toStdString());
+}
+
+QString megabytes(qint64 bytes)
+{
+    return QString::number(double(bytes) / (1024.0 * 1024.0), 'f', 1) + QStringLiteral(" MB");
+}
+
+} // namespace
+
+QString manifestText(const BuildManifest& m)
+{
+    QString out;
+    qint64 total = 0;
+    for (const DbManifest& db : m.databases) {
+        total += db.bytes;
+        out += QStringLiteral("%1  %2 (%3 bytes)\n").arg(db.file, -10).arg(megabytes(db.bytes)).arg(db.bytes);
+        for (const auto& [table, rows] : db.rows)
+            out += QStringLiteral("    %1 %2\n").arg(table, -20).arg(rows, 9);
+    }
+    out += QStringLiteral("total       %1\n").arg(megabytes(total));
+    out += QStringLiteral("built in    %1 s\n").arg(m.seconds, 0, 'f', 1);
+    out += QStringLiteral("notes       %1\n").arg(m.warnings);
+    out += QStringLiteral("missing     %1\n")
+               .arg(m.missingSources.isEmpty() ? QStringLiteral("none") : m.missingSources.join(QStringLiteral(", ")));
+    return out;
+}
+
+void writeManifest(const QString& outDir, const BuildManifest& m)
+{
+    QJsonArray dbs;
+    for (const DbManifest& db : m.databases) {
+        QJsonObject tables;
+        for (const auto& [table, rows] : db.rows)
+            tables.insert(table, rows);
+        dbs.append(QJsonObject{{QStringLiteral("file"), db.file}, {QStringLiteral("bytes"), db.bytes},
+                               {QStringLiteral("tables"), tables}});
+    }
+    const QJsonObject root{{QStringLiteral("databases"), dbs},
+                           {QStringLiteral("missing_sources"), QJsonArray::fromStringList(m.missingSources)},
+                           {QStringLiteral("notes"), m.warnings},
+                           {QStringLiteral("seconds"), m.seconds}};
+    saveAtomically(QDir(outDir).filePath(QStringLiteral("manifest.json")), QJsonDocument(root).toJson());
+    saveAtomically(QDir(outDir).filePath(QStringLiteral("manifest.txt")), manifestText(m).toUtf8());
+}
+
+} // namespace kalimor::content

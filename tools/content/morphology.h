@@ -1,0 +1,29 @@
+#pragma once
+
+// The Quranic Arabic Corpus's annotation of one word and the extended
+// Buckwalter transliteration its lemmas and roots are written in.
+
+#include <QString>
+#include <QStringView>
+
+#include <optional>
+
+namespace kalimor::content {
+
+// Extended Buckwalter (the corpus's variant, with the Quranic marks) to Arabic
+// letters. Characters outside the scheme are dropped, so a disambiguating
+// digit in a lemma ("EaAd2") leaves no trace.
+QString buckwalterToArabic(QStringView buckwalter);
+
+struct MorphWord {
+    std::optional<QString> posTag;  // of the first stem ("POS:N ..." gives "N")
+    std::optional<QString> lemmaBw; // without the corpus's disambiguating digits
+    std::optional<QString> rootBw;
+    QString features;               // the line's tokens joined with "|"
+};
+
+// One line of morphology.txt, tokens separated by blanks, for example
+// "w:CONJ+ POS:V IMPF (IV) LEM:>anzala ROOT:nzl 3MP".
+MorphWord parseMorphologyLine(const QString& line);
+
+} // namespace kalimor::content
