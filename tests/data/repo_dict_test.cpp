@@ -17,9 +17,7 @@ protected:
     void open(const test::FixtureOptions& options = {})
     {
         ASSERT_TRUE(dir.isValid());
-        FixtureDbs::build(dir.path(), options);
-        test::addSearchFixtureRows(dir.path());
-        db = KalimorDb::openFolder(dir.path());
+        db = test::openSearchFixture(dir.path(), options);
         repo = std::make_unique<Repo>(db);
     }
     void SetUp() override { open(); }

@@ -23,9 +23,7 @@ protected:
     {
         dir = new QTemporaryDir;
         ASSERT_TRUE(dir->isValid());
-        FixtureDbs::build(dir->path());
-        test::addSearchFixtureRows(dir->path());
-        db = KalimorDb::openFolder(dir->path());
+        db = test::openSearchFixture(dir->path());
     }
     static void TearDownTestSuite()
     {

@@ -6,4 +6,5 @@ kalimor_add_test(arabic_search_test
 # other Repo tests in tests/data.
 kalimor_add_test(repo_search_test
     ${CMAKE_CURRENT_LIST_DIR}/../data/repo_search_test.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/../data/repo_dict_test.cpp)
+    ${CMAKE_CURRENT_LIST_DIR}/../data/repo_dict_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/../data/repo_user_test.cpp)
