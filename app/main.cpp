@@ -9,6 +9,9 @@
 
 #include "app/core/asset_paths.h"
 #include "app/core/providers.h"
+#include "app/core/qml_preset.h"
+#include "app/theme/fonts.h"
+#include "app/theme/theme.h"
 
 namespace kalimor {
 
@@ -23,6 +26,10 @@ int appMain(QQuickView& view, ServiceRegistry& services)
     static std::unique_ptr<Providers> providers;
     providers = std::make_unique<Providers>(
         services, ProviderPaths{defaultAssetsDir(), QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)});
+
+    registerFonts(providers->paths.assetsDir + QStringLiteral("/fonts"));
+    // QML singletons: owned by C++, children of the view's engine so they go with it.
+    QmlPreset<Theme>::set(new Theme(providers->appThemeProvider, view.engine()));
 
     view.engine()->addImportPath(QStringLiteral("qrc:/qt/qml"));
     view.setResizeMode(QQuickView::SizeRootObjectToView);

@@ -1,0 +1,26 @@
+#include "app/theme/kalimor_colors.h"
+
+namespace kalimor {
+
+QColor KalimorColors::gold(Brightness brightness)
+{
+    return QColor::fromRgba(brightness == Brightness::dark ? 0xFFC99A52 : 0xFFA9803E);
+}
+
+QColor KalimorColors::selectionGlow(Brightness brightness)
+{
+    return withOpacity(gold(brightness), 0.18);
+}
+
+QColor KalimorColors::annotation(const QString& name, Brightness brightness)
+{
+    if (name == QLatin1String("emerald"))
+        return QColor::fromRgba(brightness == Brightness::dark ? 0xFF4FB39B : 0xFF1F6F60);
+    if (name == QLatin1String("blue"))
+        return QColor::fromRgba(0xFF55799B);
+    if (name == QLatin1String("rose"))
+        return QColor::fromRgba(0xFFA8533C);
+    return gold(brightness);
+}
+
+} // namespace kalimor

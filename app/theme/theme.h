@@ -1,0 +1,96 @@
+#pragma once
+
+// The theme in force, for QML (`Theme.colors.accent`, `Theme.text.bodySmall.font`).
+//
+// It watches the user's theme choice and, for `system`, the platform's
+// brightness, and blends from the old theme to the new one over 200 ms with a
+// quartic ease-out, so that every bound colour follows smoothly.
+
+#include <QColor>
+#include <QObject>
+#include <QString>
+#include <QVariantAnimation>
+#include <QtQmlIntegration>
+
+#include "app/core/cell.h"
+#include "app/core/qml_preset.h"
+#include "app/theme/theme_data.h"
+
+class QQmlEngine;
+class QJSEngine;
+class QPalette;
+
+namespace kalimor {
+
+// The platform counts as dark when its window background is darker than its
+// text (Qt 6.4 offers no colour-scheme query).
+Brightness brightnessOfPalette(const QPalette& palette);
+
+class Theme : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+    Q_PROPERTY(bool isDark READ isDark NOTIFY changed)
+    Q_PROPERTY(kalimor::AppColors colors READ colors NOTIFY changed)
+    Q_PROPERTY(kalimor::ColorRoles roles READ roles NOTIFY changed)
+    Q_PROPERTY(kalimor::TextRoles text READ text NOTIFY changed)
+    Q_PROPERTY(kalimor::IconStyle icon READ icon NOTIFY changed)
+    Q_PROPERTY(kalimor::TooltipStyle tooltip READ tooltip NOTIFY changed)
+    Q_PROPERTY(kalimor::ScrollbarStyle scrollbar READ scrollbar NOTIFY changed)
+    Q_PROPERTY(QString fontFamily READ fontFamily CONSTANT)
+    Q_PROPERTY(QColor kalimorGold READ kalimorGold NOTIFY changed)
+    Q_PROPERTY(QColor selectionGlow READ selectionGlow NOTIFY changed)
+
+public:
+    static constexpr int kAnimationMs = 200;
+
+    explicit Theme(Cell<AppTheme>& appTheme, QObject* parent = nullptr);
+    ~Theme() override;
+
+    static Theme* create(QQmlEngine*, QJSEngine*) { return QmlPreset<Theme>::take(); }
+
+    // What the views show now: the target, or a blend while a change animates.
+    const ThemeData& current() const { return current_; }
+    // Where the theme is heading (the theme in force once the animation ends).
+    const ThemeData& target() const { return target_; }
+    bool isAnimating() const;
+    Brightness platformBrightness() const { return platform_; }
+
+    bool isDark() const { return current_.palette.isDark; }
+    AppColors colors() const { return current_.palette; }
+    ColorRoles roles() const { return current_.roles; }
+    TextRoles text() const { return current_.text; }
+    IconStyle icon() const { return current_.icon; }
+    TooltipStyle tooltip() const { return current_.tooltip; }
+    ScrollbarStyle scrollbar() const { return current_.scrollbar; }
+    QString fontFamily() const { return current_.fontFamily; }
+
+    // The gold accent and the recitation tint for the brightness now shown.
+    QColor kalimorGold() const;
+    QColor selectionGlow() const;
+
+    // A marking colour by stored name. The caller passes the brightness
+    // (`Theme.annotationColor(name, Theme.isDark)`): a binding then follows
+    // theme changes, which a call without a property read would not.
+    Q_INVOKABLE QColor annotationColor(const QString& name, bool dark) const;
+    // A library category's colour; an unknown slug gets the "misc" colour.
+    Q_INVOKABLE QColor categoryColor(const QString& slug) const;
+
+Q_SIGNALS:
+    void changed();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void retarget();
+
+    Cell<AppTheme>& appTheme_;
+    Brightness platform_;
+    ThemeData target_;
+    ThemeData current_;
+    ThemeData from_;
+    QVariantAnimation animation_;
+};
+
+} // namespace kalimor
