@@ -2,7 +2,8 @@ import QtQuick
 import QtQuick.Controls
 import Kalimor
 
-// The root view: the page stack, whose first page waits for the databases.
+// The root view: the page stack, whose first page is the home view (splash,
+// database error, then the shell or the first-run flow).
 Item {
     id: root
 
@@ -12,9 +13,16 @@ Item {
         color: Theme.colors.background
     }
 
-    StackView {
-        id: pages
+    // Everything shown, pages and dialogs alike, sits inside the screenshot
+    // driver; the page stack is the one the tour navigates.
+    DebugScreenshotDriver {
         anchors.fill: parent
-        initialItem: SplashScreen {}
+
+        StackView {
+            id: pages
+            objectName: "debugNavigatorKey"
+            anchors.fill: parent
+            initialItem: BootstrapPage {}
+        }
     }
 }

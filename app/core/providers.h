@@ -10,6 +10,7 @@
 #include "app/app_theme.h"
 #include "app/core/cell.h"
 #include "app/data/data_providers.h"
+#include "app/features/account/account_provider.h"
 #include "app/features/quran/quran_providers.h"
 #include "app/features/workspace/persistence.h"
 #include "app/features/workspace/workspace_providers.h"
@@ -62,6 +63,8 @@ public:
     WorkspaceProviders workspace;
     // The databases and the Repo: `dbProvider`, `repoProvider`, `repoProviderSafe`.
     DataProviders data{services, paths.assetsDir, paths.appSupportDir};
+    // The account: start-up gives it (local sign-in or an account server).
+    AccountProvider accountProvider;
 };
 
 } // namespace kalimor

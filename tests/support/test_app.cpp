@@ -1,10 +1,14 @@
 #include "tests/support/test_app.h"
 
 #include <QDir>
+#include <QUuid>
 
 #include <stdexcept>
 
 #include "app/core/qml_preset.h"
+#include "app/features/account/account.h"
+#include "app/features/account/account_provider.h"
+#include "app/features/startup/bootstrap.h"
 #include "app/theme/theme.h"
 
 namespace kalimor::test {
@@ -40,12 +44,24 @@ TestApp::TestApp(TestAppOptions options)
     QDir().mkpath(support);
     providers_ = std::make_unique<Providers>(services_, ProviderPaths{assets, support});
 
+    // Local sign-in, under a service name of its own in the protected storage.
+    const QString secretService = QStringLiteral("KalimorTest-") + QUuid::createUuid().toString(QUuid::WithoutBraces);
+    providers_->accountProvider.override([this, secretService] {
+        auto account = std::make_unique<Account>(*preferences_, QString(), secretService);
+        QmlPreset<AccountNotifier>::set(&account->notifier());
+        return account;
+    });
+
     theme_ = std::make_unique<Theme>(providers_->appThemeProvider);
     QmlPreset<Theme>::set(theme_.get());
+    bootstrap_ = std::make_unique<Bootstrap>(*providers_);
+    QmlPreset<Bootstrap>::set(bootstrap_.get());
 }
 
 TestApp::~TestApp()
 {
+    QmlPreset<Bootstrap>::set(nullptr);
+    QmlPreset<AccountNotifier>::set(nullptr);
     QmlPreset<Theme>::set(nullptr);
 }
 

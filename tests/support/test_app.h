@@ -18,6 +18,7 @@
 #include "tests/support/memory_preferences.h"
 
 namespace kalimor {
+class Bootstrap;
 class Theme;
 }
 
@@ -48,6 +49,7 @@ public:
 
     // The QML singletons' instances.
     Theme& theme() { return *theme_; }
+    Bootstrap& bootstrap() { return *bootstrap_; }
 
 private:
     QTemporaryDir dir_;
@@ -60,6 +62,7 @@ private:
 
     std::unique_ptr<Providers> providers_;
     std::unique_ptr<Theme> theme_;
+    std::unique_ptr<Bootstrap> bootstrap_;
 };
 
 } // namespace kalimor::test

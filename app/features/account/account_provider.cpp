@@ -35,15 +35,25 @@ Account::~Account() = default;
 AccountProvider::AccountProvider() = default;
 AccountProvider::~AccountProvider() = default;
 
+void AccountProvider::override(Factory make)
+{
+    account_.reset();
+    make_ = std::move(make);
+}
+
 void AccountProvider::override(std::unique_ptr<Account> account)
 {
+    make_ = nullptr;
     account_ = std::move(account);
 }
 
 Account& AccountProvider::account() const
 {
-    if (!account_)
-        throw NotImplementedError("accountProvider main içinde override edilmeli");
+    if (!account_) {
+        if (!make_)
+            throw NotImplementedError("accountProvider main içinde override edilmeli");
+        account_ = std::exchange(make_, nullptr)();
+    }
     return *account_;
 }
 

@@ -7,6 +7,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <memory>
 #include <stdexcept>
 
@@ -60,17 +61,25 @@ public:
     using std::logic_error::logic_error;
 };
 
+// The cell of the account. Start-up gives it the way to make the account;
+// the account (and with a server, its background restore) comes into being
+// when it is first read.
 class AccountProvider {
 public:
+    using Factory = std::function<std::unique_ptr<Account>()>;
+
     AccountProvider();
     ~AccountProvider();
+    void override(Factory make);
     void override(std::unique_ptr<Account> account);
-    bool isSet() const { return account_ != nullptr; }
+    bool isOverridden() const { return account_ != nullptr || static_cast<bool>(make_); }
+    bool isCreated() const { return account_ != nullptr; }
     Account& account() const;
     AccountNotifier& notifier() const;
 
 private:
-    std::unique_ptr<Account> account_;
+    mutable Factory make_;
+    mutable std::unique_ptr<Account> account_;
 };
 
 } // namespace kalimor

@@ -1,0 +1,38 @@
+import QtQuick
+import Kalimor
+
+// The home view: the splash while the databases open, their error for good
+// when opening failed, then the workspace shell or the first-run flow as the
+// Bootstrap controller decides.
+Item {
+    id: home
+
+    Loader {
+        anchors.fill: parent
+        sourceComponent: Bootstrap.page === Bootstrap.DatabaseError ? errorPage
+                       : Bootstrap.page === Bootstrap.Shell ? shell
+                       : Bootstrap.page === Bootstrap.Onboarding ? onboarding
+                       : splash
+    }
+
+    Component {
+        id: splash
+        SplashScreen {}
+    }
+    Component {
+        id: errorPage
+        DatabaseErrorPage {
+            message: Bootstrap.errorText
+        }
+    }
+    Component {
+        id: shell
+        AppShell {}
+    }
+    Component {
+        id: onboarding
+        OnboardingFlow {}
+    }
+
+    Component.onCompleted: Bootstrap.start()
+}

@@ -1,0 +1,49 @@
+#include "app/features/startup/start_up.h"
+
+#include "app/features/account/account.h"
+#include "app/features/account/secret_store.h"
+#include "app/platform/appcast_update_service.h"
+#include "app/platform/services.h"
+
+namespace kalimor {
+
+void configureUpdates(UpdateService& updates, const QString& updateBaseUrl)
+{
+    updates.setFeedUrl(appcastFeedUrl(updateBaseUrl));
+    updates.setScheduledCheckInterval(3600);
+    updates.checkForUpdatesInBackground();
+}
+
+ProviderStart startValuesFrom(const Persistence& persistence, const std::optional<QJsonObject>& record)
+{
+    ProviderStart start;
+    start.persistence.persistence = persistence;
+    start.persistence.restoredState = record;
+    start.theme = restoredTheme(record);
+    start.quran = restoredQuranStart(record);
+    start.workspace = restoredWorkspaceStart(record);
+    return start;
+}
+
+StartUpSettings buildStartUpSettings()
+{
+    return StartUpSettings{apiBaseUrl(), SecretStore::kDefaultService};
+}
+
+std::unique_ptr<Providers> startProviders(ServiceRegistry& services, ProviderPaths paths,
+                                          const StartUpSettings& settings)
+{
+    PreferenceStore& preferences = services.preferences();
+    const Persistence persistence(preferences);
+    const std::optional<QJsonObject> record = persistence.load();
+    auto providers = std::make_unique<Providers>(services, std::move(paths), startValuesFrom(persistence, record));
+    providers->accountProvider.override([&preferences, settings] {
+        auto account = std::make_unique<Account>(preferences, settings.apiBaseUrl, settings.secretService);
+        // Views that show the account read this same notifier.
+        QmlPreset<AccountNotifier>::set(&account->notifier());
+        return account;
+    });
+    return providers;
+}
+
+} // namespace kalimor
