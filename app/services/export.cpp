@@ -1,0 +1,307 @@
+#include "app/services/export.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QTemporaryFile>
+
+#include <exception>
+#include <filesystem>
+#include <map>
+#include <system_error>
+#include <utility>
+#include <vector>
+
+#include "app/data/doc_keys.h"
+#include "app/data/repo.h"
+#include "app/platform/services.h"
+
+namespace kalimor {
+
+namespace {
+
+const QString kMarkdownFilter = QStringLiteral("Markdown (*.md)");
+const QString kSqliteFilter = QStringLiteral("SQLite (*.db)");
+
+std::optional<Surah> surahById(Repo& repo, qint64 id)
+{
+    for (Surah& s : repo.surahs())
+        if (s.id == id)
+            return std::move(s);
+    return std::nullopt;
+}
+
+std::optional<Book> bookById(Repo& repo, qint64 id)
+{
+    for (Book& b : repo.books())
+        if (b.id == id)
+            return std::move(b);
+    return std::nullopt;
+}
+
+// The surah named by a key part; nothing for a part that is not a number or
+// not a surah.
+std::optional<Surah> surahOfPart(Repo& repo, const QString& part)
+{
+    const auto number = docKey::number(part);
+    if (!number)
+        return std::nullopt;
+    return surahById(repo, *number);
+}
+
+// A tafsir's title up to its first "(", the author's name and dates being
+// too long for a heading.
+QString shortTafsirTitle(const QString& title)
+{
+    const qsizetype paren = title.indexOf(QLatin1Char('('));
+    return (paren < 0 ? title : title.left(paren)).trimmed();
+}
+
+std::optional<QString> labelOf(Repo& repo, const QString& key)
+{
+    const QStringList p = docKey::parts(key);
+    const QString& kind = p.front();
+    const QString sep = QStringLiteral(" · ");
+
+    if (kind == docKey::kTafsir && p.size() >= 4) {
+        const auto surah = surahOfPart(repo, p.at(2));
+        if (!surah)
+            return std::nullopt;
+        QString title = p.at(1);
+        for (const TafsirInfo& t : repo.tafsirs()) {
+            if (t.key == p.at(1)) {
+                title = shortTafsirTitle(t.title);
+                break;
+            }
+        }
+        return title + sep + surah->nameDe + QLatin1Char(' ') + p.at(2) + QLatin1Char(':') + p.at(3);
+    }
+    if (kind == docKey::kSection && p.size() >= 2) {
+        const auto id = docKey::number(p.at(1));
+        if (!id)
+            return std::nullopt;
+        const auto section = repo.sectionById(*id);
+        if (!section)
+            return std::nullopt;
+        const auto book = bookById(repo, section->bookId);
+        if (!book)
+            return std::nullopt;
+        const QString heading = section->heading.value_or(QString()).trimmed();
+        return heading.isEmpty() ? book->title : book->title + sep + heading;
+    }
+    if (kind == docKey::kHadith && p.size() >= 2) {
+        const auto id = docKey::number(p.at(1));
+        if (!id)
+            return std::nullopt;
+        const auto hadith = repo.hadithById(*id);
+        if (!hadith)
+            return std::nullopt;
+        const auto book = bookById(repo, hadith->bookId);
+        if (!book)
+            return std::nullopt;
+        return book->title + QStringLiteral(" · No. ") + QString::number(hadith->hadithNo);
+    }
+    if (kind == docKey::kTranslation && p.size() >= 4) {
+        const auto surah = surahOfPart(repo, p.at(2));
+        if (!surah)
+            return std::nullopt;
+        QString name = p.at(1);
+        for (const TranslationInfo& t : repo.translations()) {
+            if (t.key == p.at(1)) {
+                name = t.name;
+                break;
+            }
+        }
+        return name + sep + surah->nameDe + QLatin1Char(' ') + p.at(2) + QLatin1Char(':') + p.at(3);
+    }
+    return std::nullopt;
+}
+
+QString errorText(const std::exception& e)
+{
+    return QString::fromUtf8(e.what());
+}
+
+bool isInside(const QString& path, const QString& folder)
+{
+    return path == folder || path.startsWith(folder + QLatin1Char('/'));
+}
+
+// Where the copy must not go: the folder of the live databases, and any
+// target that resolves into it (a link, a relative path).
+std::optional<QString> backupTargetProblem(Repo& repo, const QString& target)
+{
+    const QString dbFolder = QFileInfo(repo.db().user.path()).absoluteDir().canonicalPath();
+    const QFileInfo info(target);
+    const QString targetFolder = info.absoluteDir().canonicalPath();
+    if (targetFolder.isEmpty())
+        return QStringLiteral("Der Ordner „%1“ existiert nicht.").arg(QDir::toNativeSeparators(info.absolutePath()));
+    const QString resolved = info.exists() ? QFileInfo(info.canonicalFilePath()).absolutePath() : targetFolder;
+    if (!dbFolder.isEmpty() && (isInside(targetFolder, dbFolder) || isInside(resolved, dbFolder)))
+        return QStringLiteral("Die Sicherung kann nicht im Datenbankordner von Kalimor gespeichert werden. "
+                              "Bitte wähle einen anderen Ordner.");
+    if (info.isDir())
+        return QStringLiteral("„%1“ ist ein Ordner.").arg(QDir::toNativeSeparators(info.absoluteFilePath()));
+    return std::nullopt;
+}
+
+SaveOutcome writeBackup(Repo& repo, const QString& target)
+{
+    if (const auto problem = backupTargetProblem(repo, target))
+        return SaveOutcome::failed(*problem);
+
+    const QFileInfo info(target);
+    // A fresh, empty file beside the target: the copy is complete before
+    // anything at the target changes, and the rename below stays within one
+    // file system, so it replaces the old file in one step.
+    QTemporaryFile temp(info.absoluteDir().filePath(QStringLiteral(".Kalimor-Sicherung-XXXXXX.tmp")));
+    temp.setAutoRemove(false);
+    if (!temp.open())
+        return SaveOutcome::failed(QStringLiteral("Im Ordner „%1“ kann keine Datei angelegt werden: %2")
+                                       .arg(QDir::toNativeSeparators(info.absolutePath()), temp.errorString()));
+    const QString tempPath = temp.fileName();
+    temp.close();
+
+    try {
+        repo.backupUserDbTo(tempPath);
+    } catch (const std::exception& e) {
+        QFile::remove(tempPath);
+        return SaveOutcome::failed(QStringLiteral("Die Sicherung konnte nicht erstellt werden: ") + errorText(e));
+    }
+
+    std::error_code ec;
+    std::filesystem::rename(std::filesystem::path(QFile::encodeName(tempPath).toStdString()),
+                            std::filesystem::path(QFile::encodeName(info.absoluteFilePath()).toStdString()), ec);
+    if (ec) {
+        QFile::remove(tempPath);
+        return SaveOutcome::failed(QStringLiteral("Die Sicherung konnte nicht unter „%1“ gespeichert werden: %2")
+                                       .arg(QDir::toNativeSeparators(info.absoluteFilePath()),
+                                            QString::fromLocal8Bit(ec.message().c_str())));
+    }
+    return SaveOutcome::saved(target);
+}
+
+SaveOutcome writeMarkdown(Repo& repo, const QString& target)
+{
+    QString text;
+    try {
+        text = buildNotesMarkdown(repo);
+    } catch (const std::exception& e) {
+        return SaveOutcome::failed(QStringLiteral("Die Notizen konnten nicht gelesen werden: ") + errorText(e));
+    }
+    // Written beside the target and renamed over it on commit, so a failed
+    // write leaves what was there. The explicit flush matters: commit() does
+    // not notice when the last buffered bytes fail to reach the file (a full
+    // disk), and would put a truncated export in place of the old one.
+    QSaveFile file(target);
+    const QByteArray bytes = text.toUtf8();
+    const bool written = file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.flush();
+    if (!written)
+        file.cancelWriting();
+    if (!written || !file.commit())
+        return SaveOutcome::failed(QStringLiteral("Die Datei „%1“ konnte nicht geschrieben werden: %2")
+                                       .arg(QDir::toNativeSeparators(target), file.errorString()));
+    return SaveOutcome::saved(target);
+}
+
+} // namespace
+
+QString exportDateStamp(const QDate& date)
+{
+    return date.toString(QStringLiteral("yyyy-MM-dd"));
+}
+
+std::optional<QString> sourceLabel(Repo& repo, const QString& docKey)
+{
+    // A broken key or a failing lookup must never stop the export: its
+    // markings are grouped under the raw key instead.
+    try {
+        return labelOf(repo, docKey);
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
+
+QString buildNotesMarkdown(Repo& repo, const QDate& exportDate)
+{
+    QString out;
+    auto line = [&out](const QString& text = QString()) {
+        out += text;
+        out += QLatin1Char('\n');
+    };
+    line(QStringLiteral("# Kalimor — Notizen & Markierungen"));
+    line();
+    line(QStringLiteral("Exportiert am ") + exportDateStamp(exportDate) + QLatin1Char('.'));
+    line();
+
+    std::map<int, QString> surahNames;
+    for (const Surah& s : repo.surahs())
+        surahNames.emplace(s.id, s.nameDe);
+
+    // The export is the user's way to take all of it along: no limits here.
+    const std::vector<Repo::VerseNote> notes = repo.notes(Repo::kAllRows);
+    if (!notes.empty()) {
+        line(QStringLiteral("## Vers-Notizen"));
+        line();
+        for (const Repo::VerseNote& n : notes) {
+            const auto name = surahNames.find(n.surah);
+            // Concatenated, not arg()-chained: a name could hold "%2".
+            line(QStringLiteral("### ") + (name != surahNames.end() ? name->second : QStringLiteral("Sure"))
+                 + QLatin1Char(' ') + QString::number(n.surah) + QLatin1Char(':') + QString::number(n.ayah));
+            line();
+            line(n.text.trimmed());
+            line();
+        }
+    }
+
+    const std::vector<Annotation> annotations = repo.allAnnotations(Repo::kAllRows);
+    if (!annotations.empty()) {
+        // Groups in order of first appearance, keyed by their label text.
+        std::vector<std::pair<QString, QStringList>> groups;
+        std::map<QString, size_t> groupIndex;
+        for (const Annotation& a : annotations) {
+            const QString label = sourceLabel(repo, a.docKey).value_or(a.docKey);
+            QString entry = QStringLiteral("- „") + a.snippet.trimmed() + QStringLiteral("“");
+            if (a.hasNote())
+                entry += QStringLiteral("\n  - Notiz: ") + a.note->trimmed();
+            auto [it, fresh] = groupIndex.emplace(label, groups.size());
+            if (fresh)
+                groups.emplace_back(label, QStringList());
+            groups[it->second].second.append(entry);
+        }
+        line(QStringLiteral("## Markierungen & Passagen-Notizen"));
+        line();
+        for (const auto& [label, entries] : groups) {
+            line(QStringLiteral("### ") + label);
+            line();
+            for (const QString& entry : entries)
+                line(entry);
+            line();
+        }
+    }
+
+    if (notes.empty() && annotations.empty())
+        line(QStringLiteral("_Noch keine Notizen oder Markierungen._"));
+    return out;
+}
+
+void exportNotesMarkdown(Repo& repo, SaveDialog& dialog, SaveDone done)
+{
+    const QString suggested = QStringLiteral("Kalimor-Notizen-%1.md").arg(exportDateStamp(QDate::currentDate()));
+    dialog.chooseSavePath(suggested, {kMarkdownFilter},
+                          [&repo, done = std::move(done)](std::optional<QString> path) {
+                              done(path ? writeMarkdown(repo, *path) : SaveOutcome::cancelled());
+                          });
+}
+
+void backupUserDb(Repo& repo, SaveDialog& dialog, SaveDone done)
+{
+    const QString suggested = QStringLiteral("Kalimor-Sicherung-%1.db").arg(exportDateStamp(QDate::currentDate()));
+    dialog.chooseSavePath(suggested, {kSqliteFilter},
+                          [&repo, done = std::move(done)](std::optional<QString> path) {
+                              done(path ? writeBackup(repo, *path) : SaveOutcome::cancelled());
+                          });
+}
+
+} // namespace kalimor

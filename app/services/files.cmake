@@ -1,0 +1,3 @@
+# Notes export and database backup.
+target_sources(App PRIVATE
+    ${CMAKE_CURRENT_LIST_DIR}/export.h ${CMAKE_CURRENT_LIST_DIR}/export.cpp)

@@ -1,0 +1,368 @@
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <sys/resource.h>
+
+#include "app/data/repo.h"
+#include "app/services/export.h"
+#include "tests/fixtures/search_fixture_rows.h"
+#include "tests/support/fake_services.h"
+
+using namespace kalimor;
+
+namespace {
+
+QString s(const char* utf8)
+{
+    return QString::fromUtf8(utf8);
+}
+
+QByteArray readAll(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+}
+
+void writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+// Compares with a committed file; on a mismatch writes what came out beside it
+// as <name>.fail, for a diff and, once checked, to replace the golden file.
+void expectGolden(const QString& actual, const QString& goldenName)
+{
+    const QString path = QStringLiteral(KALIMOR_TEST_FIXTURES_DIR "/golden/") + goldenName;
+    const QByteArray expected = readAll(path);
+    const QByteArray got = actual.toUtf8();
+    const QString failPath = path + QStringLiteral(".fail");
+    if (got == expected) {
+        QFile::remove(failPath);
+        return;
+    }
+    QFile fail(failPath);
+    if (fail.open(QIODevice::WriteOnly))
+        fail.write(got);
+    ADD_FAILURE() << "export differs from " << path.toStdString() << "; written to " << failPath.toStdString();
+}
+
+// Files written while it lives may not grow beyond `bytes`: the way to make a
+// write fail for a test that runs as root, for whom no permission stops it.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        getrlimit(RLIMIT_FSIZE, &saved_);
+        previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = saved_;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &saved_);
+        std::signal(SIGXFSZ, previousHandler_);
+    }
+
+private:
+    rlimit saved_{};
+    void (*previousHandler_)(int) = nullptr;
+};
+
+class Export : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        dbDir = dir.filePath(QStringLiteral("db"));
+        db = test::openSearchFixture(dbDir);
+        repo = std::make_unique<Repo>(db);
+        repo->setClock([this] { return ++now; });
+        target = dir.filePath(QStringLiteral("out"));
+        ASSERT_TRUE(QDir().mkpath(target));
+    }
+
+    void mark(const QString& key, const QString& text, const std::optional<QString>& note = std::nullopt)
+    {
+        ASSERT_GT(repo->addAnnotation(key, text, QStringLiteral("gold"), QStringLiteral("highlight"), note), 0);
+    }
+
+    // Runs one export or backup with the dialog answering `answer`.
+    SaveOutcome run(void (*action)(Repo&, SaveDialog&, SaveDone), std::optional<QString> answer)
+    {
+        dialog.answers.push_back(std::move(answer));
+        std::optional<SaveOutcome> outcome;
+        action(*repo, dialog, [&](const SaveOutcome& o) { outcome = o; });
+        EXPECT_TRUE(outcome) << "the fake dialog answers at once";
+        return outcome.value_or(SaveOutcome::failed(QStringLiteral("no answer")));
+    }
+
+    int notesIn(const QString& path)
+    {
+        Database copy = Database::open(path, Database::Mode::readOnly);
+        return copy.query(QStringLiteral("SELECT COUNT(*) AS n FROM notes")).first([](const Row& r) {
+            return r.integer("n");
+        }).value_or(-1);
+    }
+
+    QStringList filesIn(const QString& folder)
+    {
+        return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
+    }
+
+    QTemporaryDir dir;
+    QString dbDir;
+    QString target;
+    std::shared_ptr<KalimorDb> db;
+    std::unique_ptr<Repo> repo;
+    test::FakeSaveDialog dialog;
+    qint64 now = 1'700'000'000'000;
+};
+
+const QDate kDay(2026, 3, 7);
+
+} // namespace
+
+TEST_F(Export, EmptyExport)
+{
+    EXPECT_EQ(buildNotesMarkdown(*repo, kDay), QStringLiteral("# Kalimor — Notizen & Markierungen\n"
+                                                              "\n"
+                                                              "Exportiert am 2026-03-07.\n"
+                                                              "\n"
+                                                              "_Noch keine Notizen oder Markierungen._\n"));
+}
+
+TEST_F(Export, NotesWithoutMarkings)
+{
+    repo->addNote(2, 255, QStringLiteral("  zwei Worte  "));
+    EXPECT_EQ(buildNotesMarkdown(*repo, kDay), QStringLiteral("# Kalimor — Notizen & Markierungen\n"
+                                                              "\n"
+                                                              "Exportiert am 2026-03-07.\n"
+                                                              "\n"
+                                                              "## Vers-Notizen\n"
+                                                              "\n"
+                                                              "### Die Kuh 2:255\n"
+                                                              "\n"
+                                                              "zwei Worte\n"
+                                                              "\n"));
+}
+
+TEST_F(Export, GoldenText)
+{
+    repo->addNote(1, 1, QStringLiteral("Bismillah-Notiz"));
+    repo->addNote(3, 5, QStringLiteral("Zu einer Sure, die nicht im Bestand ist."));
+    repo->addNote(2, 255, QStringLiteral("  Thronvers  mit   Abstand  "));
+    repo->addNote(114, 1, QStringLiteral("Zwei\nZeilen"));
+
+    mark(QStringLiteral("section:1"), QStringLiteral("Das Morgengebet"));
+    mark(QStringLiteral("section:1"), QStringLiteral(" vor Sonnenaufgang "), QStringLiteral("  Wichtig  "));
+    mark(QStringLiteral("section:3"), QStringLiteral("Der Abend")); // heading NULL: the book's title alone
+    mark(QStringLiteral("section:2:ar"), s("صلاة الظهر"));
+    mark(QStringLiteral("hadith:10:de"), QStringLiteral("Absichten"), QStringLiteral(" \t ")); // blank note: no line
+    mark(QStringLiteral("hadith:10:ar"), s("الأعمال"));   // same label, same group
+    mark(QStringLiteral("tafsir:sundrel_en:1:1"), QStringLiteral("commentary"));
+    mark(QStringLiteral("tafsir:gone_key:2:255"), QStringLiteral("Throne"));      // tafsir no longer there
+    mark(QStringLiteral("tafsir:klammer_de:1:2"), QStringLiteral("Lob"));          // title cut at "("
+    mark(QStringLiteral("tafsir:sundrel_en:02:255"), QStringLiteral("Kursi"));     // parts as they stand
+    mark(QStringLiteral("trans:de_morvaken:2:255"), QStringLiteral("Allah"));
+    mark(QStringLiteral("trans:xx_unknown:1:2"), QStringLiteral("Lob gehört")); // translation no longer there
+    mark(QStringLiteral("trans:en_sahih:x:1"), QStringLiteral("praise"));       // not a number: raw key
+    mark(QStringLiteral("trans:en_sahih:3:1"), QStringLiteral("unknown surah")); // no such surah: raw key
+    mark(QStringLiteral("enc:5:31:de"), QStringLiteral("erste Kalif"));
+    mark(QStringLiteral("sharh:jami:1:0"), s("الشرح"));
+    mark(QStringLiteral("tafsir-ayah:sundrel_en:1:1"), s("بسم"));
+    mark(QStringLiteral("section:abc"), QStringLiteral("kaputt"));
+    mark(QStringLiteral("hadith:999:de"), QStringLiteral("fehlt"));
+    mark(QStringLiteral("tafsir:sundrel_en:1"), QStringLiteral("zu kurz"));
+    mark(QStringLiteral("section:1"), QStringLiteral("Sonnenaufgang\nzweite Zeile"),
+         QStringLiteral("Zeile eins\nZeile zwei"));
+
+    expectGolden(buildNotesMarkdown(*repo, kDay), QStringLiteral("notes_export.md"));
+}
+
+TEST_F(Export, SourceLabels)
+{
+    struct Case {
+        QString key;
+        std::optional<QString> label;
+    };
+    const Case cases[] = {
+        {QStringLiteral("section:1"), QStringLiteral("Das Buch des Gebets · Der Morgen")},
+        {QStringLiteral("section:2:ar"), QStringLiteral("Das Buch des Gebets · Der Mittag")},
+        {QStringLiteral("section:3"), QStringLiteral("Das Buch des Gebets")},
+        {QStringLiteral("section:900"), std::nullopt}, // its book is missing
+        {QStringLiteral("hadith:11:en"), QStringLiteral("Die Vierzig · No. 2")},
+        {QStringLiteral("tafsir:muyassar_ar:1:1"), s("التفسير الميسر · Die Eröffnende 1:1")},
+        {QStringLiteral("trans:tr_empty:112:4"), QStringLiteral("Boş · Die Aufrichtigkeit 112:4")},
+        {QStringLiteral("trans:en_sahih:0:1"), std::nullopt},
+        {QStringLiteral("trans:en_sahih:-2:1"), std::nullopt},
+        {QStringLiteral("book:1"), std::nullopt},
+        {QStringLiteral(""), std::nullopt},
+        {QStringLiteral("section"), std::nullopt},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(sourceLabel(*repo, c.key), c.label) << c.key.toStdString();
+}
+
+TEST_F(Export, EveryNoteAndMarkingIsExported)
+{
+    db->user.exec(QStringLiteral("BEGIN"));
+    for (int i = 1; i <= 250; ++i)
+        repo->addNote(2, i, QStringLiteral("Notiz %1").arg(i));
+    for (int i = 1; i <= 600; ++i)
+        mark(QStringLiteral("enc:5:31:de"), QStringLiteral("Markierung %1").arg(i));
+    db->user.exec(QStringLiteral("COMMIT"));
+
+    const QString text = buildNotesMarkdown(*repo, kDay);
+    EXPECT_EQ(text.count(QStringLiteral("\n### Die Kuh ")), 250);
+    EXPECT_EQ(text.count(QStringLiteral("\n- „Markierung ")), 600);
+    // Newest first.
+    EXPECT_LT(text.indexOf(QStringLiteral("### Die Kuh 2:250\n")), text.indexOf(QStringLiteral("### Die Kuh 2:1\n")));
+    EXPECT_LT(text.indexOf(QStringLiteral("„Markierung 600“")), text.indexOf(QStringLiteral("„Markierung 1“")));
+}
+
+TEST_F(Export, MarkdownExportAsksWritesAndReplaces)
+{
+    repo->addNote(1, 1, QStringLiteral("Eine Notiz"));
+    const QString path = QDir(target).filePath(QStringLiteral("notizen.md"));
+    writeFile(path, "old content that is longer than nothing");
+
+    EXPECT_EQ(run(exportNotesMarkdown, std::nullopt).status, SaveOutcome::Status::cancelled);
+    EXPECT_EQ(readAll(path), QByteArray("old content that is longer than nothing")) << "cancel writes nothing";
+    EXPECT_EQ(dialog.lastSuggestedName,
+              QStringLiteral("Kalimor-Notizen-") + exportDateStamp(QDate::currentDate()) + QStringLiteral(".md"));
+    EXPECT_EQ(dialog.lastFilters, QStringList{QStringLiteral("Markdown (*.md)")});
+
+    const SaveOutcome saved = run(exportNotesMarkdown, path);
+    EXPECT_EQ(saved.status, SaveOutcome::Status::saved);
+    EXPECT_EQ(saved.path, path);
+    EXPECT_EQ(readAll(path), buildNotesMarkdown(*repo).toUtf8());
+    EXPECT_EQ(filesIn(target), QStringList{QStringLiteral("notizen.md")}) << "no temporary file left";
+}
+
+TEST_F(Export, FailedMarkdownWriteLeavesTheOldFile)
+{
+    db->user.exec(QStringLiteral("BEGIN"));
+    for (int i = 1; i <= 50; ++i)
+        repo->addNote(2, i, QStringLiteral("Eine längere Notiz, damit die Datei wächst: %1").arg(i));
+    db->user.exec(QStringLiteral("COMMIT"));
+    const QString path = QDir(target).filePath(QStringLiteral("notizen.md"));
+    writeFile(path, "the old export");
+
+    SaveOutcome outcome;
+    {
+        const FileSizeLimit limit(512);
+        outcome = run(exportNotesMarkdown, path);
+    }
+    EXPECT_EQ(outcome.status, SaveOutcome::Status::failed);
+    EXPECT_TRUE(outcome.error.startsWith(QStringLiteral("Die Datei „"))) << outcome.error.toStdString();
+    EXPECT_EQ(readAll(path), QByteArray("the old export"));
+    EXPECT_EQ(filesIn(target), QStringList{QStringLiteral("notizen.md")});
+
+    EXPECT_EQ(run(exportNotesMarkdown, dir.filePath(QStringLiteral("no/such/folder/x.md"))).status,
+              SaveOutcome::Status::failed);
+}
+
+TEST_F(Export, BackupCancelNewFileAndOverwrite)
+{
+    repo->addNote(2, 255, QStringLiteral("Thronvers"));
+    const QString path = QDir(target).filePath(QStringLiteral("sicherung.db"));
+
+    EXPECT_EQ(run(backupUserDb, std::nullopt).status, SaveOutcome::Status::cancelled);
+    EXPECT_FALSE(QFile::exists(path));
+    EXPECT_EQ(dialog.lastSuggestedName,
+              QStringLiteral("Kalimor-Sicherung-") + exportDateStamp(QDate::currentDate()) + QStringLiteral(".db"));
+    EXPECT_EQ(dialog.lastFilters, QStringList{QStringLiteral("SQLite (*.db)")});
+
+    const SaveOutcome fresh = run(backupUserDb, path);
+    ASSERT_EQ(fresh.status, SaveOutcome::Status::saved) << fresh.error.toStdString();
+    EXPECT_EQ(fresh.path, path);
+    EXPECT_EQ(notesIn(path), 1);
+
+    // Over an existing backup: replaced by the new copy.
+    repo->addNote(1, 1, QStringLiteral("Noch eine"));
+    const SaveOutcome again = run(backupUserDb, path);
+    ASSERT_EQ(again.status, SaveOutcome::Status::saved) << again.error.toStdString();
+    EXPECT_EQ(notesIn(path), 2);
+
+    // Over a file that is no database at all.
+    const QString other = QDir(target).filePath(QStringLiteral("irgendwas.db"));
+    writeFile(other, "not a database");
+    ASSERT_EQ(run(backupUserDb, other).status, SaveOutcome::Status::saved);
+    EXPECT_EQ(notesIn(other), 2);
+    EXPECT_EQ(filesIn(target), (QStringList{QStringLiteral("irgendwas.db"), QStringLiteral("sicherung.db")}));
+}
+
+TEST_F(Export, FailedBackupLeavesTheOldFileAndNoTemporary)
+{
+    repo->addNote(2, 255, QStringLiteral("Thronvers"));
+    const QString path = QDir(target).filePath(QStringLiteral("sicherung.db"));
+    writeFile(path, "the previous backup");
+
+    struct Failure {
+        const char* name;
+        std::function<SaveOutcome()> runIt;
+    };
+    const Failure failures[] = {
+        {"the copy cannot be written in full",
+         [&] {
+             const FileSizeLimit limit(1024);
+             return run(backupUserDb, path);
+         }},
+        {"the database refuses the copy",
+         [&] {
+             db->user.exec(QStringLiteral("BEGIN")); // no VACUUM inside a transaction
+             const SaveOutcome o = run(backupUserDb, path);
+             db->user.exec(QStringLiteral("ROLLBACK"));
+             return o;
+         }},
+    };
+    for (const Failure& f : failures) {
+        const SaveOutcome outcome = f.runIt();
+        EXPECT_EQ(outcome.status, SaveOutcome::Status::failed) << f.name;
+        EXPECT_TRUE(outcome.error.startsWith(QStringLiteral("Die Sicherung konnte nicht erstellt werden")))
+            << f.name << ": " << outcome.error.toStdString();
+        EXPECT_EQ(readAll(path), QByteArray("the previous backup")) << f.name;
+        EXPECT_EQ(filesIn(target), QStringList{QStringLiteral("sicherung.db")}) << f.name;
+    }
+    // The live database is as it was.
+    EXPECT_EQ(repo->notes().size(), 1u);
+}
+
+TEST_F(Export, BackupIntoTheDatabaseFolderIsRefused)
+{
+    repo->addNote(2, 255, QStringLiteral("Thronvers"));
+    const QByteArray userDb = readAll(QDir(dbDir).filePath(QStringLiteral("user.db")));
+    const QByteArray quranDb = readAll(QDir(dbDir).filePath(QStringLiteral("quran.db")));
+    QDir().mkpath(QDir(dbDir).filePath(QStringLiteral("sub")));
+
+    const QString targets[] = {
+        QDir(dbDir).filePath(QStringLiteral("user.db")),
+        QDir(dbDir).filePath(QStringLiteral("quran.db")),
+        QDir(dbDir).filePath(QStringLiteral("Kalimor-Sicherung.db")),
+        QDir(dbDir).filePath(QStringLiteral("sub/../user.db")),
+        QDir(dbDir).filePath(QStringLiteral("sub/copy.db")),
+    };
+    for (const QString& t : targets) {
+        const SaveOutcome outcome = run(backupUserDb, t);
+        EXPECT_EQ(outcome.status, SaveOutcome::Status::failed) << t.toStdString();
+        EXPECT_EQ(outcome.error, QStringLiteral("Die Sicherung kann nicht im Datenbankordner von Kalimor gespeichert "
+                                                "werden. Bitte wähle einen anderen Ordner."));
+    }
+    // A link elsewhere that points into the folder is refused as well.
+    const QString link = QDir(target).filePath(QStringLiteral("link.db"));
+    ASSERT_TRUE(QFile::link(QDir(dbDir).filePath(QStringLiteral("user.db")), link));
+    EXPECT_EQ(run(backupUserDb, link).status, SaveOutcome::Status::failed);
+
+    EXPECT_EQ(readAll(QDir(dbDir).filePath(QStringLiteral("user.db"))), userDb);
+    EXPECT_EQ(readAll(QDir(dbDir).filePath(QStringLiteral("quran.db"))), quranDb);
+    EXPECT_FALSE(QFile::exists(QDir(dbDir).filePath(QStringLiteral("Kalimor-Sicherung.db"))));
+    EXPECT_TRUE(QDir(QDir(dbDir).filePath(QStringLiteral("sub"))).isEmpty());
+    EXPECT_EQ(repo->notes().size(), 1u);
+}
