@@ -9,6 +9,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <algorithm>
 #include <memory>
 
 #include "app/core/qml_preset.h"
@@ -27,6 +28,13 @@ QPalette paletteOf(const QColor& window, const QColor& text)
 
 const QPalette kDarkPlatform = paletteOf(QColor(0x20, 0x20, 0x20), QColor(0xF0, 0xF0, 0xF0));
 const QPalette kLightPlatform = paletteOf(QColor(0xF0, 0xF0, 0xF0), QColor(0x10, 0x10, 0x10));
+
+// Lets a running animation finish; it takes 200 ms, a loaded machine may
+// need longer.
+bool settle(const Theme& theme)
+{
+    return QTest::qWaitFor([&] { return !theme.isAnimating(); }, 5000);
+}
 
 // Each test chooses the platform's palette and gets the original back after.
 class ThemeTest : public ::testing::Test {
@@ -76,23 +84,23 @@ TEST_F(ThemeTest, AChangeOfChoiceAnimatesToTheNewPalette)
     QGuiApplication::setPalette(kLightPlatform);
     Cell<AppTheme> choice(AppTheme::dark);
     Theme theme(choice);
-    QSignalSpy changes(&theme, &Theme::changed);
+    QList<QColor> shown;
+    QObject::connect(&theme, &Theme::changed, &theme, [&] { shown.append(theme.colors().background); });
 
     choice.set(AppTheme::light);
     EXPECT_TRUE(theme.isAnimating());
     EXPECT_EQ(theme.target().palette, AppColors::light());
+    EXPECT_NE(theme.colors(), AppColors::light()); // not there yet
 
-    QTest::qWait(Theme::kAnimationMs / 4);
-    ASSERT_TRUE(theme.isAnimating());
-    const QColor mid = theme.colors().background;
-    EXPECT_NE(mid, AppColors::dark().background);
-    EXPECT_NE(mid, AppColors::light().background);
-
-    QTest::qWait(Theme::kAnimationMs + 100);
-    EXPECT_FALSE(theme.isAnimating());
+    ASSERT_TRUE(settle(theme));
     EXPECT_EQ(theme.colors(), AppColors::light());
     EXPECT_EQ(theme.current(), themeDataFor(AppTheme::light, Brightness::light));
-    EXPECT_GE(changes.count(), 3);
+    // Frames in between showed blends, neither the old nor the new colour.
+    const auto between = std::count_if(shown.begin(), shown.end(), [](const QColor& c) {
+        return c != AppColors::dark().background && c != AppColors::light().background;
+    });
+    EXPECT_GE(between, 1);
+    EXPECT_EQ(shown.last(), AppColors::light().background);
 }
 
 TEST_F(ThemeTest, AChangeDuringAnAnimationStartsFromWhatIsShown)
@@ -107,7 +115,7 @@ TEST_F(ThemeTest, AChangeDuringAnAnimationStartsFromWhatIsShown)
     choice.set(AppTheme::sepia);
     // No jump: the new animation starts at the blend that was on screen.
     EXPECT_EQ(theme.colors().background, shown);
-    QTest::qWait(Theme::kAnimationMs + 100);
+    ASSERT_TRUE(settle(theme));
     EXPECT_EQ(theme.colors(), AppColors::sepia());
 }
 
@@ -134,13 +142,13 @@ TEST_F(ThemeTest, SystemChoiceFollowsAPlatformPaletteChange)
     QGuiApplication::setPalette(kDarkPlatform);
     EXPECT_EQ(following.platformBrightness(), Brightness::dark);
     EXPECT_EQ(following.target().palette, AppColors::dark());
-    QTest::qWait(Theme::kAnimationMs + 100);
+    ASSERT_TRUE(settle(following));
     EXPECT_EQ(following.colors(), AppColors::dark());
     EXPECT_EQ(fixed.colors(), AppColors::sepia());
     EXPECT_FALSE(fixed.isAnimating());
 
     QGuiApplication::setPalette(kLightPlatform);
-    QTest::qWait(Theme::kAnimationMs + 100);
+    ASSERT_TRUE(settle(following));
     EXPECT_EQ(following.colors(), AppColors::light());
 }
 
@@ -156,7 +164,7 @@ TEST_F(ThemeTest, MarkingAndCategoryColoursFollowTheShownBrightness)
     EXPECT_EQ(theme.categoryColor(QStringLiteral("unknown")).rgba(), 0xFF8C8270u);
 
     choice.set(AppTheme::dark);
-    QTest::qWait(Theme::kAnimationMs + 100);
+    ASSERT_TRUE(settle(theme));
     EXPECT_EQ(theme.annotationColor(QStringLiteral("emerald"), theme.isDark()).rgba(), 0xFF4FB39Bu);
     EXPECT_EQ(theme.kalimorGold().rgba(), 0xFFC99A52u);
     EXPECT_EQ(theme.selectionGlow().rgba(), 0x2EC99A52u);
@@ -166,7 +174,10 @@ TEST_F(ThemeTest, QmlReadsColoursTextRolesAndInvokables)
 {
     Cell<AppTheme> choice(AppTheme::dark);
     Theme theme(choice);
-    QmlPreset<Theme>::set(&theme);
+    struct Preset {
+        explicit Preset(Theme* t) { QmlPreset<Theme>::set(t); }
+        ~Preset() { QmlPreset<Theme>::set(nullptr); }
+    } preset(&theme);
     {
         QQmlEngine engine;
         engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
@@ -212,13 +223,12 @@ TEST_F(ThemeTest, QmlReadsColoursTextRolesAndInvokables)
 
         // Bindings follow the animation to its end.
         choice.set(AppTheme::light);
-        QTest::qWait(Theme::kAnimationMs + 100);
+        ASSERT_TRUE(settle(theme));
         EXPECT_EQ(probe->property("background").value<QColor>().rgba(), 0xFFF7F6F2u);
         EXPECT_FALSE(probe->property("dark").toBool());
         EXPECT_EQ(probe->property("emerald").value<QColor>().rgba(), 0xFF1F6F60u);
         EXPECT_EQ(probe->property("glow").value<QColor>().rgba(), 0x2EA9803Eu);
     }
-    QmlPreset<Theme>::set(nullptr);
 }
 
 } // namespace

@@ -17,12 +17,21 @@
 #include <QTest>
 
 #include <memory>
+#include <ostream>
 
 #include "app/core/asset_paths.h"
 #include "app/theme/fonts.h"
 #include "app/theme/theme.h"
 #include "tests/support/render.h"
 #include "tests/support/test_app.h"
+
+// Test names and failures show the file's path, not its bytes.
+QT_BEGIN_NAMESPACE
+inline void PrintTo(const QString& s, std::ostream* os)
+{
+    *os << s.toStdString();
+}
+QT_END_NAMESPACE
 
 namespace kalimor {
 namespace {
