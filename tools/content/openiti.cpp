@@ -151,6 +151,12 @@ std::optional<IbnRajabBook> readIbnRajab(const BuildContext& ctx)
         else
             current->commentary << b.text;
     }
+    // A few hadiths are quoted without the matn markup: their first paragraph,
+    // which opens with the hadith's ordinal, is the quotation.
+    for (IbnRajabHadith& h : book.hadiths) {
+        if (h.matn.isEmpty() && !h.commentary.isEmpty() && h.commentary.first().startsWith(QStringLiteral("الحديث")))
+            h.matn = h.commentary.takeFirst();
+    }
     if (book.hadiths.size() != 50)
         ctx.log->warn(QStringLiteral("Ibn Rajab's commentary splits into %1 hadiths, not 50").arg(book.hadiths.size()));
     return book;

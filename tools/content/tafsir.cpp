@@ -10,6 +10,8 @@
 #include <QJsonArray>
 #include <QJsonObject>
 
+#include <map>
+
 namespace kalimor::content {
 
 namespace {
@@ -56,12 +58,17 @@ void buildTafsirDb(ContentDb& out, const BuildContext& ctx)
                 ++missingSurahs;
                 continue;
             }
-            QString previous;
+            // The files list the verses in text order of their numbers (1, 10, 100, 101, ...).
+            std::map<int, QString> byAyah;
             for (const QJsonValue& v : readJsonFile(path).object().value(QLatin1String("ayahs")).toArray()) {
                 const QJsonObject o = v.toObject();
                 const int ayah = o.value(QLatin1String("ayah")).toInt();
-                const QString text = o.value(QLatin1String("text")).toString().trimmed();
-                if (text.isEmpty() || ayah < 1)
+                if (ayah >= 1)
+                    byAyah[ayah] = o.value(QLatin1String("text")).toString().trimmed();
+            }
+            QString previous;
+            for (const auto& [ayah, text] : byAyah) {
+                if (text.isEmpty())
                     continue;
                 if (text == previous) {
                     ++repeats;

@@ -1,0 +1,187 @@
+// The builders run on small fixture trees in a temporary folder: a build with
+// no sources gives valid, empty databases; the npm package alone gives the
+// verse text, its words and translations; repeated commentary texts are kept
+// once; a long hadith chapter is split into divisions of 200; a failed build
+// leaves the previous database in place.
+
+#include "tools/content/builders.h"
+
+#include "app/data/db.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTemporaryDir>
+
+#include <cstdint>
+#include <tuple>
+
+using namespace kalimor;
+using namespace kalimor::content;
+
+namespace {
+
+void writeFile(const QString& path, const QByteArray& bytes)
+{
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(path).path()));
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+void writeJson(const QString& path, const QJsonValue& value)
+{
+    writeFile(path, value.isArray() ? QJsonDocument(value.toArray()).toJson() : QJsonDocument(value.toObject()).toJson());
+}
+
+qint64 count(Database& db, const char* table)
+{
+    return db.query(QStringLiteral("SELECT count(*) FROM %1").arg(QLatin1String(table)))
+        .first([](const Row& r) { return r.int64At(0); })
+        .value_or(-1);
+}
+
+class ContentBuild : public ::testing::Test {
+protected:
+    QTemporaryDir tmp;
+    QString sources() const { return tmp.filePath(QStringLiteral("sources")); }
+    QString npm() const { return tmp.filePath(QStringLiteral("npm")); }
+    QString out() const { return tmp.filePath(QStringLiteral("out")); }
+
+    Database build(const QString& name, void (*builder)(ContentDb&, const BuildContext&), BuildLog& log)
+    {
+        BuildContext ctx{sources(), npm(), &log};
+        ContentDb db(out(), name);
+        builder(db, ctx);
+        db.finish();
+        return Database::open(QDir(out()).filePath(name + QStringLiteral(".db")), Database::Mode::readOnly);
+    }
+};
+
+TEST_F(ContentBuild, MissingSourcesGiveEmptyValidDatabases)
+{
+    BuildLog log;
+    Database quran = build(QStringLiteral("quran"), buildQuranDb, log);
+    Database tafsir = build(QStringLiteral("tafsir"), buildTafsirDb, log);
+    Database library = build(QStringLiteral("library"), buildLibraryDb, log);
+    Database dict = build(QStringLiteral("dict"), buildDictDb, log);
+    for (const char* t : {"surahs", "ayahs", "words", "translations", "page_starts", "ayah_fts"})
+        EXPECT_EQ(count(quran, t), 0) << t;
+    EXPECT_EQ(count(tafsir, "tafsir_ayahs"), 0);
+    EXPECT_EQ(count(library, "books"), 0);
+    EXPECT_EQ(count(library, "categories"), 11); // the shelves exist whatever the sources
+    EXPECT_EQ(count(dict, "entries"), 0);
+    EXPECT_GT(log.missingSources().size(), 10);
+    EXPECT_TRUE(log.missingSources().contains(QStringLiteral("lane/db/lexica/ara/lan")));
+    EXPECT_FALSE(QFile::exists(QDir(out()).filePath(QStringLiteral("quran.db.tmp"))));
+}
+
+TEST_F(ContentBuild, NpmPackageAloneGivesTextWordsAndTranslations)
+{
+    QJsonArray verses, versesEn;
+    const QStringList text = {QStringLiteral("بِسۡمِ ٱللَّهِ ٱلرَّحۡمَٰنِ ٱلرَّحِيمِ"), QStringLiteral("ٱلۡحَمۡدُ لِلَّهِ رَبِّ ٱلۡعَٰلَمِينَ")};
+    for (int i = 0; i < text.size(); ++i) {
+        verses.append(QJsonObject{{QStringLiteral("id"), i + 1}, {QStringLiteral("text"), text[i]}});
+        versesEn.append(QJsonObject{{QStringLiteral("id"), i + 1}, {QStringLiteral("text"), text[i]},
+                                    {QStringLiteral("translation"), QStringLiteral("Verse %1").arg(i + 1)}});
+    }
+    const QJsonObject chapter{{QStringLiteral("id"), 1}, {QStringLiteral("name"), QStringLiteral("الفاتحة")},
+                              {QStringLiteral("transliteration"), QStringLiteral("Al-Fatihah")},
+                              {QStringLiteral("type"), QStringLiteral("meccan")}, {QStringLiteral("total_verses"), 2},
+                              {QStringLiteral("verses"), verses}};
+    QJsonObject chapterEn = chapter;
+    chapterEn.insert(QStringLiteral("translation"), QStringLiteral("The Opener"));
+    chapterEn.insert(QStringLiteral("verses"), versesEn);
+    writeJson(npm() + QStringLiteral("/quran-json/dist/quran.json"), QJsonArray{chapter});
+    writeJson(npm() + QStringLiteral("/quran-json/dist/quran_en.json"), QJsonArray{chapterEn});
+
+    BuildLog log;
+    Database quran = build(QStringLiteral("quran"), buildQuranDb, log);
+    const auto surah = quran.query(QStringLiteral("SELECT * FROM surahs")).first([](const Row& r) {
+        return std::tuple(r.int64("id"), r.text("name_de"), r.text("name_tr"), r.text("name_translit"), r.text("revelation"),
+                          r.int64("ayah_count"));
+    });
+    ASSERT_TRUE(surah);
+    EXPECT_EQ(*surah, std::tuple(std::int64_t(1), QStringLiteral("Die Eröffnung"), QStringLiteral("Fâtiha"),
+                                 QStringLiteral("Al-Fatihah"), QStringLiteral("Meccan"), std::int64_t(2)));
+    EXPECT_EQ(count(quran, "ayahs"), 2);
+    EXPECT_EQ(count(quran, "words"), 8);
+    EXPECT_EQ(count(quran, "page_starts"), 0);
+    // Words without the corpus carry their text only.
+    EXPECT_EQ(quran.query(QStringLiteral("SELECT count(*) FROM words WHERE root_bw IS NOT NULL OR gloss_en IS NOT NULL"))
+                  .first([](const Row& r) { return r.int64At(0); }),
+              0);
+    // The npm copy of Saheeh International stands in for the archive's.
+    EXPECT_EQ(quran.query(QStringLiteral("SELECT key || '|' || lang || '|' || name FROM translations ORDER BY sort"))
+                  .collect([](const Row& r) { return r.textAt(0); }),
+              std::vector<QString>{QStringLiteral("en_sahih|en|Saheeh International")});
+    EXPECT_EQ(count(quran, "trans_fts"), 2);
+}
+
+TEST_F(ContentBuild, RepeatedCommentaryIsStoredOnceOnTheGroupsFirstVerse)
+{
+    const QString group = QStringLiteral("The Opening of the Book\nIt is called the Mother of the Book.\nالْحَمْدُ للَّهِ\n(All praise is due to Allah)");
+    QJsonArray ayahs;
+    for (int a = 1; a <= 4; ++a) {
+        const QString text = a <= 3 ? group : QStringLiteral("On the fourth verse.");
+        ayahs.append(QJsonObject{{QStringLiteral("surah"), 1}, {QStringLiteral("ayah"), a}, {QStringLiteral("text"), text}});
+    }
+    writeJson(sources() + QStringLiteral("/tafsir/tafsir/en-tafisr-ibn-kathir/1.json"), QJsonObject{{QStringLiteral("ayahs"), ayahs}});
+
+    BuildLog log;
+    Database tafsir = build(QStringLiteral("tafsir"), buildTafsirDb, log);
+    const auto rows = tafsir.query(QStringLiteral("SELECT ayah, text_struct IS NOT NULL AS s FROM tafsir_ayahs ORDER BY ayah"))
+                          .collect([](const Row& r) { return std::pair(r.int64("ayah"), r.int64("s")); });
+    EXPECT_EQ(rows, (std::vector<std::pair<std::int64_t, std::int64_t>>{{1, 1}, {4, 0}}));
+    EXPECT_EQ(count(tafsir, "tafsirs"), 1); // only the edition that is there
+}
+
+TEST_F(ContentBuild, LongHadithChaptersSplitIntoDivisionsOfTwoHundred)
+{
+    QJsonArray hadiths;
+    for (int i = 1; i <= 250; ++i)
+        hadiths.append(QJsonObject{{QStringLiteral("id"), i}, {QStringLiteral("idInBook"), i},
+                                   {QStringLiteral("arabic"), QStringLiteral("حديث %1").arg(i)},
+                                   {QStringLiteral("english"), QJsonObject{{QStringLiteral("narrator"), QStringLiteral("Narrated X:")},
+                                                                          {QStringLiteral("text"), QStringLiteral("Text %1").arg(i)}}}});
+    const QJsonObject meta{{QStringLiteral("english"), QJsonObject{{QStringLiteral("title"), QStringLiteral("Sahih Muslim")}}},
+                           {QStringLiteral("arabic"), QJsonObject{{QStringLiteral("title"), QStringLiteral("صحيح مسلم")}}}};
+    writeJson(sources() + QStringLiteral("/hadith/db/by_chapter/the_9_books/muslim/1.json"),
+              QJsonObject{{QStringLiteral("metadata"), meta},
+                          {QStringLiteral("chapter"), QJsonObject{{QStringLiteral("english"), QStringLiteral("The Book of Faith")}}},
+                          {QStringLiteral("hadiths"), hadiths}});
+
+    BuildLog log;
+    Database library = build(QStringLiteral("library"), buildLibraryDb, log);
+    EXPECT_EQ(library.query(QStringLiteral("SELECT slug || '|' || kind FROM books")).collect([](const Row& r) { return r.textAt(0); }),
+              std::vector<QString>{QStringLiteral("muslim|hadith")});
+    const auto divisions = library.query(QStringLiteral("SELECT division, count(*), min(hadith_no) FROM hadiths GROUP BY division ORDER BY min(id)"))
+                               .collect([](const Row& r) { return std::tuple(r.textAt(0), r.int64At(1)); });
+    EXPECT_EQ(divisions, (std::vector<std::tuple<QString, std::int64_t>>{{QStringLiteral("The Book of Faith (1/2)"), 200},
+                                                                   {QStringLiteral("The Book of Faith (2/2)"), 50}}));
+    EXPECT_EQ(library.query(QStringLiteral("SELECT english FROM hadiths WHERE hadith_no = 7")).first([](const Row& r) { return r.textAt(0); }),
+              QStringLiteral("Narrated X:\nText 7"));
+}
+
+TEST_F(ContentBuild, AnUnfinishedBuildLeavesThePreviousDatabase)
+{
+    BuildLog log;
+    build(QStringLiteral("dict"), buildDictDb, log);
+    const QString path = QDir(out()).filePath(QStringLiteral("dict.db"));
+    const qint64 size = QFileInfo(path).size();
+    {
+        ContentDb half(out(), QStringLiteral("dict"));
+        half.db().exec(QStringLiteral("INSERT INTO entries (word, word_norm, source, gloss) VALUES ('x', 'x', 'korvel', 'y')"));
+        // destroyed without finish(), as when a builder throws
+    }
+    EXPECT_EQ(QFileInfo(path).size(), size);
+    EXPECT_FALSE(QFile::exists(path + QStringLiteral(".tmp")));
+    Database dict = Database::open(path, Database::Mode::readOnly);
+    EXPECT_EQ(count(dict, "entries"), 0);
+}
+
+} // namespace

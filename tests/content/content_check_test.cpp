@@ -1,0 +1,307 @@
+// Checks the content databases of the real build, as the application reads
+// them through Repo. Skipped when the assets folder holds no built databases
+// (a build without the content step); the test command builds them first.
+
+#include "app/data/arabic_normalize.h"
+#include "app/data/kalimor_db.h"
+#include "app/data/repo.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSet>
+#include <QTemporaryDir>
+
+#include <iostream>
+#include <memory>
+
+using namespace kalimor;
+
+namespace {
+
+QString contentDbDir()
+{
+    const QByteArray env = qgetenv("KALIMOR_ASSETS_DIR");
+    if (!env.isEmpty())
+        return QDir(QString::fromLocal8Bit(env)).filePath(QStringLiteral("db"));
+    return QStringLiteral(KALIMOR_CONTENT_DB_DIR);
+}
+
+bool contentBuilt()
+{
+    const QDir dir(contentDbDir());
+    for (const char* name : {"quran.db", "library.db", "tafsir.db", "dict.db"}) {
+        if (!QFileInfo::exists(dir.filePath(QLatin1String(name))))
+            return false;
+    }
+    return true;
+}
+
+qint64 scalar(Database& db, const QString& sql)
+{
+    return db.query(sql).first([](const Row& row) { return row.int64At(0); }).value_or(-1);
+}
+
+class ContentCheck : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        if (!contentBuilt())
+            return;
+        // The content databases are opened read-only in place; user.db lives
+        // in a temporary folder so the assets folder is never written.
+        userDir_ = new QTemporaryDir;
+        const QDir dir(contentDbDir());
+        const auto ro = [&](const char* name) {
+            return Database::open(dir.filePath(QLatin1String(name)), Database::Mode::readOnly);
+        };
+        auto db = std::make_shared<KalimorDb>(KalimorDb{ro("quran.db"), ro("library.db"), ro("tafsir.db"), ro("dict.db"),
+                                                        KalimorDb::openUserDb(userDir_->filePath(QStringLiteral("user.db")))});
+        repo_ = new Repo(db);
+        QFile manifest(dir.filePath(QStringLiteral("manifest.txt")));
+        if (manifest.open(QIODevice::ReadOnly))
+            std::cout << "content manifest (" << dir.path().toStdString() << "):\n"
+                      << manifest.readAll().toStdString() << std::flush;
+    }
+    static void TearDownTestSuite()
+    {
+        delete repo_;
+        repo_ = nullptr;
+        delete userDir_;
+        userDir_ = nullptr;
+    }
+    void SetUp() override
+    {
+        if (!repo_)
+            GTEST_SKIP() << "no built content databases in " << contentDbDir().toStdString();
+    }
+
+    static Repo& repo() { return *repo_; }
+    static KalimorDb& db() { return repo_->db(); }
+
+private:
+    static inline Repo* repo_ = nullptr;
+    static inline QTemporaryDir* userDir_ = nullptr;
+};
+
+TEST_F(ContentCheck, QuranHasEverySurahVerseWordPageAndJuz)
+{
+    const std::vector<Surah> surahs = repo().surahs();
+    ASSERT_EQ(surahs.size(), 114u);
+    int verses = 0;
+    for (const Surah& s : surahs) {
+        EXPECT_TRUE(s.revelation == QLatin1String("Meccan") || s.revelation == QLatin1String("Medinan")) << s.id;
+        EXPECT_FALSE(s.nameDe.isEmpty()) << s.id;
+        verses += s.ayahCount;
+    }
+    EXPECT_EQ(verses, 6236);
+    EXPECT_EQ(surahs[1].nameDe, QStringLiteral("Die Kuh"));
+    EXPECT_EQ(scalar(db().quran, QStringLiteral("SELECT count(*) FROM ayahs")), 6236);
+    EXPECT_EQ(scalar(db().quran, QStringLiteral("SELECT count(*) FROM words")), 77429);
+    EXPECT_EQ(scalar(db().quran, QStringLiteral("SELECT count(*) FROM page_starts")), 604);
+    EXPECT_EQ(scalar(db().quran, QStringLiteral("SELECT count(*) FROM juz_starts")), 30);
+    EXPECT_EQ(repo().pageCount(), 604);
+    EXPECT_EQ(repo().juzStart(2), (VerseRef{2, 142}));
+    EXPECT_EQ(repo().locate(2, 255), (JuzPage{3, 42}));
+}
+
+TEST_F(ContentCheck, EveryVerseHasItsWordsNumberedFromOne)
+{
+    // A verse without words, or with a gap in its positions, breaks the reader.
+    EXPECT_EQ(scalar(db().quran, QStringLiteral("SELECT count(*) FROM ayahs a WHERE NOT EXISTS "
+                                                "(SELECT 1 FROM words w WHERE w.surah = a.surah AND w.ayah = a.ayah)")),
+              0);
+    EXPECT_EQ(scalar(db().quran, QStringLiteral("SELECT count(*) FROM (SELECT surah, ayah FROM words GROUP BY surah, ayah "
+                                                "HAVING min(pos) <> 1 OR max(pos) <> count(*))")),
+              0);
+    EXPECT_EQ(scalar(db().quran, QStringLiteral("SELECT count(*) FROM words WHERE root_bw IS NOT NULL")), 49967);
+    // 37:130: the corpus reads "إِلْ يَاسِينَ" as one word.
+    const std::vector<QuranWord> w = repo().words(37, 130);
+    ASSERT_EQ(w.size(), 3u);
+    EXPECT_EQ(w[2].textAr, QStringLiteral("إِلْ يَاسِينَ"));
+    EXPECT_EQ(w[2].posTag, QStringLiteral("PN"));
+}
+
+TEST_F(ContentCheck, ThroneVerseWordsCarryRootLemmaAndGlosses)
+{
+    const std::vector<QuranWord> words = repo().words(2, 255);
+    ASSERT_EQ(words.size(), 50u);
+    int withRoot = 0;
+    for (const QuranWord& w : words) {
+        SCOPED_TRACE(w.pos);
+        EXPECT_TRUE(w.glossEn && !w.glossEn->isEmpty());
+        EXPECT_TRUE(w.glossDe && !w.glossDe->isEmpty());
+        EXPECT_TRUE(w.translit && !w.translit->isEmpty());
+        EXPECT_TRUE(w.textIndopak && !w.textIndopak->isEmpty());
+        EXPECT_TRUE(w.posTag && w.features && w.features->contains(QStringLiteral("POS:") + *w.posTag));
+        EXPECT_EQ(w.rootAr.has_value(), w.rootBw.has_value());
+        if (w.rootBw) {
+            ++withRoot;
+            EXPECT_EQ(w.rootAr->size(), w.rootBw->size()); // one Arabic letter per Buckwalter letter
+            EXPECT_TRUE(w.lemmaAr && !w.lemmaAr->isEmpty());
+        }
+    }
+    EXPECT_GE(withRoot, 25);
+    // The first word is the name of God: root أله, lemma ٱللَّه.
+    EXPECT_EQ(words[0].rootBw, QStringLiteral("Alh"));
+    EXPECT_EQ(words[0].rootAr, QStringLiteral("اله"));
+    EXPECT_EQ(words[0].lemmaAr, QStringLiteral("\u0671\u0644\u0644\u0651\u064E\u0647")); // {ll~ah
+}
+
+TEST_F(ContentCheck, TranslationsStartWithTheDefaults)
+{
+    const std::vector<TranslationInfo> t = repo().translations();
+    ASSERT_GE(t.size(), 5u);
+    EXPECT_EQ(t[0].key, QStringLiteral("de_morvaken"));
+    EXPECT_EQ(t[0].lang, QStringLiteral("de"));
+    EXPECT_EQ(t[1].key, QStringLiteral("en_sahih"));
+    EXPECT_EQ(repo().translationText(QStringLiteral("de_morvaken"), 1, 1),
+              QStringLiteral("Im Namen Allahs, des Allerbarmers, des Barmherzigen."));
+    QSet<QString> keys;
+    for (const TranslationInfo& info : t) {
+        keys.insert(info.key);
+        EXPECT_EQ(scalar(db().quran, QStringLiteral("SELECT count(*) FROM ayah_translations WHERE trans_key = '%1'")
+                                         .arg(info.key)),
+                  6236)
+            << info.key.toStdString();
+    }
+    EXPECT_TRUE(keys.contains(QStringLiteral("en_pickthall")) && keys.contains(QStringLiteral("tr_diyanet")));
+}
+
+TEST_F(ContentCheck, TafsirKeepsGroupTextsOnceAndStructuresIbnKathir)
+{
+    const std::vector<TafsirInfo> tafsirs = repo().tafsirs();
+    ASSERT_EQ(tafsirs.size(), 6u);
+    EXPECT_EQ(tafsirs[0].key, QStringLiteral("sundrel_en"));
+    // No verse repeats the text of the verse before it.
+    EXPECT_EQ(scalar(db().tafsir, QStringLiteral("SELECT count(*) FROM tafsir_ayahs a JOIN tafsir_ayahs b ON "
+                                                 "b.tafsir_key = a.tafsir_key AND b.surah = a.surah AND "
+                                                 "b.ayah = a.ayah + 1 AND b.text = a.text")),
+              0);
+    const auto blocks = repo().tafsirStruct(QStringLiteral("sundrel_en"), 2, 255);
+    ASSERT_TRUE(blocks && !blocks->isEmpty());
+    EXPECT_EQ(blocks->first().value(QStringLiteral("t")).toString(), QStringLiteral("h"));
+    EXPECT_EQ(blocks->first().value(QStringLiteral("x")).toString(), QStringLiteral("The Virtue of Ayat Al-Kursi"));
+    bool arabic = false;
+    for (const QJsonObject& b : *blocks)
+        arabic = arabic || b.value(QStringLiteral("t")).toString() == QLatin1String("ar");
+    EXPECT_TRUE(arabic);
+    EXPECT_FALSE(repo().tafsirStruct(QStringLiteral("muyassar_ar"), 2, 255).has_value());
+}
+
+TEST_F(ContentCheck, FortyHadithHaveFiftyNumbersAndTheirCommentary)
+{
+    const auto forty = repo().bookBySlug(QStringLiteral("tedrin40"));
+    ASSERT_TRUE(forty);
+    EXPECT_TRUE(forty->isHadithCollection());
+    std::vector<Hadith> all;
+    for (const QString& division : repo().hadithDivisions(forty->id)) {
+        const std::vector<Hadith> part = repo().hadiths(forty->id, division);
+        all.insert(all.end(), part.begin(), part.end());
+    }
+    ASSERT_EQ(all.size(), 50u);
+    for (int i = 0; i < 50; ++i) {
+        EXPECT_EQ(all[size_t(i)].hadithNo, i + 1);
+        EXPECT_FALSE(all[size_t(i)].arabic.isEmpty());
+        // An-Nawawi's 42 come with English; Ibn Rajab's additions in Arabic only.
+        EXPECT_EQ(all[size_t(i)].english.isEmpty(), i >= 42) << i + 1;
+    }
+    const std::vector<Section> sharh = repo().sharhForHadith(7);
+    ASSERT_FALSE(sharh.empty());
+    for (const Section& s : sharh) {
+        EXPECT_EQ(s.anchorKind, QStringLiteral("hadith"));
+        EXPECT_FALSE(s.content.trimmed().isEmpty());
+    }
+    for (int n : {1, 42, 43, 50})
+        EXPECT_FALSE(repo().sharhForHadith(n).empty()) << n;
+}
+
+TEST_F(ContentCheck, LibraryBooksNameSourceAndLicenceAndDivisionsStaySmall)
+{
+    const std::vector<Category> categories = repo().categories();
+    ASSERT_EQ(categories.size(), 11u);
+    EXPECT_EQ(categories.front().slug, QStringLiteral("quran"));
+    EXPECT_EQ(categories.back().slug, QStringLiteral("misc"));
+    EXPECT_EQ(scalar(db().library, QStringLiteral("SELECT count(*) FROM books WHERE trim(source) = '' OR trim(license) = ''")), 0);
+    EXPECT_EQ(scalar(db().library, QStringLiteral("SELECT count(*) FROM books WHERE category NOT IN (SELECT slug FROM categories)")), 0);
+    EXPECT_EQ(scalar(db().library, QStringLiteral("SELECT count(*) FROM (SELECT 1 FROM hadiths GROUP BY book_id, division "
+                                                  "HAVING count(*) > 200)")),
+              0);
+    EXPECT_EQ(scalar(db().library, QStringLiteral("SELECT count(*) FROM books b WHERE NOT EXISTS (SELECT 1 FROM hadiths h "
+                                                  "WHERE h.book_id = b.id) AND NOT EXISTS (SELECT 1 FROM sections s "
+                                                  "WHERE s.book_id = b.id)")),
+              0);
+    const auto bukhari = repo().bookBySlug(QStringLiteral("bukhari"));
+    ASSERT_TRUE(bukhari);
+    const std::vector<QString> divisions = repo().hadithDivisions(bukhari->id);
+    ASSERT_FALSE(divisions.empty());
+    EXPECT_EQ(divisions.front(), QStringLiteral("Revelation"));
+
+    // A bilingual book, the Sira with chapters, and an encyclopedia article.
+    const auto riyad = repo().bookBySlug(QStringLiteral("riyad-as-salihin"));
+    ASSERT_TRUE(riyad);
+    const auto riyadChapters = repo().chapters(riyad->id);
+    ASSERT_FALSE(riyadChapters.empty());
+    const auto riyadSections = repo().sections(riyadChapters.front().id);
+    ASSERT_FALSE(riyadSections.empty());
+    EXPECT_TRUE(riyadSections.front().isBilingual());
+    const auto sira = repo().bookBySlug(QStringLiteral("sira-ibn-hisham"));
+    ASSERT_TRUE(sira);
+    EXPECT_GT(repo().chapters(sira->id).size(), 200u);
+    const auto umar = repo().bookBySlug(QStringLiteral("umar-ibn-al-khattab"));
+    ASSERT_TRUE(umar);
+    EXPECT_EQ(umar->category, QStringLiteral("encyclopedia"));
+    const auto umarChapters = repo().chapters(umar->id);
+    ASSERT_EQ(umarChapters.size(), 1u);
+    const auto umarSections = repo().sections(umarChapters.front().id);
+    ASSERT_FALSE(umarSections.empty());
+    EXPECT_TRUE(umarSections.front().contentAr && umarSections.front().contentAr->contains(QStringLiteral("عمر بن الخطاب")));
+}
+
+TEST_F(ContentCheck, RootsLexiconAndVowellessSearch)
+{
+    const std::vector<Repo::RootHit> roots = repo().searchRoots(QStringLiteral("ktb"));
+    const auto ktb = std::find_if(roots.begin(), roots.end(), [](const Repo::RootHit& r) { return r.rootBw == QLatin1String("ktb"); });
+    ASSERT_NE(ktb, roots.end());
+    EXPECT_EQ(ktb->rootAr, QStringLiteral("كتب"));
+    EXPECT_GT(ktb->count, 300);
+    EXPECT_EQ(repo().rootCount(QStringLiteral("ktb")), ktb->count);
+
+    // A common word with vowels and the article: the Quran's root and Lane's article.
+    const auto sense = repo().lookupWord(QStringLiteral("الْكِتَابُ"));
+    ASSERT_TRUE(sense);
+    EXPECT_EQ(sense->rootBw, QStringLiteral("ktb"));
+    ASSERT_TRUE(sense->glossLexicon && sense->headword);
+    EXPECT_FALSE(sense->glossLexicon->trimmed().isEmpty());
+    EXPECT_EQ(normalizeArabic(*sense->headword), QStringLiteral("كتاب"));
+    // A verb typed bare finds Lane's article, filed under its root.
+    const auto verb = repo().lookupWord(QStringLiteral("كتب"));
+    ASSERT_TRUE(verb);
+    EXPECT_EQ(verb->rootBw, QStringLiteral("ktb"));
+    EXPECT_TRUE(verb->glossLexicon && verb->glossLexicon->contains(QStringLiteral("wrote")));
+
+    // A vowelless query finds the vowelled first verse.
+    const std::vector<SearchHit> hits = repo().searchAyahs(QStringLiteral("بسم الله الرحمن الرحيم"));
+    EXPECT_TRUE(std::any_of(hits.begin(), hits.end(), [](const SearchHit& h) { return h.surah == 1 && h.ayah == 1; }));
+    EXPECT_FALSE(repo().searchHadiths(QStringLiteral("النية"), 5).empty());
+    EXPECT_FALSE(repo().searchSections(QStringLiteral("النصيحة"), 5).empty());
+}
+
+TEST_F(ContentCheck, LexiconKeysAreTheApplicationsNormalisation)
+{
+    // The lookup normalises what the user marks with normalizeArabic; every
+    // stored key must be what that function makes of its headword.
+    int rows = 0, wrong = 0;
+    db().dict.query(QStringLiteral("SELECT word, word_norm FROM entries")).forEach([&](const Row& row) {
+        ++rows;
+        if (normalizeArabic(row.text("word")) != row.text("word_norm"))
+            ++wrong;
+    });
+    EXPECT_GT(rows, 40000);
+    EXPECT_EQ(wrong, 0);
+    EXPECT_EQ(scalar(db().dict, QStringLiteral("SELECT count(*) FROM entries WHERE source <> 'korvel' OR trim(gloss) = ''")), 0);
+}
+
+} // namespace

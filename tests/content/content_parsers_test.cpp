@@ -1,0 +1,243 @@
+// The content builder's readers on small inputs: transliteration, the corpus's
+// morphology lines, word alignment, OpenITI mARkdown, commentary structure,
+// hadith divisions and text, and Lane's XML.
+
+#include "tools/content/hadith_source.h"
+#include "tools/content/lane_xml.h"
+#include "tools/content/morphology.h"
+#include "tools/content/openiti_text.h"
+#include "tools/content/tafsir_struct.h"
+#include "tools/content/word_alignment.h"
+
+#include <gtest/gtest.h>
+
+#include <QBuffer>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+using namespace kalimor::content;
+
+namespace {
+
+TEST(Buckwalter, ConvertsLettersMarksAndDropsDigits)
+{
+    const struct {
+        const char* bw;
+        const char* arabic;
+    } cases[] = {
+        {"ktb", "\u0643\u062A\u0628"},
+        // alef wasla, shadda, fatha
+        {"{ll~ah", "\u0671\u0644\u0644\u0651\u064E\u0647"},
+        // hamza above, sukun, superscript alef
+        {">anzala", "\u0623\u064E\u0646\u0632\u064E\u0644\u064E"},
+        {"r~aHoma`n", "\u0631\u0651\u064E\u062D\u0652\u0645\u064E\u0670\u0646"},
+        // the disambiguating digit leaves no trace
+        {"EaAd2", "\u0639\u064E\u0627\u062F"},
+        {"$ay'", "\u0634\u064E\u064A\u0621"},
+        {"|ma", "\u0622\u0645\u064E"},
+        {"Y}", "\u0649\u0626"},
+        {"", ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(buckwalterToArabic(QString::fromUtf8(c.bw)), QString::fromUtf8(c.arabic)) << c.bw;
+}
+
+TEST(Morphology, ReadsFirstStemLemmaRootAndFeatures)
+{
+    const MorphWord w = parseMorphologyLine(QStringLiteral("w:CONJ+ POS:V IMPF (IV) LEM:>anzala ROOT:nzl 3MP"));
+    EXPECT_EQ(w.posTag, QStringLiteral("V"));
+    EXPECT_EQ(w.lemmaBw, QStringLiteral(">anzala"));
+    EXPECT_EQ(w.rootBw, QStringLiteral("nzl"));
+    EXPECT_EQ(w.features, QStringLiteral("w:CONJ+|POS:V|IMPF|(IV)|LEM:>anzala|ROOT:nzl|3MP"));
+
+    // Two stems: the first one's tag; a lemma without root.
+    const MorphWord two = parseMorphologyLine(QStringLiteral("POS:P LEM:min POS:REL LEM:maA"));
+    EXPECT_EQ(two.posTag, QStringLiteral("P"));
+    EXPECT_EQ(two.lemmaBw, QStringLiteral("min"));
+    EXPECT_FALSE(two.rootBw);
+
+    EXPECT_EQ(parseMorphologyLine(QStringLiteral("POS:N LEM:EaAd2 ROOT:Ewd")).lemmaBw, QStringLiteral("EaAd"));
+    const MorphWord empty = parseMorphologyLine(QString());
+    EXPECT_FALSE(empty.posTag || empty.lemmaBw || empty.rootBw);
+    EXPECT_TRUE(empty.features.isEmpty());
+}
+
+TEST(WordAlignment, UthmaniWordsJoinIlYasinOnly)
+{
+    const QString v37_130 = QStringLiteral("سَلَٰمٌ عَلَىٰٓ إِلْ يَاسِينَ");
+    EXPECT_EQ(uthmaniWords(37, 130, v37_130),
+              (QStringList{QStringLiteral("سَلَٰمٌ"), QStringLiteral("عَلَىٰٓ"), QStringLiteral("إِلْ يَاسِينَ")}));
+    // The same text elsewhere is split at every blank.
+    EXPECT_EQ(uthmaniWords(37, 131, v37_130).size(), 4);
+}
+
+TEST(WordAlignment, IndopakPauseMarksJoinTheWordBeforeAndVerseNumbersGo)
+{
+    // "ۙ—" and the final "۟" carry no letter; U+F501 is the font's verse-number glyph.
+    const QString line = QStringLiteral("اَلْحَمْدُ لِلّٰهِ ۙ— رَبِّ ۥ— الْعٰلَمِیْنَ ۟") + QChar(0xF501);
+    const QStringList tokens = indopakTokens(line);
+    EXPECT_EQ(tokens, (QStringList{QStringLiteral("اَلْحَمْدُ"), QStringLiteral("لِلّٰهِ ۙ—"), QStringLiteral("رَبِّ ۥ—"),
+                                   QStringLiteral("الْعٰلَمِیْنَ ۟")}));
+    EXPECT_EQ(alignIndopak(1, 2, tokens, 4), tokens);
+    EXPECT_FALSE(alignIndopak(1, 2, tokens, 5)); // a verse that does not align gets no IndoPak words
+}
+
+TEST(WordAlignment, HandMadeMapsJoinSplitWordsAndMarkMissingOnes)
+{
+    // 2:181 writes بعد ما where the corpus has one word بعدما (position 3).
+    const QStringList t2_181 = {QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("بَعْدَ"), QStringLiteral("مَا"),
+                                QStringLiteral("e")};
+    const auto joined = alignIndopak(2, 181, t2_181, 4);
+    ASSERT_TRUE(joined);
+    EXPECT_EQ((*joined)[2], QStringLiteral("بَعْدَ مَا"));
+    EXPECT_EQ((*joined)[3], QStringLiteral("e"));
+
+    // 73:20 lacks word 8 of the corpus: that word gets an empty text, the rest shift.
+    QStringList t73_20;
+    for (int i = 1; i <= 77; ++i)
+        t73_20 << QString::number(i);
+    const auto gap = alignIndopak(73, 20, t73_20, 78);
+    ASSERT_TRUE(gap);
+    EXPECT_EQ((*gap)[6], QStringLiteral("7"));
+    EXPECT_TRUE((*gap)[7].isEmpty());
+    EXPECT_EQ((*gap)[8], QStringLiteral("8"));
+    EXPECT_EQ(gap->last(), QStringLiteral("77"));
+
+    // A map whose verse has changed shape is not forced onto it.
+    EXPECT_FALSE(alignIndopak(2, 181, t2_181.mid(0, 3), 4));
+}
+
+TEST(OpenItiMarkdown, HeadingsParagraphsAndMarkersStripped)
+{
+    const QString doc = QStringLiteral(
+        "######OpenITI#\n#META# 020.BookTITLE\t:: كتاب\n#META#Header#End#\n\n"
+        "### | باب الأول\n"
+        "# أول الكلام ms12 في\n~~هذا الباب. [4]\n"
+        "### || (فصل في الثاني) :\n"
+        "# جملة تنقطع عند PageV01P002\n"
+        "# الصفحة ثم تتم.\n"
+        "# PageV01P003\n"
+        "# فقرة جديدة بعد نهاية جملة.\n"
+        "# PageV01P004\n"
+        "# وهذه فقرة أخرى.\n");
+    const std::vector<MarkdownBlock> blocks = parseOpenItiMarkdown(doc);
+    ASSERT_EQ(blocks.size(), 6u);
+    EXPECT_EQ(blocks[0].kind, MarkdownBlock::Kind::heading);
+    EXPECT_EQ(blocks[0].level, 1);
+    EXPECT_EQ(blocks[0].text, QStringLiteral("باب الأول"));
+    EXPECT_EQ(blocks[1].text, QStringLiteral("أول الكلام في هذا الباب."));
+    EXPECT_EQ(blocks[2].level, 2);
+    EXPECT_EQ(blocks[2].text, QStringLiteral("(فصل في الثاني)"));
+    // The page break fell inside a sentence: one paragraph.
+    EXPECT_EQ(blocks[3].text, QStringLiteral("جملة تنقطع عند الصفحة ثم تتم."));
+    // After a finished sentence a page break keeps the paragraphs apart.
+    EXPECT_EQ(blocks[4].text, QStringLiteral("فقرة جديدة بعد نهاية جملة."));
+    EXPECT_EQ(blocks[5].text, QStringLiteral("وهذه فقرة أخرى."));
+    for (const MarkdownBlock& b : blocks)
+        EXPECT_FALSE(b.matn);
+}
+
+TEST(OpenItiMarkdown, MarksTheQuotedHadithApartFromTheCommentary)
+{
+    const QString doc = QStringLiteral(
+        "#META#Header#End#\n### | [الحديث السابع الدين النصيحة]\n"
+        "# <span class=\"matn\">الحديث السابع عن تميم\n~~قال: «الدين النصيحة» رواه مسلم.\n"
+        "# </span><span class=\"matn-hr\"> </span>هذا الحديث خرجه مسلم.\n"
+        "# وقال الحافظ أبو نعيم.\n");
+    const std::vector<MarkdownBlock> blocks = parseOpenItiMarkdown(doc);
+    ASSERT_EQ(blocks.size(), 4u);
+    EXPECT_TRUE(blocks[1].matn);
+    EXPECT_EQ(blocks[1].text, QStringLiteral("الحديث السابع عن تميم قال: «الدين النصيحة» رواه مسلم."));
+    EXPECT_FALSE(blocks[2].matn);
+    EXPECT_EQ(blocks[2].text, QStringLiteral("هذا الحديث خرجه مسلم."));
+    EXPECT_FALSE(blocks[3].matn);
+}
+
+QJsonArray blocksOf(const QString& text)
+{
+    const auto json = tafsirStructJson(text);
+    if (!json)
+        return {};
+    return QJsonDocument::fromJson(json->toUtf8()).object().value(QStringLiteral("blocks")).toArray();
+}
+
+TEST(TafsirStructure, HeadingsArabicQuotationsAndRunningText)
+{
+    const QJsonArray blocks = blocksOf(QStringLiteral(
+        "The Virtue of Ayat Al-Kursi\n"
+        "This is Ayat Al-Kursi. The Prophet said,\n"
+        "\n"
+        "  اللَّهُ لاَ إِلَـهَ إِلاَّ هُوَ  \n"
+        "(Allah! None has the right to be worshipped but He) meaning, He alone."));
+    ASSERT_EQ(blocks.size(), 4);
+    const char* types[] = {"h", "p", "ar", "p"};
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(blocks[i].toObject().value(QStringLiteral("t")).toString(), QLatin1String(types[i])) << i;
+    EXPECT_EQ(blocks[2].toObject().value(QStringLiteral("x")).toString(), QStringLiteral("اللَّهُ لاَ إِلَـهَ إِلاَّ هُوَ"));
+}
+
+TEST(TafsirStructure, TextsWithoutStructureGetNone)
+{
+    const char* cases[] = {
+        "One paragraph of commentary.",
+        "First sentence of it.\nSecond sentence of it.",       // lines of one kind, no heading
+        "في قلوبهم شك.\nوزادهم الله مرضا.",                      // Arabic lines only
+        "A Closing Line Without Punctuation",                  // a lone line is no heading
+        "",
+    };
+    for (const char* c : cases)
+        EXPECT_FALSE(tafsirStructJson(QString::fromUtf8(c))) << c;
+    // A line with more Arabic than Latin letters is Arabic; a tie is not.
+    EXPECT_TRUE(isArabicLine(QStringLiteral("قال (Ibn) الله")));
+    EXPECT_FALSE(isArabicLine(QStringLiteral("ab با")));
+    EXPECT_FALSE(isArabicLine(QStringLiteral("12:3")));
+}
+
+TEST(HadithSource, DivisionsOfAtMostTwoHundred)
+{
+    EXPECT_EQ(divisionNames(QStringLiteral("Prayer"), 200), QStringList{QStringLiteral("Prayer")});
+    EXPECT_EQ(divisionNames(QStringLiteral("Prayer"), 201),
+              (QStringList{QStringLiteral("Prayer (1/2)"), QStringLiteral("Prayer (2/2)")}));
+    EXPECT_EQ(divisionNames(QStringLiteral("Prayer"), 601).size(), 4);
+    EXPECT_EQ(divisionNames(QStringLiteral("Prayer"), 0), QStringList{QStringLiteral("Prayer")});
+}
+
+TEST(HadithSource, TidiesHardWrapsButKeepsParagraphs)
+{
+    EXPECT_EQ(tidyEnglish(QStringLiteral("depends upon the \n     intentions and\n\n  Second  part.\n")),
+              QStringLiteral("depends upon the intentions and\nSecond part."));
+    EXPECT_EQ(tidyArabic(QStringLiteral("  حَدَّثَنَا  الْحُمَيْدِيُّ  ،\n\nإِنَّمَا  ")),
+              QStringLiteral("حَدَّثَنَا الْحُمَيْدِيُّ ،\nإِنَّمَا"));
+}
+
+TEST(LaneXml, EntriesUnderTheirRootWithReadableGlosses)
+{
+    QByteArray xml = QStringLiteral(
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?><TEI.2><text><body><div1>"
+        "<div2 type=\"alphabetical letter\"><entryFree id=\"n1\" key=\"ك\"><form><orth>ك</orth></form>"
+        " The twenty-second letter.</entryFree></div2>"
+        "<div2 type=\"root\"><head><foreign lang=\"ar\">كتب</foreign></head>"
+        "<entryFree id=\"n2\" key=\"كَتَبَهُ\" type=\"main\"><form><itype>1</itype> <orth lang=\"ar\">كَتَبَهُ</orth></form>,"
+        " <hi rend=\"ital\">He wrote it:</hi>\n (S, K) ― <pb n=\"2590\"/>\n"
+        "<milestone unit=\"sense\" n=\"2\"/>-b2- it was <foreign lang=\"ar\">كِتَابٌ</foreign> ＝ "
+        "<milestone unit=\"sense\" n=\"1\"/>-A2- He prescribed.</entryFree>"
+        "<entryFree id=\"n3\" key=\"\">no headword</entryFree>"
+        "</div2></div1></body></text></TEI.2>").toUtf8();
+    QBuffer buffer(&xml);
+    buffer.open(QIODevice::ReadOnly);
+    const std::vector<LaneEntry> entries = parseLaneXml(buffer, QStringLiteral("fixture"));
+    ASSERT_EQ(entries.size(), 2u);
+    EXPECT_EQ(entries[0].word, QStringLiteral("ك"));
+    EXPECT_TRUE(entries[0].root.isEmpty());
+    EXPECT_EQ(entries[1].root, QStringLiteral("كتب"));
+    EXPECT_EQ(entries[1].pos, QStringLiteral("1"));
+    EXPECT_EQ(entries[1].gloss, QStringLiteral("كَتَبَهُ, He wrote it: (S, K) ― it was كِتَابٌ\nHe prescribed."));
+
+    QByteArray broken("<TEI.2><entryFree key=\"x\">");
+    QBuffer bad(&broken);
+    bad.open(QIODevice::ReadOnly);
+    EXPECT_THROW(parseLaneXml(bad, QStringLiteral("broken")), std::runtime_error);
+}
+
+} // namespace

@@ -1,0 +1,11 @@
+# The content builder's parsers on small fixtures, and the check of the real
+# databases (skipped when the build has none; scripts/run-tests.sh builds them
+# before running the tests).
+kalimor_add_test(content_parsers_test
+    ${CMAKE_CURRENT_LIST_DIR}/content_parsers_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/content_build_test.cpp)
+target_link_libraries(content_parsers_test PRIVATE KalimorContentLib)
+
+kalimor_add_test(content_check_test ${CMAKE_CURRENT_LIST_DIR}/content_check_test.cpp)
+target_compile_definitions(content_check_test PRIVATE
+    KALIMOR_CONTENT_DB_DIR="${KALIMOR_ASSETS_DIR}/db")
