@@ -7,6 +7,7 @@
 
 #include "app/data/db.h"
 #include "app/data/schema.h"
+#include "tests/fixtures/fixture_builder.h"
 
 using namespace kalimor;
 
@@ -164,4 +165,40 @@ TEST(Schema, EveryScriptRunsOnAFreshConnection)
         EXPECT_NO_THROW(db.exec(schemaSql(name)));
     }
     EXPECT_THROW(schemaSql(QStringLiteral("../etc")), std::invalid_argument);
+}
+
+TEST(Schema, TriggersFillTheFullTextTables)
+{
+    QTemporaryDir dir;
+    const auto db = kalimor::test::FixtureDbs::buildAndOpen(dir.path());
+    const auto scalar = [](Database& d, const QString& sql) {
+        Statement st = d.prepare(sql);
+        return st.step() ? st.row().optionalTextAt(0).value_or(QStringLiteral("<null>")) : QString();
+    };
+    EXPECT_EQ(scalar(db->quran, QStringLiteral("SELECT (SELECT COUNT(*) FROM ayah_fts) || '/' || (SELECT COUNT(*) FROM ayahs)")),
+              scalar(db->quran, QStringLiteral("SELECT (SELECT COUNT(*) FROM ayahs) || '/' || (SELECT COUNT(*) FROM ayahs)")));
+    // A query without vowels finds the vowelled verse, identified by its columns.
+    EXPECT_EQ(scalar(db->quran, QStringLiteral("SELECT group_concat(surah || ':' || ayah) FROM ayah_fts "
+                                               "WHERE ayah_fts MATCH 'الحمد'")),
+              QStringLiteral("1:2"));
+    EXPECT_EQ(scalar(db->quran, QStringLiteral("SELECT group_concat(trans_key || ' ' || surah || ':' || ayah) FROM trans_fts "
+                                               "WHERE trans_fts MATCH 'kursi' ORDER BY rowid")),
+              QStringLiteral("en_sahih 2:255"));
+    // The translation column holds German when it is not blank, else English.
+    struct Case {
+        qint64 hadith;
+        const char* translation;
+    };
+    for (const Case& c : {Case{10, "Die Taten sind nach den Absichten."}, Case{11, "Islam is built upon five."},
+                          Case{13, ""}}) {
+        SCOPED_TRACE(c.hadith);
+        Statement st = db->library.query(QStringLiteral("SELECT translation, book_id FROM hadiths_fts WHERE hadith_id = ?"),
+                                         c.hadith);
+        ASSERT_TRUE(st.step());
+        EXPECT_EQ(st.row().text("translation"), QString::fromUtf8(c.translation));
+        EXPECT_EQ(st.row().int64("book_id"), 2);
+    }
+    EXPECT_EQ(scalar(db->library, QStringLiteral("SELECT group_concat(section_id) FROM sections_fts "
+                                                 "WHERE sections_fts MATCH 'الظهر'")),
+              QStringLiteral("2"));
 }
