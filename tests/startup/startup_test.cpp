@@ -1,0 +1,315 @@
+// Start-up: the start values the saved workspace gives, the account and
+// update objects of a build without server addresses, and the home view's
+// choice of page.
+#include <QDir>
+#include <QLocale>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickView>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include "app/core/providers.h"
+#include "app/features/account/account.h"
+#include "app/features/account/account_provider.h"
+#include "app/features/startup/bootstrap.h"
+#include "app/features/startup/start_up.h"
+#include "app/main.h"
+#include "app/platform/appcast_update_service.h"
+#include "tests/account/await_outcome.h"
+#include "tests/fixtures/fixture_builder.h"
+#include "tests/support/fake_services.h"
+#include "tests/support/memory_preferences.h"
+#include "tests/support/test_app.h"
+
+using namespace kalimor;
+using namespace kalimor::test;
+
+namespace {
+
+// A registry with an in-memory preference store, as the host would fill it.
+struct Registry {
+    ServiceRegistry services;
+    MemoryPreferenceStore* prefs = nullptr;
+    RecordingUpdateService* updates = nullptr;
+
+    Registry()
+    {
+        auto u = std::make_unique<RecordingUpdateService>();
+        updates = u.get();
+        services.registerUpdateService(std::move(u));
+        auto p = std::make_unique<MemoryPreferenceStore>();
+        prefs = p.get();
+        services.registerPreferences(std::move(p));
+    }
+};
+
+std::unique_ptr<Providers> startWith(Registry& registry, const std::optional<QString>& workspace,
+                                     const QString& apiBase = QString())
+{
+    if (workspace)
+        registry.prefs->setString(QStringLiteral("workspace.v1"), *workspace);
+    return startProviders(registry.services, ProviderPaths{QString(), QString()},
+                          StartUpSettings{apiBase, QStringLiteral("KalimorTest-startup")});
+}
+
+} // namespace
+
+TEST(StartValues, NoSavedWorkspaceGivesEveryDefault)
+{
+    Registry registry;
+    const auto p = startWith(registry, std::nullopt);
+    EXPECT_TRUE(p->persistence.persistenceProvider.get().has_value());
+    EXPECT_FALSE(p->persistence.restoredStateProvider.get().has_value());
+    EXPECT_EQ(p->appThemeProvider.get(), AppTheme::dark);
+    EXPECT_EQ(p->quran.quranScriptProvider.get(), QuranScript::uthmani);
+    EXPECT_EQ(p->quran.mushafLayoutProvider.get(), MushafLayout::arabic);
+    EXPECT_EQ(p->quran.fontScaleProvider.get(), 1.0);
+    EXPECT_TRUE(p->quran.wordAudioEnabledProvider.get());
+    EXPECT_EQ(p->quran.selectedTranslationsProvider.get(),
+              (QStringList{QStringLiteral("de_morvaken"), QStringLiteral("en_sahih")}));
+    EXPECT_EQ(p->quran.tafsirKeyProvider.get(), QStringLiteral("sundrel_en"));
+    EXPECT_EQ(p->workspace.leftPaneWidthProvider.get(), 248.0);
+    EXPECT_EQ(p->workspace.rightPaneWidthProvider.get(), 360.0);
+    EXPECT_EQ(p->workspace.contextModeProvider.get(), ContextMode::analyse);
+    EXPECT_EQ(p->workspace.contextAyahProvider.get(), std::nullopt);
+    const TabsState& tabs = p->workspace.tabsProvider.get();
+    ASSERT_EQ(tabs.tabs.size(), 1);
+    EXPECT_TRUE(tabs.tabs[0].pinned);
+    EXPECT_EQ(tabs.tabs[0].kind, TabKind::library);
+    // The account exists only once read, and then signs in locally.
+    EXPECT_TRUE(p->accountProvider.isOverridden());
+    EXPECT_FALSE(p->accountProvider.isCreated());
+    EXPECT_EQ(p->accountProvider.notifier().current(), AccountState::firstStart());
+}
+
+TEST(StartValues, SavedFieldsAndTheirFallbacks)
+{
+    struct Case {
+        const char* name;
+        QString record;
+        std::function<void(const Providers&)> check;
+    };
+    const Case cases[] = {
+        {"empty tab list starts with the home tab", R"({"tabs":[],"activeId":"q1"})",
+         [](const Providers& p) {
+             ASSERT_EQ(p.workspace.tabsProvider.get().tabs.size(), 1);
+             EXPECT_TRUE(p.workspace.tabsProvider.get().tabs[0].pinned);
+         }},
+        {"tabs with no record-shaped entry", R"({"tabs":["a",3,null]})",
+         [](const Providers& p) { EXPECT_EQ(p.workspace.tabsProvider.get().tabs.size(), 1); }},
+        {"restored tabs and active id",
+         R"({"tabs":[{"id":"home","kind":"library","title":"Bibliothek","pinned":true},{"id":"q1","kind":"quran","title":"Al-Fatiha","surah":1}],"activeId":"q1"})",
+         [](const Providers& p) {
+             const TabsState& s = p.workspace.tabsProvider.get();
+             ASSERT_EQ(s.tabs.size(), 2);
+             EXPECT_EQ(s.tabs[1].kind, TabKind::quran);
+             EXPECT_EQ(s.activeId, QStringLiteral("q1"));
+         }},
+        {"ctxAyah [2, 255]", R"({"ctxAyah":[2,255]})",
+         [](const Providers& p) { EXPECT_EQ(p.workspace.contextAyahProvider.get(), (VerseRef{2, 255})); }},
+        {"ctxAyah [2]", R"({"ctxAyah":[2]})",
+         [](const Providers& p) { EXPECT_EQ(p.workspace.contextAyahProvider.get(), std::nullopt); }},
+        {"ctxAyah [2, 255, 1]", R"({"ctxAyah":[2,255,1]})",
+         [](const Providers& p) { EXPECT_EQ(p.workspace.contextAyahProvider.get(), std::nullopt); }},
+        {"ctxAyah as a text", R"({"ctxAyah":"2:255"})",
+         [](const Providers& p) { EXPECT_EQ(p.workspace.contextAyahProvider.get(), std::nullopt); }},
+        {"fontScale 1 and leftW 300", R"({"fontScale":1,"leftW":300,"rightW":410.5})",
+         [](const Providers& p) {
+             EXPECT_EQ(p.quran.fontScaleProvider.get(), 1.0);
+             EXPECT_EQ(p.workspace.leftPaneWidthProvider.get(), 300.0);
+             EXPECT_EQ(p.workspace.rightPaneWidthProvider.get(), 410.5);
+         }},
+        {"unknown ctxMode", R"({"ctxMode":"lexicon"})",
+         [](const Providers& p) { EXPECT_EQ(p.workspace.contextModeProvider.get(), ContextMode::analyse); }},
+        {"known ctxMode", R"({"ctxMode":"tafsir"})",
+         [](const Providers& p) { EXPECT_EQ(p.workspace.contextModeProvider.get(), ContextMode::tafsir); }},
+        {"theme Dark", R"({"theme":"Dark"})",
+         [](const Providers& p) { EXPECT_EQ(p.appThemeProvider.get(), AppTheme::dark); }},
+        {"theme sepia", R"({"theme":"sepia"})",
+         [](const Providers& p) { EXPECT_EQ(p.appThemeProvider.get(), AppTheme::sepia); }},
+        {"reading preferences",
+         R"({"script":"indopak","layout":"wordByWord","wordAudio":false,"translations":["en_sahih"],"tafsirKey":"muyassar_ar"})",
+         [](const Providers& p) {
+             EXPECT_EQ(p.quran.quranScriptProvider.get(), QuranScript::indopak);
+             EXPECT_EQ(p.quran.mushafLayoutProvider.get(), MushafLayout::wordByWord);
+             EXPECT_FALSE(p.quran.wordAudioEnabledProvider.get());
+             EXPECT_EQ(p.quran.selectedTranslationsProvider.get(), QStringList{QStringLiteral("en_sahih")});
+             EXPECT_EQ(p.quran.tafsirKeyProvider.get(), QStringLiteral("muyassar_ar"));
+         }},
+        {"not JSON gives the defaults and no restored record", "{nope",
+         [](const Providers& p) {
+             EXPECT_FALSE(p.persistence.restoredStateProvider.get().has_value());
+             EXPECT_EQ(p.appThemeProvider.get(), AppTheme::dark);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Registry registry;
+        const auto p = startWith(registry, c.record);
+        c.check(*p);
+        // Start values are given, not written: nothing was saved back.
+        EXPECT_EQ(registry.prefs->getString(QStringLiteral("workspace.v1")), c.record);
+    }
+}
+
+TEST(StartUp, BlankAddressesMakeNoNetworkObjects)
+{
+    Registry registry;
+    const auto p = startWith(registry, std::nullopt, QStringLiteral("   "));
+    Account& account = p->accountProvider.account();
+    EXPECT_FALSE(account.hasServer());
+    EXPECT_EQ(account.http(), nullptr);
+    EXPECT_EQ(account.api(), nullptr);
+
+    // The update service is configured all the same, with checking off.
+    configureUpdates(*registry.updates, QStringLiteral(" "));
+    EXPECT_TRUE(registry.updates->feed.isEmpty());
+    EXPECT_EQ(registry.updates->interval, 3600);
+    EXPECT_EQ(registry.updates->checks, 1);
+    AppcastUpdateService real;
+    configureUpdates(real, QString());
+    spinFor(20);
+    EXPECT_FALSE(real.hasNetwork());
+    EXPECT_FALSE(real.isScheduled());
+
+    configureUpdates(*registry.updates, QStringLiteral("https://updates.example.org"));
+    EXPECT_EQ(registry.updates->feed, QUrl(QStringLiteral("https://updates.example.org/downloads/macos/appcast.xml")));
+
+    Registry withServer;
+    const auto q = startWith(withServer, std::nullopt, QStringLiteral("https://accounts.example.org"));
+    EXPECT_TRUE(q->accountProvider.account().hasServer());
+}
+
+namespace {
+
+// The test composition root over the fixture content databases.
+struct HomeFixture : ::testing::Test {
+    QTemporaryDir assets;
+    std::unique_ptr<TestApp> app;
+
+    void startApp(const std::optional<AccountState>& saved, bool withDatabases = true)
+    {
+        if (withDatabases)
+            FixtureDbs::build(assets.filePath(QStringLiteral("db")));
+        app = std::make_unique<TestApp>(TestAppOptions{assets.path()});
+        if (saved)
+            app->preferences().setString(QStringLiteral("account.v1"), saved->toJsonText());
+    }
+    Bootstrap::Page settledPage(Bootstrap& bootstrap)
+    {
+        waitUntil([&] { return bootstrap.page() != Bootstrap::Splash; });
+        return bootstrap.page();
+    }
+};
+
+AccountState account(bool onboardingDone, bool signedIn)
+{
+    return AccountState{onboardingDone, signedIn, std::nullopt, std::nullopt, QStringLiteral("de")};
+}
+
+} // namespace
+
+TEST_F(HomeFixture, ChoosesTheShellOnlyWhenSignedInAndOnboarded)
+{
+    struct Case {
+        const char* name;
+        std::optional<AccountState> saved;
+        Bootstrap::Page page;
+    };
+    const Case cases[] = {
+        {"fresh installation", std::nullopt, Bootstrap::Onboarding},
+        {"signed in, onboarding not done", account(false, true), Bootstrap::Onboarding},
+        {"onboarded, not signed in", account(true, false), Bootstrap::Onboarding},
+        {"signed in and onboarded", account(true, true), Bootstrap::Shell},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        app.reset();
+        startApp(c.saved);
+        Bootstrap bootstrap(app->providers());
+        EXPECT_EQ(bootstrap.page(), Bootstrap::Splash);
+        bootstrap.start();
+        EXPECT_EQ(settledPage(bootstrap), c.page);
+        EXPECT_TRUE(bootstrap.errorText().isEmpty());
+    }
+}
+
+TEST_F(HomeFixture, FollowsTheAccountForTheLifeOfTheProcess)
+{
+    startApp(account(true, true));
+    Bootstrap bootstrap(app->providers());
+    bootstrap.start();
+    ASSERT_EQ(settledPage(bootstrap), Bootstrap::Shell);
+
+    AccountNotifier& notifier = app->providers().accountProvider.notifier();
+    notifier.resetAll(); // "Abmelden"
+    EXPECT_EQ(bootstrap.page(), Bootstrap::Onboarding);
+    notifier.signIn(QStringLiteral("a@b.de"), QStringLiteral("a"));
+    EXPECT_EQ(bootstrap.page(), Bootstrap::Onboarding);
+    notifier.finishOnboarding(QStringLiteral("ar"));
+    EXPECT_EQ(bootstrap.page(), Bootstrap::Shell);
+}
+
+TEST_F(HomeFixture, AFailedOpeningShowsItsErrorForGood)
+{
+    startApp(account(true, true), /*withDatabases=*/false);
+    Bootstrap bootstrap(app->providers());
+    QList<Bootstrap::Page> seen;
+    QObject::connect(&bootstrap, &Bootstrap::pageChanged, [&] { seen.append(bootstrap.page()); });
+    bootstrap.start();
+    ASSERT_EQ(settledPage(bootstrap), Bootstrap::DatabaseError);
+    const QStringList lines = bootstrap.errorText().split(u'\n');
+    ASSERT_GE(lines.size(), 2);
+    EXPECT_EQ(lines[0], QStringLiteral("Datenbank konnte nicht geladen werden:"));
+    EXPECT_TRUE(lines[1].contains(QStringLiteral("quran.db"))) << lines[1].toStdString();
+
+    // Neither the account nor a second start brings anything else back.
+    AccountNotifier& notifier = app->providers().accountProvider.notifier();
+    notifier.resetAll();
+    notifier.signIn(QStringLiteral("a@b.de"), QStringLiteral("a"));
+    notifier.finishOnboarding();
+    bootstrap.start();
+    spinFor(50);
+    EXPECT_EQ(bootstrap.page(), Bootstrap::DatabaseError);
+    EXPECT_EQ(seen, QList<Bootstrap::Page>{Bootstrap::DatabaseError});
+}
+
+TEST_F(HomeFixture, TheShownShellKeepsTheSavedWorkspaceCurrent)
+{
+    startApp(account(true, true));
+    app->providers().persistence.persistenceProvider.set(Persistence(app->preferences()));
+    QQuickView view;
+    view.engine()->addImportPath(QStringLiteral("qrc:/qt/qml"));
+    view.setSource(QUrl(QString::fromLatin1(rootViewUrl())));
+    ASSERT_EQ(view.status(), QQuickView::Ready);
+    Bootstrap& bootstrap = app->bootstrap();
+    ASSERT_EQ(settledPage(bootstrap), Bootstrap::Shell);
+    ASSERT_TRUE(waitUntil([&] { return persistenceListenerCount(app->providers()) == 13; }));
+
+    app->providers().workspace.contextAyahProvider.set(VerseRef{2, 255});
+    const QString saved = app->preferences().getString(QStringLiteral("workspace.v1")).value_or(QString());
+    EXPECT_TRUE(saved.contains(QStringLiteral("\"ctxAyah\":[2,255]"))) << saved.toStdString();
+
+    // Signing out takes the shell down and its listeners with it.
+    app->providers().accountProvider.notifier().resetAll();
+    ASSERT_TRUE(waitUntil([&] { return persistenceListenerCount(app->providers()) == 0; }));
+    EXPECT_EQ(bootstrap.page(), Bootstrap::Onboarding);
+}
+
+TEST(AppMain, ConfiguresUpdatesAndTheLocaleBeforeTheView)
+{
+    Registry registry;
+    QQuickView view;
+    ASSERT_EQ(appMain(view, registry.services), 0);
+    EXPECT_EQ(registry.updates->interval, 3600);
+    EXPECT_EQ(registry.updates->checks, 1);
+    EXPECT_EQ(registry.updates->feed, appcastFeedUrl(updateBaseUrl()));
+    EXPECT_EQ(QLocale().name(), QStringLiteral("en_US"));
+    EXPECT_EQ(view.engine()->uiLanguage(), QStringLiteral("en_US"));
+    ASSERT_NE(view.rootObject(), nullptr);
+    // Nothing was written at start: start values are not saves.
+    EXPECT_EQ(registry.prefs->writes, 0);
+}
