@@ -85,8 +85,13 @@ int Row::indexOf(const char* column) const
 {
     if (!stmt_->columnsKnown) {
         const int n = sqlite3_column_count(stmt_->stmt);
-        for (int i = 0; i < n; ++i)
-            stmt_->columns.insert(QByteArray(sqlite3_column_name(stmt_->stmt, i)), i);
+        // In a join two columns may share a name: the first one wins, so
+        // `SELECT s.*, b.title` still reads `id` from `s`.
+        for (int i = 0; i < n; ++i) {
+            const QByteArray name(sqlite3_column_name(stmt_->stmt, i));
+            if (!stmt_->columns.contains(name))
+                stmt_->columns.insert(name, i);
+        }
         stmt_->columnsKnown = true;
     }
     return stmt_->columns.value(QByteArray::fromRawData(column, int(qstrlen(column))), -1);

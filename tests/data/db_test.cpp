@@ -59,6 +59,15 @@ TEST(Row, StrictTypeChecks)
     }
 }
 
+TEST(Row, FirstOfTwoEqualNamesWins)
+{
+    Database db = Database::openMemory();
+    Statement st = db.prepare(QStringLiteral("SELECT 1 AS id, 2 AS id, 'x' AS title"));
+    ASSERT_TRUE(st.step());
+    EXPECT_EQ(st.row().int64("id"), 1);
+    EXPECT_EQ(st.row().int64At(1), 2);
+}
+
 TEST(Statement, BindsEveryKindPositionally)
 {
     Database db = Database::openMemory();
