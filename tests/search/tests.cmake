@@ -1,6 +1,7 @@
 kalimor_add_test(arabic_search_test
     ${CMAKE_CURRENT_LIST_DIR}/arabic_normalize_test.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/arabic_tokenizer_test.cpp)
+    ${CMAKE_CURRENT_LIST_DIR}/arabic_tokenizer_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/doc_keys_test.cpp)
 
 # Repo's searches, word lookup and user data; their sources sit beside the
 # other Repo tests in tests/data.
