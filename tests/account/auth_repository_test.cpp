@@ -28,7 +28,8 @@ std::optional<QString> storedToken(TokenStore& tokens)
 
 void storeToken(TokenStore& tokens, const QString& token)
 {
-    ASSERT_TRUE(awaitOutcome<Nothing>([&](auto done) { tokens.save(token, done); }).ok());
+    ASSERT_TRUE(awaitOutcome<Nothing>([&](auto done) { tokens.save(token, done); }).ok())
+        << "no Secret Service answered; run under: dbus-run-session -- bash scripts/with-keyring.sh ...";
 }
 
 struct RepositoryFixture : ::testing::Test {

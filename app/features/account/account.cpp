@@ -5,6 +5,8 @@
 #include <QPointer>
 #include <QTimer>
 
+#include "app/core/edge.h"
+#include "app/features/account/api_client.h"
 #include "app/features/account/auth_repository.h"
 #include "app/features/account/local_logins.h"
 #include "app/platform/services.h"
@@ -157,9 +159,19 @@ void AccountNotifier::restoreSession()
         if (!self || self->epoch_ != epoch)
             return;
         // A failure (the server unreachable, the storage locked) keeps the
-        // state as it was.
-        if (!restored.ok())
+        // state as it was; only what is not a server answer is worth a
+        // developer line (neither carries a secret).
+        if (!restored.ok()) {
+            try {
+                std::rethrow_exception(restored.error());
+            } catch (const ApiException&) {
+            } catch (const std::exception& e) {
+                logEdgeFailure("account: restoring the sign-in", &e);
+            } catch (...) {
+                logEdgeFailure("account: restoring the sign-in", nullptr);
+            }
             return;
+        }
         if (const std::optional<AuthUser>& user = restored.value()) {
             self->state.set(self->current().copyWith(std::nullopt, true, user->name, user->email));
             self->persist();
