@@ -11,6 +11,7 @@
 #include "app/core/cell.h"
 #include "app/data/data_providers.h"
 #include "app/features/account/account_provider.h"
+#include "app/features/quran/audio_files.h"
 #include "app/features/quran/quran_providers.h"
 #include "app/features/workspace/persistence.h"
 #include "app/features/workspace/workspace_providers.h"
@@ -31,6 +32,8 @@ struct ProviderStart {
     std::optional<AppTheme> theme;
     QuranStart quran;
     WorkspaceStart workspace;
+    // Base addresses of the remote verse and word recitation services.
+    AudioHosts audioHosts;
 };
 
 class Providers {
@@ -38,6 +41,7 @@ public:
     Providers(ServiceRegistry& services, ProviderPaths paths, const ProviderStart& start = {})
         : services(services)
         , paths(std::move(paths))
+        , audioHosts(start.audioHosts)
         , persistence(start.persistence)
         , quran(start.quran)
         , workspace(quran, start.workspace)
@@ -50,6 +54,8 @@ public:
 
     ServiceRegistry& services;
     const ProviderPaths paths;
+    // Where recitations not shipped as assets are fetched (settings of the run).
+    const AudioHosts audioHosts;
 
     // The user's theme choice; the start value comes from the saved workspace.
     Cell<AppTheme> appThemeProvider{AppTheme::dark};

@@ -209,6 +209,8 @@ TEST(Persistence, FieldValuesAndTheirFallbacks)
         {R"({"ctxAyah":[2.5,1]})", 1.0, 248.0, true, defaults, ContextMode::analyse, std::nullopt, MushafLayout::arabic, QuranScript::uthmani},
         {R"({"wordAudio":false,"translations":[]})", 1.0, 248.0, false, {}, ContextMode::analyse, std::nullopt, MushafLayout::arabic, QuranScript::uthmani},
         {R"({"translations":["en_sahih",7,"tr_diyanet"]})", 1.0, 248.0, true, {"en_sahih", "tr_diyanet"}, ContextMode::analyse, std::nullopt, MushafLayout::arabic, QuranScript::uthmani},
+        // A scale or width that lays nothing out is damage, not a choice.
+        {R"({"fontScale":0,"leftW":-20})", 1.0, 248.0, true, defaults, ContextMode::analyse, std::nullopt, MushafLayout::arabic, QuranScript::uthmani},
         {R"({"translations":"en_sahih"})", 1.0, 248.0, true, defaults, ContextMode::analyse, std::nullopt, MushafLayout::arabic, QuranScript::uthmani},
     };
     for (const Case& c : cases) {

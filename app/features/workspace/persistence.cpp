@@ -126,11 +126,20 @@ std::optional<int> wholeNumber(const QJsonValue& v)
     return static_cast<int>(d);
 }
 
+// Any JSON number, as a real number.
 std::optional<double> realOf(const std::optional<QJsonValue>& v)
 {
     if (!v || !v->isDouble())
         return std::nullopt;
     return v->toDouble();
+}
+
+// A scale or a width: zero or less would lay nothing out, so a damaged record
+// that holds one gives the default instead.
+std::optional<double> positiveRealOf(const std::optional<QJsonValue>& v)
+{
+    const std::optional<double> d = realOf(v);
+    return d && *d > 0 ? d : std::nullopt;
 }
 
 std::optional<QString> textField(const std::optional<QJsonObject>& record, const char* key)
@@ -261,7 +270,7 @@ QuranStart restoredQuranStart(const std::optional<QJsonObject>& record)
         return start;
     start.script = restoredScript(record);
     start.layout = restoredLayout(record);
-    start.fontScale = realOf(field(record, "fontScale"));
+    start.fontScale = positiveRealOf(field(record, "fontScale"));
     if (const auto v = field(record, "wordAudio"); v && v->isBool())
         start.wordAudioEnabled = v->toBool();
     start.translations = textsFrom(field(record, "translations"));
@@ -278,8 +287,8 @@ WorkspaceStart restoredWorkspaceStart(const std::optional<QJsonObject>& record)
     if (!tabs.isEmpty())
         start.tabs.initialTabs = tabs;
     start.tabs.initialActiveId = textField(record, "activeId");
-    start.leftPaneWidth = realOf(field(record, "leftW"));
-    start.rightPaneWidth = realOf(field(record, "rightW"));
+    start.leftPaneWidth = positiveRealOf(field(record, "leftW"));
+    start.rightPaneWidth = positiveRealOf(field(record, "rightW"));
     start.contextMode = named(textField(record, "ctxMode"), &contextModeFromName).value_or(ContextMode::analyse);
     start.contextAyah = verseFrom(field(record, "ctxAyah"));
     return start;
