@@ -9,7 +9,15 @@
 
 namespace kalimor {
 
-const FontAlias kFontAliases[5] = {
+namespace {
+
+// The requested family and the file (a wildcard pattern) that provides it.
+struct FontAlias {
+    const char* family;
+    const char* filePattern;
+};
+
+const FontAlias kFontAliases[] = {
     // No openly licensed Uthmani Hafs face ships with the system; the Quran
     // variant of Amiri is drawn for the same text.
     {"UthmanicHafs", "AmiriQuran.ttf"},
@@ -18,6 +26,8 @@ const FontAlias kFontAliases[5] = {
     {"Newsreader", "Newsreader_400Regular.ttf"},
     {"HankenGrotesk", "HankenGrotesk_400Regular.ttf"},
 };
+
+} // namespace
 
 FontRegistration registerFonts(const QString& fontsDir)
 {

@@ -20,13 +20,6 @@ struct FontRegistration {
     QStringList missingFamilies;         // requested families with no file
 };
 
-// The requested family and the file (a wildcard pattern) that provides it.
-struct FontAlias {
-    const char* family;
-    const char* filePattern;
-};
-extern const FontAlias kFontAliases[5];
-
 // Loads every .ttf and .otf in `fontsDir` and maps the requested families.
 // A missing folder or file is logged and reported; start-up goes on with the
 // platform's fonts.
