@@ -97,6 +97,8 @@ void migrateLegacyMarks(Database& user)
     }
     const bool hasAnnotations = exists(user, QStringLiteral("SELECT EXISTS(SELECT 1 FROM annotations)"));
     const bool hasLegacy = exists(user, QStringLiteral("SELECT EXISTS(SELECT 1 FROM text_marks)"));
+    // Old rows without a key or text could never be shown; copying them would
+    // break the NOT NULL columns of `annotations` and with them every start.
     // The copy and its record go in together: either both are there or neither,
     // so a crash in between cannot copy the rows twice.
     user.exec(QStringLiteral("BEGIN IMMEDIATE"));
@@ -104,7 +106,8 @@ void migrateLegacyMarks(Database& user)
         if (!hasAnnotations && hasLegacy)
             user.prepare(QStringLiteral("INSERT INTO annotations (doc_key, kind, color, snippet, note, created_at) "
                                         "SELECT doc_key, 'highlight', 'gold', snippet, NULL, created_at "
-                                        "FROM text_marks ORDER BY id"))
+                                        "FROM text_marks WHERE doc_key IS NOT NULL AND snippet IS NOT NULL "
+                                        "ORDER BY id"))
                 .run();
         user.query(QStringLiteral("INSERT INTO migrations (name, applied_at) VALUES (?1, ?2)"), kLegacyMarksMigration,
                    QDateTime::currentMSecsSinceEpoch())

@@ -238,6 +238,23 @@ TEST_F(StartUp, LegacyMarksAreMigratedOnce)
     EXPECT_EQ(count(next.db->user, QStringLiteral("SELECT COUNT(*) FROM text_marks")), 3);
 }
 
+TEST_F(StartUp, LegacyRowsWithoutKeyOrTextDoNotStopTheStart)
+{
+    QDir().mkpath(dbDir());
+    {
+        Database old = Database::open(copyOf(QStringLiteral("user.db")), Database::Mode::readWriteCreate);
+        old.exec(schemaSql(QStringLiteral("user")));
+        old.exec(QStringLiteral("DROP TABLE migrations;"
+                                "INSERT INTO text_marks (doc_key, snippet, created_at) VALUES ('section:1', NULL, 1);"
+                                "INSERT INTO text_marks (doc_key, snippet, created_at) VALUES (NULL, 'ohne', 2);"
+                                "INSERT INTO text_marks (doc_key, snippet, created_at) VALUES ('section:1', 'gut', 3);"));
+    }
+    const OpenResult result = open();
+    ASSERT_TRUE(result.db) << result.error.toStdString();
+    EXPECT_EQ(count(result.db->user, QStringLiteral("SELECT COUNT(*) FROM annotations WHERE snippet = 'gut'")), 1);
+    EXPECT_EQ(count(result.db->user, QStringLiteral("SELECT COUNT(*) FROM annotations")), 1);
+}
+
 TEST_F(StartUp, NothingIsMigratedWhenAnnotationsExist)
 {
     QDir().mkpath(dbDir());
