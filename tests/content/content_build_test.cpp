@@ -125,9 +125,10 @@ TEST_F(ContentBuild, NpmPackageAloneGivesTextWordsAndTranslations)
 TEST_F(ContentBuild, RepeatedCommentaryIsStoredOnceOnTheGroupsFirstVerse)
 {
     const QString group = QStringLiteral("The Opening of the Book\nIt is called the Mother of the Book.\nالْحَمْدُ للَّهِ\n(All praise is due to Allah)");
+    // The archive lists verses in text order of their numbers: 1, 10, 11, 2, ...
     QJsonArray ayahs;
-    for (int a = 1; a <= 4; ++a) {
-        const QString text = a <= 3 ? group : QStringLiteral("On the fourth verse.");
+    for (int a : {1, 10, 11, 2, 3, 4, 5, 6, 7, 8, 9}) {
+        const QString text = a <= 3 ? group : a < 10 ? QStringLiteral("On verse %1.").arg(a) : QStringLiteral("On the last two.");
         ayahs.append(QJsonObject{{QStringLiteral("surah"), 1}, {QStringLiteral("ayah"), a}, {QStringLiteral("text"), text}});
     }
     writeJson(sources() + QStringLiteral("/tafsir/tafsir/en-tafisr-ibn-kathir/1.json"), QJsonObject{{QStringLiteral("ayahs"), ayahs}});
@@ -136,7 +137,8 @@ TEST_F(ContentBuild, RepeatedCommentaryIsStoredOnceOnTheGroupsFirstVerse)
     Database tafsir = build(QStringLiteral("tafsir"), buildTafsirDb, log);
     const auto rows = tafsir.query(QStringLiteral("SELECT ayah, text_struct IS NOT NULL AS s FROM tafsir_ayahs ORDER BY ayah"))
                           .collect([](const Row& r) { return std::pair(r.int64("ayah"), r.int64("s")); });
-    EXPECT_EQ(rows, (std::vector<std::pair<std::int64_t, std::int64_t>>{{1, 1}, {4, 0}}));
+    EXPECT_EQ(rows, (std::vector<std::pair<std::int64_t, std::int64_t>>{
+                        {1, 1}, {4, 0}, {5, 0}, {6, 0}, {7, 0}, {8, 0}, {9, 0}, {10, 0}}));
     EXPECT_EQ(count(tafsir, "tafsirs"), 1); // only the edition that is there
 }
 
@@ -165,6 +167,62 @@ TEST_F(ContentBuild, LongHadithChaptersSplitIntoDivisionsOfTwoHundred)
                                                                    {QStringLiteral("The Book of Faith (2/2)"), 50}}));
     EXPECT_EQ(library.query(QStringLiteral("SELECT english FROM hadiths WHERE hadith_no = 7")).first([](const Row& r) { return r.textAt(0); }),
               QStringLiteral("Narrated X:\nText 7"));
+}
+
+TEST_F(ContentBuild, IbnRajabsCommentaryIsAnchoredPerHadithWithoutTheQuotedHadith)
+{
+    writeFile(sources() + QStringLiteral("/openiti/data/0795IbnRajabHanbali/0795IbnRajabHanbali.JamicCulumWaHikam/"
+                                         "0795IbnRajabHanbali.JamicCulumWaHikam.Shamela0004268-ara1"),
+              QStringLiteral("#META#Header#End#\n"
+                             "### | [مقدمة المؤلف]\n# الحمد لله.\n"
+                             "### | [الحديث الأول إنما الأعمال بالنيات]\n"
+                             "# <span class=\"matn\">الحديث الأول عن عمر قال: «إنما الأعمال بالنيات».\n"
+                             "# </span><span class=\"matn-hr\"> </span>هذا الحديث تفرد به يحيى.\n"
+                             "# وهو أحد الأحاديث التي يدور عليها الدين.\n"
+                             "### | [الحديث الثاني بينما نحن عند رسول الله]\n"
+                             "# الحديث الثاني. عن عمر قال: «بينما نحن عند رسول الله».\n"
+                             "# هذا الحديث خرجه مسلم.\n")
+                  .toUtf8());
+    BuildLog log;
+    Database library = build(QStringLiteral("library"), buildLibraryDb, log);
+    const auto rows = library.query(QStringLiteral("SELECT COALESCE(anchor_ref, '-') || '|' || content FROM sections ORDER BY sort"))
+                          .collect([](const Row& r) { return r.textAt(0); });
+    EXPECT_EQ(rows, (std::vector<QString>{
+                        QStringLiteral("-|الحمد لله."),
+                        QStringLiteral("-|الحديث الأول عن عمر قال: «إنما الأعمال بالنيات»."),
+                        QStringLiteral("tedrin40:1|هذا الحديث تفرد به يحيى."),
+                        QStringLiteral("tedrin40:1|وهو أحد الأحاديث التي يدور عليها الدين."),
+                        // The second hadith is quoted without markup: its first paragraph is the quotation.
+                        QStringLiteral("-|الحديث الثاني. عن عمر قال: «بينما نحن عند رسول الله»."),
+                        QStringLiteral("tedrin40:2|هذا الحديث خرجه مسلم."),
+                    }));
+    // Two of fifty hadiths: the book is written, the additions to the forty are not.
+    EXPECT_EQ(library.query(QStringLiteral("SELECT slug FROM books")).collect([](const Row& r) { return r.textAt(0); }),
+              std::vector<QString>{QStringLiteral("jami-al-ulum-wal-hikam")});
+    EXPECT_GE(log.warnings(), 1);
+}
+
+TEST_F(ContentBuild, LexiconDropsBarePointersWhereTheWordHasAnArticle)
+{
+    writeFile(sources() + QStringLiteral("/lane/db/lexica/ara/lan/uk0.xml"),
+              QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?><TEI.2><text><body><div1>"
+                             "<div2 type=\"root\"><head><foreign lang=\"ar\">كتب</foreign></head>"
+                             "<entryFree key=\"كَتَبَهُ\"><form><itype>1</itype><orth>كَتَبَهُ</orth></form>, He wrote it.</entryFree>"
+                             "<entryFree key=\"كُتَّابٌ\">كُتَّابٌ, see مَكْتَبٌ</entryFree>"
+                             "<entryFree key=\"كُتَّابٌ\">كُتَّابٌ A school where boys learn to write.</entryFree>"
+                             "<entryFree key=\"كِتَابِيٌّ\">كِتَابِيٌّ: see كِتَابٌ.</entryFree>"
+                             "</div2></div1></body></text></TEI.2>")
+                  .toUtf8());
+    BuildLog log;
+    Database dict = build(QStringLiteral("dict"), buildDictDb, log);
+    const auto rows = dict.query(QStringLiteral("SELECT word_norm || '|' || COALESCE(pos, '') || '|' || gloss FROM entries ORDER BY id"))
+                          .collect([](const Row& r) { return r.textAt(0); });
+    EXPECT_EQ(rows, (std::vector<QString>{
+                        QStringLiteral("كتبه|1|كَتَبَهُ, He wrote it."),
+                        QStringLiteral("كتب|root|كَتَبَهُ, He wrote it."), // the verb also under its bare root
+                        QStringLiteral("كتاب||كُتَّابٌ A school where boys learn to write."),
+                        QStringLiteral("كتابي||كِتَابِيٌّ: see كِتَابٌ."), // a pointer is all this word has: kept
+                    }));
 }
 
 TEST_F(ContentBuild, AnUnfinishedBuildLeavesThePreviousDatabase)
