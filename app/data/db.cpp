@@ -348,6 +348,9 @@ namespace {
 // full-text tables over Arabic text are built with our own tokenizer.
 void setUpConnection(sqlite3* db)
 {
+    // A second window of the program may hold user.db for a moment: wait a
+    // little rather than fail at once.
+    sqlite3_busy_timeout(db, 2000);
     try {
         registerArabicTokenizer(db);
     } catch (...) {
