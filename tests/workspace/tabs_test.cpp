@@ -345,3 +345,12 @@ TEST(TabKindNames, RoundTripAndExactMatch)
     EXPECT_FALSE(tabKindFromName(QStringLiteral("lexicon")));
     EXPECT_FALSE(tabKindFromName(QStringLiteral("Quran")));
 }
+
+TEST(TabModel, NavigatorAndTabModelShareOneSequence)
+{
+    Workspace w;
+    goToAyah(w.quran, 36, 1);
+    w.tabs().openQuran(36, "Ya-Sin", 12);
+    EXPECT_EQ(w.quran.quranScrollTargetProvider.get(), (QuranScrollTarget{12, 2, 36}));
+    EXPECT_EQ(w.quran.navHistoryProvider.get(), QList<VerseRef>{(VerseRef{36, 1})}) << "openQuran is no visit";
+}
