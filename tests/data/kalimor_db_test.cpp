@@ -7,11 +7,13 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
 #include <optional>
 #include <set>
 
 #include "app/data/data_providers.h"
 #include "app/data/kalimor_db.h"
+#include "app/data/repo.h"
 #include "app/data/schema.h"
 #include "app/platform/service_registry.h"
 #include "tests/fixtures/fixture_builder.h"
@@ -194,10 +196,9 @@ TEST_F(StartUp, OldUserDatabaseGetsTheColourColumn)
     }
     const OpenResult result = open();
     ASSERT_TRUE(result.db) << result.error.toStdString();
-    Statement st = result.db->user.prepare(
-        QStringLiteral("SELECT COALESCE(color, 'emerald') AS shown FROM highlights WHERE surah = 2 AND ayah = 255"));
-    ASSERT_TRUE(st.step());
-    EXPECT_EQ(st.row().text("shown"), QStringLiteral("emerald"));
+    EXPECT_EQ(count(result.db->user, QStringLiteral("SELECT COUNT(*) FROM highlights WHERE color IS NULL")), 1);
+    Repo repo(result.db);
+    EXPECT_EQ(repo.highlightColorsForSurah(2), (std::map<int, QString>{{255, QStringLiteral("emerald")}}));
 }
 
 TEST_F(StartUp, LegacyMarksAreMigratedOnce)
