@@ -77,9 +77,57 @@ void appendUtf8(std::string& out, char32_t c)
     }
 }
 
+// The Uthmani text writes a long a as a superscript alef (U+0670) where
+// today's spelling has a full alef: ٱلْكِتَٰبُ is الكتاب, ٱلسَّمَٰوَٰتِ is
+// السماوات, and above a waw it stands for the alef of الصلاة (ٱلصَّلَوٰةَ).
+// A reader may type either spelling, so a token with a superscript alef is
+// indexed under up to three keys at the same position: the letters alone
+// (الكتب), with each superscript alef as an alef (الكتاب), and with the same
+// but a waw that carries one turned into the alef (الصلاة). Over a ya (alef
+// maqsura, as in عَلَىٰ) it is left out in every key: today's spelling has no
+// alef there either.
+struct TokenKeys {
+    std::string letters;  // superscript alef dropped
+    std::string withAlef; // superscript alef as alef
+    std::string wawAlef;  // as withAlef, and waw + superscript alef as alef
+    bool hasSuperscriptAlef = false;
+
+    void clear()
+    {
+        letters.clear();
+        withAlef.clear();
+        wawAlef.clear();
+        hasSuperscriptAlef = false;
+    }
+    void append(char32_t c)
+    {
+        appendUtf8(letters, c);
+        appendUtf8(withAlef, c);
+        appendUtf8(wawAlef, c);
+    }
+    void superscriptAlef()
+    {
+        static const std::string ya = "\xD9\x8A";   // U+064A
+        static const std::string waw = "\xD9\x88";  // U+0648
+        static const std::string alef = "\xD8\xA7"; // U+0627
+        if (endsWith(letters, ya))
+            return;
+        hasSuperscriptAlef = true;
+        withAlef += alef;
+        if (endsWith(wawAlef, waw))
+            wawAlef.replace(wawAlef.size() - waw.size(), waw.size(), alef);
+        else
+            wawAlef += alef;
+    }
+    static bool endsWith(const std::string& s, const std::string& tail)
+    {
+        return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
+    }
+};
+
 // The tokenizer keeps no state between calls; one instance serves a table.
 struct ArabicTokenizer {
-    std::string key; // reused buffer for the folded token
+    TokenKeys keys; // reused buffers for the folded token
 };
 
 int tokenizerCreate(void*, const char**, int nArg, Fts5Tokenizer** out)
@@ -103,22 +151,31 @@ int tokenizerTokenize(Fts5Tokenizer* t, void* ctx, int /*flags*/, const char* te
                       int (*xToken)(void*, int, const char*, int, int, int))
 {
     auto* self = reinterpret_cast<ArabicTokenizer*>(t);
-    std::string& key = self->key;
+    TokenKeys& keys = self->keys;
     const auto* begin = reinterpret_cast<const unsigned char*>(text);
     const auto* end = begin + (length < 0 ? 0 : length);
     const auto* p = begin;
     int tokenStart = -1; // byte offset of the token's first code point, -1 outside a token
     int tokenEnd = 0;
+    auto report = [&](int flags, const std::string& key) {
+        return xToken(ctx, flags, key.data(), static_cast<int>(key.size()), tokenStart, tokenEnd);
+    };
     auto flush = [&]() -> int {
         int rc = SQLITE_OK;
-        if (tokenStart >= 0 && !key.empty())
-            rc = xToken(ctx, 0, key.data(), static_cast<int>(key.size()), tokenStart, tokenEnd);
+        if (tokenStart >= 0 && !keys.letters.empty()) {
+            rc = report(0, keys.letters);
+            if (rc == SQLITE_OK && keys.hasSuperscriptAlef) {
+                rc = report(FTS5_TOKEN_COLOCATED, keys.withAlef);
+                if (rc == SQLITE_OK && keys.wawAlef != keys.withAlef)
+                    rc = report(FTS5_TOKEN_COLOCATED, keys.wawAlef);
+            }
+        }
         tokenStart = -1;
-        key.clear();
+        keys.clear();
         return rc;
     };
     try {
-        key.clear();
+        keys.clear();
         while (p < end) {
             int n = 1;
             const char32_t c = decodeUtf8(p, end, n);
@@ -134,7 +191,9 @@ int tokenizerTokenize(Fts5Tokenizer* t, void* ctx, int /*flags*/, const char* te
                 // marked hit never splits a letter from its vowel.
                 tokenEnd = offset + n;
                 if (f.cls == SearchCharClass::kept)
-                    appendUtf8(key, f.folded);
+                    keys.append(f.folded);
+                else if (c == 0x0670 && !keys.letters.empty())
+                    keys.superscriptAlef();
             }
             p += n;
         }

@@ -3,7 +3,9 @@
 // The full-text tokenizer "kalimor_arabic": splits text at everything that is
 // neither a letter, a digit nor a combining mark, and folds each token as
 // foldForSearch does, so that a query typed with or without vowels and with
-// any alef form finds the stored text. Tokens report their byte offsets in the
+// any alef form finds the stored text. A word written with the Uthmani
+// superscript alef is also indexed in today's spelling with a full alef
+// (ٱلْكِتَٰبُ under الكتب and الكتاب). Tokens report their byte offsets in the
 // original text, so snippet() shows the text as stored, vowels and all.
 
 #include <sqlite3.h>

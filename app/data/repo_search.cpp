@@ -148,8 +148,11 @@ std::vector<Repo::RootHit> Repo::searchRoots(const QString& text)
     const QString arabicPattern = QLatin1Char('%') + trimmed + QLatin1Char('%');
     const QString latinPattern = QLatin1Char('%') + trimmed.toLower() + QLatin1Char('%');
     // MAX picks the Arabic root of one word of the group, passing over NULLs.
+    // NOT INDEXED: left to itself the planner groups along the root index and
+    // fetches every row from the table out of order, ten times slower than
+    // one pass over the table.
     return quranDb()
-        .query(QStringLiteral("SELECT root_bw, MAX(root_ar) AS root_ar, COUNT(*) AS n FROM words "
+        .query(QStringLiteral("SELECT root_bw, MAX(root_ar) AS root_ar, COUNT(*) AS n FROM words NOT INDEXED "
                               "WHERE root_ar LIKE ?1 OR root_bw LIKE ?2 "
                               "GROUP BY root_bw ORDER BY n DESC LIMIT ?3"),
                arabicPattern, latinPattern, kRootSearchLimit)

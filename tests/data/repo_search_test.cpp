@@ -75,6 +75,8 @@ TEST_F(RepoSearch, VowellessQueryFindsVowelledVerseAndSnippetKeepsTheVowels)
 
     // Typed with a plain alef where the text has hamza above, and without vowels.
     EXPECT_EQ(verses(repo->searchAyahs(QStringLiteral("انزل"))), (std::vector<std::pair<int, int>>{{2, 4}}));
+    // Today's spelling of a word the Uthmani text writes with a superscript alef.
+    EXPECT_EQ(verses(repo->searchAyahs(QStringLiteral("الكتاب"))), (std::vector<std::pair<int, int>>{{2, 2}}));
 }
 
 TEST_F(RepoSearch, FullTextLimits)

@@ -144,6 +144,34 @@ TEST_F(ArabicTokenizerTest, SnippetShowsTheStoredTextWithItsVowels)
     EXPECT_TRUE(latin.snippets.front().contains(QStringLiteral("‹Welten›."))) << latin.snippets.front().toStdString();
 }
 
+TEST(ArabicTokenizer, SuperscriptAlefIsFoundInEitherSpelling)
+{
+    FtsTable table;
+    table.insert(QStringLiteral("ذَٰلِكَ ٱلْكِتَٰبُ"), QStringLiteral("book"));
+    table.insert(QStringLiteral("وَأَقِيمُوا۟ ٱلصَّلَوٰةَ وَءَاتُوا۟ ٱلزَّكَوٰةَ"), QStringLiteral("prayer"));
+    table.insert(QStringLiteral("خَلَقَ ٱلسَّمَٰوَٰتِ"), QStringLiteral("heavens"));
+    table.insert(QStringLiteral("عَلَىٰ كُلِّ شَىْءٍ"), QStringLiteral("upon"));
+    const QueryCase cases[] = {
+        {"today's spelling with alef", QStringLiteral("الكتاب"), {QStringLiteral("book")}},
+        {"the letters alone", QStringLiteral("الكتب"), {QStringLiteral("book")}},
+        {"no alef in today's spelling either", QStringLiteral("ذلك"), {QStringLiteral("book")}},
+        {"waw carrying the alef", QStringLiteral("الصلاة"), {QStringLiteral("prayer")}},
+        {"waw carrying the alef, second word", QStringLiteral("الزكاة"), {QStringLiteral("prayer")}},
+        {"the Uthmani letters", QStringLiteral("الصلوة"), {QStringLiteral("prayer")}},
+        {"two superscript alefs, waw kept", QStringLiteral("السماوات"), {QStringLiteral("heavens")}},
+        {"two superscript alefs, letters alone", QStringLiteral("السموت"), {QStringLiteral("heavens")}},
+        {"over alef maqsura nothing is added", QStringLiteral("على"), {QStringLiteral("upon")}},
+        {"so no false alef after it", QStringLiteral("عليا"), {}},
+        {"pasted Uthmani query", QStringLiteral("ٱلْكِتَٰبُ"), {QStringLiteral("book")}},
+    };
+    for (const QueryCase& c : cases)
+        EXPECT_EQ(table.match(c.query).refs, c.refs) << c.name;
+    // One marked hit, on the stored word.
+    const auto hits = table.match(QStringLiteral("الكتاب"));
+    ASSERT_EQ(hits.snippets.size(), 1);
+    EXPECT_EQ(hits.snippets.front(), QStringLiteral("ذَٰلِكَ ‹ٱلْكِتَٰبُ›"));
+}
+
 TEST(ArabicTokenizer, LongTextIsCutWithTheEllipsis)
 {
     FtsTable table;
