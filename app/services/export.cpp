@@ -128,9 +128,10 @@ bool isInside(const QString& path, const QString& folder)
     return path == folder || path.startsWith(folder + QLatin1Char('/'));
 }
 
-// Where the copy must not go: the folder of the live databases, and any
-// target that resolves into it (a link, a relative path).
-std::optional<QString> backupTargetProblem(Repo& repo, const QString& target)
+// What the user's files must never land in: the folder of the live
+// databases, also through a link or a relative path. `what` names the file
+// in the German message ("Die Sicherung", "Der Export").
+std::optional<QString> targetProblem(Repo& repo, const QString& target, const QString& what)
 {
     const QString dbFolder = QFileInfo(repo.db().user.path()).absoluteDir().canonicalPath();
     const QFileInfo info(target);
@@ -139,8 +140,8 @@ std::optional<QString> backupTargetProblem(Repo& repo, const QString& target)
         return QStringLiteral("Der Ordner „%1“ existiert nicht.").arg(QDir::toNativeSeparators(info.absolutePath()));
     const QString resolved = info.exists() ? QFileInfo(info.canonicalFilePath()).absolutePath() : targetFolder;
     if (!dbFolder.isEmpty() && (isInside(targetFolder, dbFolder) || isInside(resolved, dbFolder)))
-        return QStringLiteral("Die Sicherung kann nicht im Datenbankordner von Kalimor gespeichert werden. "
-                              "Bitte wähle einen anderen Ordner.");
+        return what + QStringLiteral(" kann nicht im Datenbankordner von Kalimor gespeichert werden. "
+                                     "Bitte wähle einen anderen Ordner.");
     if (info.isDir())
         return QStringLiteral("„%1“ ist ein Ordner.").arg(QDir::toNativeSeparators(info.absoluteFilePath()));
     return std::nullopt;
@@ -148,7 +149,7 @@ std::optional<QString> backupTargetProblem(Repo& repo, const QString& target)
 
 SaveOutcome writeBackup(Repo& repo, const QString& target)
 {
-    if (const auto problem = backupTargetProblem(repo, target))
+    if (const auto problem = targetProblem(repo, target, QStringLiteral("Die Sicherung")))
         return SaveOutcome::failed(*problem);
 
     const QFileInfo info(target);
@@ -184,6 +185,8 @@ SaveOutcome writeBackup(Repo& repo, const QString& target)
 
 SaveOutcome writeMarkdown(Repo& repo, const QString& target)
 {
+    if (const auto problem = targetProblem(repo, target, QStringLiteral("Der Export")))
+        return SaveOutcome::failed(*problem);
     QString text;
     try {
         text = buildNotesMarkdown(repo);

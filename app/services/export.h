@@ -44,7 +44,9 @@ std::optional<QString> sourceLabel(Repo& repo, const QString& docKey);
 QString buildNotesMarkdown(Repo& repo, const QDate& exportDate = QDate::currentDate());
 
 // Asks for a target ("Kalimor-Notizen-<date>.md") and writes the export there
-// atomically: a failed write leaves any file that was there as it was.
+// atomically: a failed write leaves any file that was there as it was. A
+// target inside the application's database folder is refused, as for the
+// backup.
 void exportNotesMarkdown(Repo& repo, SaveDialog& dialog, SaveDone done);
 
 // Asks for a target ("Kalimor-Sicherung-<date>.db") and writes a compacted

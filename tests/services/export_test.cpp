@@ -265,8 +265,25 @@ TEST_F(Export, FailedMarkdownWriteLeavesTheOldFile)
     EXPECT_EQ(readAll(path), QByteArray("the old export"));
     EXPECT_EQ(filesIn(target), QStringList{QStringLiteral("notizen.md")});
 
-    EXPECT_EQ(run(exportNotesMarkdown, dir.filePath(QStringLiteral("no/such/folder/x.md"))).status,
-              SaveOutcome::Status::failed);
+    const SaveOutcome noFolder = run(exportNotesMarkdown, dir.filePath(QStringLiteral("no/such/folder/x.md")));
+    EXPECT_EQ(noFolder.status, SaveOutcome::Status::failed);
+    EXPECT_TRUE(noFolder.error.startsWith(QStringLiteral("Der Ordner „"))) << noFolder.error.toStdString();
+}
+
+TEST_F(Export, MarkdownExportNeverReplacesALiveDatabase)
+{
+    repo->addNote(2, 255, QStringLiteral("Thronvers"));
+    const QString live = QDir(dbDir).filePath(QStringLiteral("user.db"));
+    const QByteArray before = readAll(live);
+    for (const QString& t : {live, QDir(dbDir).filePath(QStringLiteral("notizen.md"))}) {
+        const SaveOutcome outcome = run(exportNotesMarkdown, t);
+        EXPECT_EQ(outcome.status, SaveOutcome::Status::failed) << t.toStdString();
+        EXPECT_EQ(outcome.error, QStringLiteral("Der Export kann nicht im Datenbankordner von Kalimor gespeichert "
+                                                "werden. Bitte wähle einen anderen Ordner."));
+    }
+    EXPECT_EQ(readAll(live), before);
+    EXPECT_FALSE(QFile::exists(QDir(dbDir).filePath(QStringLiteral("notizen.md"))));
+    EXPECT_EQ(repo->notes().size(), 1u);
 }
 
 TEST_F(Export, BackupCancelNewFileAndOverwrite)
