@@ -16,6 +16,8 @@
 #include "app/theme/theme.h"
 #include "app/features/startup/bootstrap.h"
 #include "app/features/startup/start_up.h"
+#include "app/features/quran/quran_state_qml.h"
+#include "app/features/workspace/workspace_qml.h"
 #include "app/platform/appcast_update_service.h"
 
 namespace kalimor {
@@ -49,6 +51,8 @@ int appMain(QQuickView& view, ServiceRegistry& services)
     // QML singletons: owned by C++, children of the view's engine so they go with it.
     QmlPreset<Theme>::set(new Theme(providers->appThemeProvider, view.engine()));
     QmlPreset<Bootstrap>::set(new Bootstrap(*providers, view.engine()));
+    QmlPreset<Workspace>::set(new Workspace(providers->workspace, view.engine()));
+    QmlPreset<QuranState>::set(new QuranState(providers->quran, view.engine()));
 
     view.engine()->addImportPath(QStringLiteral("qrc:/qt/qml"));
     view.setResizeMode(QQuickView::SizeRootObjectToView);

@@ -8,7 +8,9 @@
 #include "app/core/qml_preset.h"
 #include "app/features/account/account.h"
 #include "app/features/account/account_provider.h"
+#include "app/features/quran/quran_state_qml.h"
 #include "app/features/startup/bootstrap.h"
+#include "app/features/workspace/workspace_qml.h"
 #include "app/theme/theme.h"
 
 namespace kalimor::test {
@@ -56,10 +58,16 @@ TestApp::TestApp(TestAppOptions options)
     QmlPreset<Theme>::set(theme_.get());
     bootstrap_ = std::make_unique<Bootstrap>(*providers_);
     QmlPreset<Bootstrap>::set(bootstrap_.get());
+    workspace_ = std::make_unique<Workspace>(providers_->workspace);
+    QmlPreset<Workspace>::set(workspace_.get());
+    quranState_ = std::make_unique<QuranState>(providers_->quran);
+    QmlPreset<QuranState>::set(quranState_.get());
 }
 
 TestApp::~TestApp()
 {
+    QmlPreset<QuranState>::set(nullptr);
+    QmlPreset<Workspace>::set(nullptr);
     QmlPreset<Bootstrap>::set(nullptr);
     QmlPreset<AccountNotifier>::set(nullptr);
     QmlPreset<Theme>::set(nullptr);

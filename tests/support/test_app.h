@@ -19,6 +19,8 @@
 
 namespace kalimor {
 class Bootstrap;
+class QuranState;
+class Workspace;
 class Theme;
 }
 
@@ -50,6 +52,8 @@ public:
     // The QML singletons' instances.
     Theme& theme() { return *theme_; }
     Bootstrap& bootstrap() { return *bootstrap_; }
+    Workspace& workspace() { return *workspace_; }
+    QuranState& quranState() { return *quranState_; }
 
 private:
     QTemporaryDir dir_;
@@ -63,6 +67,8 @@ private:
     std::unique_ptr<Providers> providers_;
     std::unique_ptr<Theme> theme_;
     std::unique_ptr<Bootstrap> bootstrap_;
+    std::unique_ptr<Workspace> workspace_;
+    std::unique_ptr<QuranState> quranState_;
 };
 
 } // namespace kalimor::test
