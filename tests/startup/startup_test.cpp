@@ -52,10 +52,23 @@ std::unique_ptr<Providers> startWith(Registry& registry, const std::optional<QSt
     if (workspace)
         registry.prefs->setString(QStringLiteral("workspace.v1"), *workspace);
     return startProviders(registry.services, ProviderPaths{QString(), QString()},
-                          StartUpSettings{apiBase, QStringLiteral("KalimorTest-startup")});
+                          StartUpSettings{apiBase, QStringLiteral("KalimorTest-startup"), AudioHosts{}});
 }
 
 } // namespace
+
+TEST(StartValues, RecitationHostsReachTheContainer)
+{
+    Registry registry;
+    const auto p = startProviders(registry.services, ProviderPaths{QString(), QString()},
+                                  StartUpSettings{QString(), QStringLiteral("KalimorTest-startup"),
+                                                  AudioHosts{QStringLiteral("https://verses.example"),
+                                                             QStringLiteral("https://words.example")}});
+    EXPECT_EQ(p->audioHosts.verseBase, QStringLiteral("https://verses.example"));
+    EXPECT_EQ(p->audioHosts.wordBase, QStringLiteral("https://words.example"));
+    EXPECT_EQ(ayahAudioUrl(p->audioHosts, 2, 1).toString(),
+              QStringLiteral("https://verses.example/data/Tilawen_128kbps/002001.mp3"));
+}
 
 TEST(StartValues, NoSavedWorkspaceGivesEveryDefault)
 {

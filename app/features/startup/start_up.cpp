@@ -27,7 +27,9 @@ ProviderStart startValuesFrom(const Persistence& persistence, const std::optiona
 
 StartUpSettings buildStartUpSettings()
 {
-    return StartUpSettings{apiBaseUrl(), SecretStore::kDefaultService};
+    return StartUpSettings{apiBaseUrl(), SecretStore::kDefaultService,
+                           AudioHosts{QString::fromUtf8(KALIMOR_VERSE_AUDIO_BASE_URL).trimmed(),
+                                      QString::fromUtf8(KALIMOR_WORD_AUDIO_BASE_URL).trimmed()}};
 }
 
 std::unique_ptr<Providers> startProviders(ServiceRegistry& services, ProviderPaths paths,
@@ -36,7 +38,9 @@ std::unique_ptr<Providers> startProviders(ServiceRegistry& services, ProviderPat
     PreferenceStore& preferences = services.preferences();
     const Persistence persistence(preferences);
     const std::optional<QJsonObject> record = persistence.load();
-    auto providers = std::make_unique<Providers>(services, std::move(paths), startValuesFrom(persistence, record));
+    ProviderStart start = startValuesFrom(persistence, record);
+    start.audioHosts = settings.audioHosts;
+    auto providers = std::make_unique<Providers>(services, std::move(paths), start);
     providers->accountProvider.override([&preferences, settings] {
         auto account = std::make_unique<Account>(preferences, settings.apiBaseUrl, settings.secretService);
         // Views that show the account read this same notifier.

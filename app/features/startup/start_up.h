@@ -26,6 +26,7 @@ ProviderStart startValuesFrom(const Persistence& persistence, const std::optiona
 struct StartUpSettings {
     QString apiBaseUrl;    // the account server; blank means local sign-in
     QString secretService; // this application's name in the protected storage
+    AudioHosts audioHosts; // the remote recitation services
 };
 
 // The settings of this build.
