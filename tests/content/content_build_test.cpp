@@ -5,6 +5,7 @@
 // leaves the previous database in place.
 
 #include "tools/content/builders.h"
+#include "tools/content/library_build.h"
 
 #include "app/data/db.h"
 
@@ -167,6 +168,49 @@ TEST_F(ContentBuild, LongHadithChaptersSplitIntoDivisionsOfTwoHundred)
                                                                    {QStringLiteral("The Book of Faith (2/2)"), 50}}));
     EXPECT_EQ(library.query(QStringLiteral("SELECT english FROM hadiths WHERE hadith_no = 7")).first([](const Row& r) { return r.textAt(0); }),
               QStringLiteral("Narrated X:\nText 7"));
+}
+
+// The archive numbers hadiths anew in every book file of a collection, and
+// a book added later carries a letter ("35b" after 35).
+TEST_F(ContentBuild, HadithBooksKeepTheirOrderAndCiteTheNumberWithItsBook)
+{
+    const QJsonObject meta{{QStringLiteral("english"), QJsonObject{{QStringLiteral("title"), QStringLiteral("Sunan an-Nasa'i")}}}};
+    const auto chapterFile = [&](const QString& file, const QString& title) {
+        QJsonArray hadiths;
+        for (int i = 1; i <= 2; ++i)
+            hadiths.append(QJsonObject{{QStringLiteral("idInBook"), i},
+                                       {QStringLiteral("arabic"), QStringLiteral("حديث %1").arg(i)},
+                                       {QStringLiteral("english"), QJsonObject{{QStringLiteral("text"), title}}}});
+        writeJson(sources() + QStringLiteral("/hadith/db/by_chapter/the_9_books/nasai/") + file,
+                  QJsonObject{{QStringLiteral("metadata"), meta},
+                              {QStringLiteral("chapter"), QJsonObject{{QStringLiteral("english"), title}}},
+                              {QStringLiteral("hadiths"), hadiths}});
+    };
+    chapterFile(QStringLiteral("35b.json"), QStringLiteral("Agriculture"));
+    chapterFile(QStringLiteral("36.json"), QStringLiteral("Women"));
+    chapterFile(QStringLiteral("35.json"), QStringLiteral("Oaths"));
+    chapterFile(QStringLiteral("introduction.json"), QStringLiteral("Introduction"));
+    chapterFile(QStringLiteral("4.json"), QStringLiteral("Ghusl"));
+
+    BuildLog log;
+    Database library = build(QStringLiteral("library"), buildLibraryDb, log);
+    const auto rows = library.query(QStringLiteral("SELECT division || '|' || hadith_no || '|' || reference FROM hadiths ORDER BY id"))
+                          .collect([](const Row& r) { return r.textAt(0); });
+    EXPECT_EQ(rows, (std::vector<QString>{
+                        QStringLiteral("Introduction|1|Sunan an-Nasa'i, Introduction, Hadith 1"),
+                        QStringLiteral("Introduction|2|Sunan an-Nasa'i, Introduction, Hadith 2"),
+                        QStringLiteral("Ghusl|1|Sunan an-Nasa'i, Book 4, Hadith 1"),
+                        QStringLiteral("Ghusl|2|Sunan an-Nasa'i, Book 4, Hadith 2"),
+                        QStringLiteral("Oaths|1|Sunan an-Nasa'i, Book 35, Hadith 1"),
+                        QStringLiteral("Oaths|2|Sunan an-Nasa'i, Book 35, Hadith 2"),
+                        QStringLiteral("Agriculture|1|Sunan an-Nasa'i, Book 35b, Hadith 1"),
+                        QStringLiteral("Agriculture|2|Sunan an-Nasa'i, Book 35b, Hadith 2"),
+                        QStringLiteral("Women|1|Sunan an-Nasa'i, Book 36, Hadith 1"),
+                        QStringLiteral("Women|2|Sunan an-Nasa'i, Book 36, Hadith 2"),
+                    }));
+    // A one-file book's numbers run through the whole book.
+    EXPECT_EQ(hadithReference(QStringLiteral("The Forty Hadith of Imam Nawawi"), QStringLiteral("all"), 7),
+              QStringLiteral("The Forty Hadith of Imam Nawawi 7"));
 }
 
 TEST_F(ContentBuild, IbnRajabsCommentaryIsAnchoredPerHadithWithoutTheQuotedHadith)

@@ -119,6 +119,17 @@ Provenance hadithArchiveProvenance()
                            "(ihre Verlage)")};
 }
 
+QString hadithReference(const QString& bookTitle, const QString& chapterKey, int number)
+{
+    // The archive numbers the hadiths anew in every book of a collection, so
+    // the number is cited with its book, as "in-book" references are.
+    if (!chapterKey.isEmpty() && chapterKey.front().isDigit())
+        return QStringLiteral("%1, Book %2, Hadith %3").arg(bookTitle, chapterKey).arg(number);
+    if (chapterKey == QLatin1String("introduction"))
+        return QStringLiteral("%1, Introduction, Hadith %2").arg(bookTitle).arg(number);
+    return QStringLiteral("%1 %2").arg(bookTitle).arg(number);
+}
+
 void writeHadithChapter(LibraryWriter& out, qint64 bookId, const QString& bookTitle, const SourceChapter& chapter,
                         const QString& divisionName)
 {
@@ -129,7 +140,7 @@ void writeHadithChapter(LibraryWriter& out, qint64 bookId, const QString& bookTi
         row.division = divisions[qsizetype(i / 200)];
         if (h.idInBook > 0) {
             row.number = h.idInBook;
-            row.reference = QStringLiteral("%1 %2").arg(bookTitle).arg(h.idInBook);
+            row.reference = hadithReference(bookTitle, chapter.key, h.idInBook);
         }
         row.arabic = optText(h.arabic);
         row.english = optText(h.english);

@@ -3,24 +3,29 @@
 #include "tools/content/build_context.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <utility>
 
 namespace kalimor::content {
 
 QStringList chapterFilesInOrder(const QString& folder)
 {
     QStringList files = QDir(folder).entryList({QStringLiteral("*.json")}, QDir::Files);
+    // A book's number may carry a letter for a book inserted later ("35b"
+    // follows 35); the introduction comes first, other names last.
     const auto rank = [](const QString& name) {
         const QString base = name.chopped(5);
-        bool ok = false;
-        const int n = base.toInt(&ok);
-        if (ok)
-            return n;
-        return base == QLatin1String("introduction") ? -1 : 1 << 20;
+        qsizetype digits = 0;
+        while (digits < base.size() && base[digits].isDigit())
+            ++digits;
+        if (digits > 0)
+            return std::pair(base.left(digits).toInt(), base.mid(digits));
+        return std::pair(base == QLatin1String("introduction") ? -1 : 1 << 20, base);
     };
     std::stable_sort(files.begin(), files.end(), [&](const QString& a, const QString& b) { return rank(a) < rank(b); });
     for (QString& f : files)
@@ -85,6 +90,7 @@ std::optional<SourceHadithBook> readHadithBook(const QString& folder)
         }
         const QJsonObject ch = root.value(QLatin1String("chapter")).toObject();
         SourceChapter chapter;
+        chapter.key = QFileInfo(file).completeBaseName();
         chapter.titleEn = ch.value(QLatin1String("english")).toString().trimmed();
         chapter.titleAr = ch.value(QLatin1String("arabic")).toString().trimmed();
         for (const QJsonValue& v : root.value(QLatin1String("hadiths")).toArray()) {

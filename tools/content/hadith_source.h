@@ -20,6 +20,9 @@ struct SourceHadith {
 };
 
 struct SourceChapter {
+    // The chapter file's name without ".json": the book number of the
+    // collection ("2", "35b"), "introduction", or "all" for a one-file book.
+    QString key;
     QString titleEn;
     QString titleAr;
     std::vector<SourceHadith> hadiths;

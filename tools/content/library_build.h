@@ -27,6 +27,10 @@ void writeMainCollections(LibraryWriter& out, const BuildContext& ctx);
 void writeOtherForties(LibraryWriter& out, const BuildContext& ctx);
 // The hadith books read as bilingual books (Arabic with English).
 void writeBilingualBooks(LibraryWriter& out, const BuildContext& ctx);
+// The citation of hadith `number` of a chapter file (its key as in
+// `SourceChapter`): "Sahih Muslim, Book 2, Hadith 5", or title and number for
+// a one-file book.
+QString hadithReference(const QString& bookTitle, const QString& chapterKey, int number);
 // Writes one chapter's hadiths into their divisions (at most 200 each).
 void writeHadithChapter(LibraryWriter& out, qint64 bookId, const QString& bookTitle, const SourceChapter& chapter,
                         const QString& divisionName);
