@@ -194,6 +194,23 @@ TEST(TafsirStructure, TextsWithoutStructureGetNone)
     EXPECT_FALSE(isArabicLine(QStringLiteral("12:3")));
 }
 
+TEST(TafsirText, PrintedPageMarkersAreRemoved)
+{
+    struct Case {
+        const char* in;
+        const char* out;
+    };
+    const Case cases[] = {
+        {"فتتركون ما يسخطه < 1-597 > ويغضبه", "فتتركون ما يسخطه ويغضبه"},
+        {"لكونه <2-10> شركا", "لكونه شركا"},
+        // Comparisons and verse ranges are text, not markers.
+        {"إذا كان أ < ب فـ ب > أ", "إذا كان أ < ب فـ ب > أ"},
+        {"(21:1 & 2) and 3-4", "(21:1 & 2) and 3-4"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(withoutPageMarkers(QString::fromUtf8(c.in)), QString::fromUtf8(c.out)) << c.in;
+}
+
 TEST(HadithSource, DivisionsOfAtMostTwoHundred)
 {
     EXPECT_EQ(divisionNames(QStringLiteral("Prayer"), 200), QStringList{QStringLiteral("Prayer")});

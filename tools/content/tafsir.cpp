@@ -64,7 +64,7 @@ void buildTafsirDb(ContentDb& out, const BuildContext& ctx)
                 const QJsonObject o = v.toObject();
                 const int ayah = o.value(QLatin1String("ayah")).toInt();
                 if (ayah >= 1)
-                    byAyah[ayah] = o.value(QLatin1String("text")).toString().trimmed();
+                    byAyah[ayah] = withoutPageMarkers(o.value(QLatin1String("text")).toString()).trimmed();
             }
             QString previous;
             for (const auto& [ayah, text] : byAyah) {

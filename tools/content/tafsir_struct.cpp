@@ -3,6 +3,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRegularExpression>
 #include <QStringList>
 
 namespace kalimor::content {
@@ -70,6 +71,16 @@ std::optional<QString> tafsirStructJson(const QString& text)
     if (!anyHeading && !(anyArabic && anyOther))
         return std::nullopt;
     return QString::fromUtf8(QJsonDocument(QJsonObject{{QStringLiteral("blocks"), blocks}}).toJson(QJsonDocument::Compact));
+}
+
+QString withoutPageMarkers(const QString& text)
+{
+    // A few Arabic texts keep the printed edition's page numbers inline, as
+    // "< 1-597 >" (volume and page); they are not part of the commentary.
+    static const QRegularExpression marker(QStringLiteral("[ \\t]*<\\s*\\d+\\s*-\\s*\\d+\\s*>[ \\t]*"));
+    QString out = text;
+    out.replace(marker, QStringLiteral(" "));
+    return out;
 }
 
 } // namespace kalimor::content

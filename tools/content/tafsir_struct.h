@@ -18,4 +18,7 @@ bool isArabicLine(const QString& line);
 // without such structure (one paragraph, or lines of one kind only).
 std::optional<QString> tafsirStructJson(const QString& text);
 
+// The text without the printed edition's inline page markers ("< 1-597 >").
+QString withoutPageMarkers(const QString& text);
+
 } // namespace kalimor::content
