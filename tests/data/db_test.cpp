@@ -211,3 +211,57 @@ TEST(Schema, TriggersFillTheFullTextTables)
                                                  "WHERE sections_fts MATCH 'الظهر'")),
               QStringLiteral("2"));
 }
+
+// The library's full-text tables read their text from views over sections and
+// hadiths instead of keeping a copy: the index must follow every change of
+// those rows, and FTS5's own check compares the index with the views.
+TEST(Schema, LibraryIndexFollowsItsRowsWithoutACopy)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("library.db"));
+    kalimor::test::FixtureDbs::buildLibrary(path);
+    Database db = Database::open(path, Database::Mode::readWriteCreate);
+    const auto scalar = [&db](const QString& sql) {
+        Statement st = db.prepare(sql);
+        return st.step() ? st.row().optionalTextAt(0).value_or(QStringLiteral("<null>")) : QString();
+    };
+    const auto integrityHolds = [&db] {
+        for (const char* table : {"sections_fts", "hadiths_fts"})
+            EXPECT_NO_THROW(db.exec(QStringLiteral("INSERT INTO %1 (%1) VALUES ('integrity-check')")
+                                        .arg(QString::fromLatin1(table))))
+                << table;
+    };
+    EXPECT_EQ(scalar(QStringLiteral("SELECT group_concat(name) FROM sqlite_master WHERE name IN "
+                                    "('sections_fts_content', 'hadiths_fts_content')")),
+              QStringLiteral("<null>"));
+    integrityHolds();
+
+    // snippet() re-reads the text from the view: the Arabic side of a
+    // bilingual section is found and shown as stored.
+    EXPECT_EQ(scalar(QStringLiteral("SELECT section_id || ' ' || book_id || ' ' || "
+                                    "snippet(sections_fts, 0, '<', '>', '…', 18) FROM sections_fts "
+                                    "WHERE sections_fts MATCH 'الزوال'")),
+              QString::fromUtf8("2 1 Das Mittagsgebet folgt dem Zenit.\nصلاة الظهر بعد <الزوال>"));
+
+    db.exec(QStringLiteral("UPDATE hadiths SET german = 'Ein neuer Wortlaut.' WHERE id = 10"));
+    db.exec(QStringLiteral("UPDATE sections SET content_ar = NULL WHERE id = 2"));
+    db.exec(QStringLiteral("DELETE FROM sections WHERE id = 31"));
+    integrityHolds();
+    struct Case {
+        const char* table;
+        const char* query;
+        const char* ids; // "<null>" when nothing matches
+    };
+    for (const Case& c : {Case{"hadiths_fts", "Absichten", "<null>"}, Case{"hadiths_fts", "Wortlaut", "10"},
+                          Case{"hadiths_fts", "intentions", "<null>"}, Case{"sections_fts", "الزوال", "<null>"},
+                          Case{"sections_fts", "Mittagsgebet", "2"}, Case{"sections_fts", "Kalif", "<null>"}}) {
+        SCOPED_TRACE(c.query);
+        const QString table = QString::fromLatin1(c.table);
+        const QString idColumn = table == QLatin1String("hadiths_fts") ? QStringLiteral("hadith_id")
+                                                                       : QStringLiteral("section_id");
+        Statement st = db.query(QStringLiteral("SELECT group_concat(%1) FROM %2 WHERE %2 MATCH ?1").arg(idColumn, table),
+                                QString::fromUtf8(c.query));
+        ASSERT_TRUE(st.step());
+        EXPECT_EQ(st.row().optionalTextAt(0).value_or(QStringLiteral("<null>")), QString::fromUtf8(c.ids));
+    }
+}

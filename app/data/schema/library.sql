@@ -10,9 +10,12 @@
 --                 `anchor_kind` 'profile' marks a profile record (JSON in `content`)
 --   hadiths       the hadiths of the collections; `division` (book, chapter) may
 --                 be NULL for collections without divisions
---   sections_fts  full-text index of the section texts (filled by trigger)
+--   sections_fts  full-text index of the section texts (kept by triggers)
 --   hadiths_fts   full-text index of the hadiths: Arabic, then the translation
---                 (German when present, else English; filled by trigger)
+--                 (German when present, else English; kept by triggers)
+-- The full-text tables keep no copy of their own: their columns are read from
+-- the views sections_fts_source and hadiths_fts_source, whose rowid is the id
+-- of the section or hadith, so snippet() sees exactly the indexed text.
 
 CREATE TABLE categories (
     slug    TEXT PRIMARY KEY,
@@ -77,10 +80,29 @@ CREATE INDEX idx_hadiths_book ON hadiths (book_id, id);
 -- A NULL division is read as the empty one; the reads compare this expression.
 CREATE INDEX idx_hadiths_division ON hadiths (book_id, COALESCE(division, ''), id);
 
+-- What each index holds, one row per section or hadith. The triggers below
+-- write the same expressions, so the index and these views never disagree.
+CREATE VIEW sections_fts_source AS
+SELECT id,
+       content || COALESCE(char(10) || NULLIF(TRIM(content_ar), ''), '') AS text,
+       book_id,
+       id AS section_id
+FROM sections;
+
+CREATE VIEW hadiths_fts_source AS
+SELECT id,
+       COALESCE(arabic, '') AS arabic,
+       COALESCE(NULLIF(TRIM(german), ''), english, '') AS translation,
+       book_id,
+       id AS hadith_id
+FROM hadiths;
+
 CREATE VIRTUAL TABLE sections_fts USING fts5 (
     text,
     book_id UNINDEXED,
     section_id UNINDEXED,
+    content = 'sections_fts_source',
+    content_rowid = 'id',
     tokenize = 'kalimor_arabic'
 );
 
@@ -89,15 +111,43 @@ CREATE VIRTUAL TABLE hadiths_fts USING fts5 (
     translation,
     book_id UNINDEXED,
     hadith_id UNINDEXED,
+    content = 'hadiths_fts_source',
+    content_rowid = 'id',
     tokenize = 'kalimor_arabic'
 );
 
-CREATE TRIGGER sections_fill_fts AFTER INSERT ON sections BEGIN
-    INSERT INTO sections_fts (text, book_id, section_id)
-    VALUES (new.content || COALESCE(char(10) || NULLIF(TRIM(new.content_ar), ''), ''), new.book_id, new.id);
+-- An external-content index is told of every change, with the old values
+-- for a removal, as FTS5 requires.
+CREATE TRIGGER sections_fts_insert AFTER INSERT ON sections BEGIN
+    INSERT INTO sections_fts (rowid, text, book_id, section_id)
+    VALUES (new.id, new.content || COALESCE(char(10) || NULLIF(TRIM(new.content_ar), ''), ''), new.book_id, new.id);
 END;
 
-CREATE TRIGGER hadiths_fill_fts AFTER INSERT ON hadiths BEGIN
-    INSERT INTO hadiths_fts (arabic, translation, book_id, hadith_id)
-    VALUES (COALESCE(new.arabic, ''), COALESCE(NULLIF(TRIM(new.german), ''), new.english, ''), new.book_id, new.id);
+CREATE TRIGGER sections_fts_delete AFTER DELETE ON sections BEGIN
+    INSERT INTO sections_fts (sections_fts, rowid, text, book_id, section_id)
+    VALUES ('delete', old.id, old.content || COALESCE(char(10) || NULLIF(TRIM(old.content_ar), ''), ''), old.book_id, old.id);
+END;
+
+CREATE TRIGGER sections_fts_update AFTER UPDATE ON sections BEGIN
+    INSERT INTO sections_fts (sections_fts, rowid, text, book_id, section_id)
+    VALUES ('delete', old.id, old.content || COALESCE(char(10) || NULLIF(TRIM(old.content_ar), ''), ''), old.book_id, old.id);
+    INSERT INTO sections_fts (rowid, text, book_id, section_id)
+    VALUES (new.id, new.content || COALESCE(char(10) || NULLIF(TRIM(new.content_ar), ''), ''), new.book_id, new.id);
+END;
+
+CREATE TRIGGER hadiths_fts_insert AFTER INSERT ON hadiths BEGIN
+    INSERT INTO hadiths_fts (rowid, arabic, translation, book_id, hadith_id)
+    VALUES (new.id, COALESCE(new.arabic, ''), COALESCE(NULLIF(TRIM(new.german), ''), new.english, ''), new.book_id, new.id);
+END;
+
+CREATE TRIGGER hadiths_fts_delete AFTER DELETE ON hadiths BEGIN
+    INSERT INTO hadiths_fts (hadiths_fts, rowid, arabic, translation, book_id, hadith_id)
+    VALUES ('delete', old.id, COALESCE(old.arabic, ''), COALESCE(NULLIF(TRIM(old.german), ''), old.english, ''), old.book_id, old.id);
+END;
+
+CREATE TRIGGER hadiths_fts_update AFTER UPDATE ON hadiths BEGIN
+    INSERT INTO hadiths_fts (hadiths_fts, rowid, arabic, translation, book_id, hadith_id)
+    VALUES ('delete', old.id, COALESCE(old.arabic, ''), COALESCE(NULLIF(TRIM(old.german), ''), old.english, ''), old.book_id, old.id);
+    INSERT INTO hadiths_fts (rowid, arabic, translation, book_id, hadith_id)
+    VALUES (new.id, COALESCE(new.arabic, ''), COALESCE(NULLIF(TRIM(new.german), ''), new.english, ''), new.book_id, new.id);
 END;
