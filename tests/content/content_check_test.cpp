@@ -168,6 +168,12 @@ TEST_F(ContentCheck, TranslationsStartWithTheDefaults)
             << info.key.toStdString();
     }
     EXPECT_TRUE(keys.contains(QStringLiteral("en_pickthall")) && keys.contains(QStringLiteral("tr_diyanet")));
+    // Footnote numbers whose notes the sources do not carry are gone.
+    EXPECT_EQ(repo().translationText(QStringLiteral("de_morvaken"), 90, 13),
+              QStringLiteral("(Es ist) die Freilassung eines Sklaven"));
+    EXPECT_EQ(repo().translationText(QStringLiteral("id_kemenag"), 2, 3),
+              QStringLiteral("(Yaitu) mereka yang beriman kepada yang gaib, melaksanakan salat, dan menginfakkan "
+                             "sebagian rezeki yang Kami berikan kepada mereka"));
 }
 
 TEST_F(ContentCheck, TafsirKeepsGroupTextsOnceAndStructuresIbnKathir)

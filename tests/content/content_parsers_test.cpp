@@ -6,6 +6,7 @@
 #include "tools/content/lane_xml.h"
 #include "tools/content/morphology.h"
 #include "tools/content/openiti_text.h"
+#include "tools/content/quran_build.h"
 #include "tools/content/tafsir_struct.h"
 #include "tools/content/word_alignment.h"
 
@@ -209,6 +210,31 @@ TEST(TafsirText, PrintedPageMarkersAreRemoved)
     };
     for (const Case& c : cases)
         EXPECT_EQ(withoutPageMarkers(QString::fromUtf8(c.in)), QString::fromUtf8(c.out)) << c.in;
+}
+
+TEST(TranslationText, BareFootnoteNumbersAreDropped)
+{
+    struct Case {
+        FootnoteMarks marks;
+        const char* in;
+        const char* out;
+    };
+    const Case cases[] = {
+        {FootnoteMarks::digitsAfterSentence, "\"Das ist wahrlich ein deutlicher Zauberer.3\"", "\"Das ist wahrlich ein deutlicher Zauberer.\""},
+        {FootnoteMarks::digitsAfterSentence, "(als Gäste aufzunehmen)?4\"", "(als Gäste aufzunehmen)?\""},
+        {FootnoteMarks::digitsAfterSentence, "(Es ist) die Freilassung eines Sklaven10", "(Es ist) die Freilassung eines Sklaven"},
+        // Numbers that belong to the text stay.
+        {FootnoteMarks::digitsAfterSentence, "die 19 Wächter, Sure 2", "die 19 Wächter, Sure 2"},
+        {FootnoteMarks::digitsAfterSentence, "\"O Du '1Qarnain", "\"O Du '1Qarnain"},
+        {FootnoteMarks::digitsWithParenthesis, "dan menginfakkan6) sebagian rezeki", "dan menginfakkan sebagian rezeki"},
+        {FootnoteMarks::digitsWithParenthesis, "orang-orang kafir,8) sama saja", "orang-orang kafir, sama saja"},
+        {FootnoteMarks::digitsWithParenthesis, "mengenalnya (Muhammad)49) seperti", "mengenalnya (Muhammad) seperti"},
+        {FootnoteMarks::digitsWithParenthesis, "sebagai ejekan?\" 34) Dia (Musa)", "sebagai ejekan?\" Dia (Musa)"},
+        {FootnoteMarks::digitsWithParenthesis, "tujuh (7) lapis dan 40 malam", "tujuh (7) lapis dan 40 malam"},
+        {FootnoteMarks::none, "kafir,8) sama", "kafir,8) sama"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(withoutFootnoteMarks(QString::fromUtf8(c.in), c.marks), QString::fromUtf8(c.out)) << c.in;
 }
 
 TEST(HadithSource, DivisionsOfAtMostTwoHundred)

@@ -22,6 +22,18 @@ struct VerseRef {
 // written, in Quran order (empty when no source gave the text).
 std::vector<VerseRef> writeQuranText(Database& db, const BuildContext& ctx);
 
+// How a translation's source marks its footnotes inside the verse text (the
+// notes themselves are not in the source, so the bare numbers are dropped).
+enum class FootnoteMarks {
+    none,
+    // A number right after a sentence's end, before its closing quote
+    // ("Zauberer.3\""), or after the verse's last word ("Sklaven10").
+    digitsAfterSentence,
+    // A number with a closing parenthesis that opened nowhere ("menginfakkan6)").
+    digitsWithParenthesis,
+};
+QString withoutFootnoteMarks(const QString& text, FootnoteMarks marks);
+
 // Writes translations and ayah_translations for the verses written before.
 void writeTranslations(Database& db, const BuildContext& ctx, const std::vector<VerseRef>& verses);
 

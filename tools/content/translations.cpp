@@ -9,6 +9,7 @@
 #include <QHash>
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QRegularExpression>
 
 #include <functional>
 
@@ -28,12 +29,14 @@ struct TranslationSpec {
     // Used only when no translation before it in the table has this key: the
     // npm package's copy of a text an archive also gives.
     bool fallback = false;
+    FootnoteMarks footnotes = FootnoteMarks::none;
 };
 
 // The order of this table is the order of the translations menu.
 const TranslationSpec kTranslations[] = {
     {"de_morvaken", "de", "Bubenheim & Elyas", "Abdullah Frank Bubenheim und Nadeem Elyas",
-     TranslationSpec::surahAyahTextList, "translations/Tafaseer/de_bubenheim.json"},
+     TranslationSpec::surahAyahTextList, "translations/Tafaseer/de_bubenheim.json", false,
+     FootnoteMarks::digitsAfterSentence},
     {"en_sahih", "en", "Saheeh International", "Saheeh International", TranslationSpec::corpusLines,
      "quran-corpus/src/main/resources/data/translation/sahih-international.txt"},
     {"en_sahih", "en", "Saheeh International", "Saheeh International", TranslationSpec::npmChapters,
@@ -53,7 +56,7 @@ const TranslationSpec kTranslations[] = {
     {"fr_hamidullah", "fr", "Hamidullah", "Muhammad Hamidullah", TranslationSpec::npmChapters,
      "quran-json/dist/quran_fr.json"},
     {"id_kemenag", "id", "Kementerian Agama", "Kementerian Agama Republik Indonesia", TranslationSpec::npmChapters,
-     "quran-json/dist/quran_id.json"},
+     "quran-json/dist/quran_id.json", false, FootnoteMarks::digitsWithParenthesis},
     {"ru_kuliev", "ru", "Kuliev", "Elmir Kuliev", TranslationSpec::npmChapters, "quran-json/dist/quran_ru.json"},
     {"sv_bernstrom", "sv", "Bernström", "Knut Bernström", TranslationSpec::npmChapters,
      "quran-json/dist/quran_sv.json"},
@@ -112,6 +115,22 @@ VerseTexts readNpm(const QString& path)
 
 } // namespace
 
+QString withoutFootnoteMarks(const QString& text, FootnoteMarks marks)
+{
+    static const QRegularExpression afterSentence(QStringLiteral("(?<=[.?!])\\d+(?=[\"”])|(?<=\\p{L})\\d+$"));
+    // Attached to the word or sign before it ("kafir,8)"), or after a blank
+    // with that blank ("ejekan?\" 34) Dia"); never right after "(", so "(2)"
+    // stays.
+    static const QRegularExpression withParenthesis(QStringLiteral("(?<![(\\d\\s])\\d+\\)|(?<=[^(\\s]) \\d+\\)"));
+    QString out = text;
+    switch (marks) {
+    case FootnoteMarks::none: return out;
+    case FootnoteMarks::digitsAfterSentence: out.remove(afterSentence); break;
+    case FootnoteMarks::digitsWithParenthesis: out.remove(withParenthesis); break;
+    }
+    return out;
+}
+
 void writeTranslations(Database& db, const BuildContext& ctx, const std::vector<VerseRef>& verses)
 {
     BuildLog& log = *ctx.log;
@@ -159,7 +178,7 @@ void writeTranslations(Database& db, const BuildContext& ctx, const std::vector<
         runWith(insInfo, key, QString::fromUtf8(spec.lang), QString::fromUtf8(spec.name),
                 QString::fromUtf8(spec.translator), ++sort);
         for (const VerseRef& v : verses) {
-            const QString text = texts.value(verseKey(v.surah, v.ayah));
+            const QString text = withoutFootnoteMarks(texts.value(verseKey(v.surah, v.ayah)), spec.footnotes);
             if (!text.isEmpty())
                 runWith(insText, key, v.surah, v.ayah, text);
         }
