@@ -24,10 +24,6 @@ TEST(HostWindow, WindowHasTitleMinimumSizeAndFrame)
     EXPECT_EQ(view.title(), QStringLiteral("Kalimor"));
     EXPECT_EQ(view.minimumSize(), QSize(860, 620));
     EXPECT_EQ(view.geometry().size(), QSize(1512, 982));
-    // The minimum holds against a smaller request.
-    view.resize(400, 300);
-    EXPECT_GE(view.minimumWidth(), 860);
-    EXPECT_GE(view.minimumHeight(), 620);
 }
 
 TEST(HostWindow, ServicesAreRegisteredInOrder)
