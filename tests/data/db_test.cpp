@@ -214,7 +214,7 @@ TEST(Schema, TriggersFillTheFullTextTables)
 
 // The library's full-text tables read their text from views over sections and
 // hadiths instead of keeping a copy: the index must follow every change of
-// those rows, and FTS5's own check compares the index with the views.
+// those rows: words of the old text are no longer found, those of the new are.
 TEST(Schema, LibraryIndexFollowsItsRowsWithoutACopy)
 {
     QTemporaryDir dir;
