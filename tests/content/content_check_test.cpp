@@ -174,6 +174,11 @@ TEST_F(ContentCheck, TranslationsStartWithTheDefaults)
     EXPECT_EQ(repo().translationText(QStringLiteral("id_kemenag"), 2, 3),
               QStringLiteral("(Yaitu) mereka yang beriman kepada yang gaib, melaksanakan salat, dan menginfakkan "
                              "sebagian rezeki yang Kami berikan kepada mereka"));
+    EXPECT_TRUE(repo().translationText(QStringLiteral("es_navio"), 2, 286).value_or(QString()).endsWith(
+        QStringLiteral("auxílianos contra la gente incrédula.")));
+    EXPECT_EQ(scalar(db().quran, QStringLiteral("SELECT count(*) FROM ayah_translations WHERE trans_key = 'es_navio' "
+                                                "AND instr(text, '*') > 0")),
+              0);
 }
 
 TEST_F(ContentCheck, TafsirKeepsGroupTextsOnceAndStructuresIbnKathir)

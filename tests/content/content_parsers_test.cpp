@@ -231,10 +231,16 @@ TEST(TranslationText, BareFootnoteNumbersAreDropped)
         {FootnoteMarks::digitsWithParenthesis, "mengenalnya (Muhammad)49) seperti", "mengenalnya (Muhammad) seperti"},
         {FootnoteMarks::digitsWithParenthesis, "sebagai ejekan?\" 34) Dia (Musa)", "sebagai ejekan?\" Dia (Musa)"},
         {FootnoteMarks::digitsWithParenthesis, "tujuh (7) lapis dan 40 malam", "tujuh (7) lapis dan 40 malam"},
+        {FootnoteMarks::asterisks, "Las alabanzas a Allah*, Señor de los mundos*.", "Las alabanzas a Allah, Señor de los mundos."},
         {FootnoteMarks::none, "kafir,8) sama", "kafir,8) sama"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(withoutFootnoteMarks(QString::fromUtf8(c.in), c.marks), QString::fromUtf8(c.out)) << c.in;
+
+    EXPECT_EQ(withoutNextSurahHeading(QString::fromUtf8(
+                  "auxílianos contra la gente incrédula. 3. SURA DE LA FAMILIA DE IMRANEn el nombre de Allah.")),
+              QString::fromUtf8("auxílianos contra la gente incrédula."));
+    EXPECT_EQ(withoutNextSurahHeading(QStringLiteral("Sura 3 and 4. Sura")), QStringLiteral("Sura 3 and 4. Sura"));
 }
 
 TEST(HadithSource, DivisionsOfAtMostTwoHundred)

@@ -31,8 +31,13 @@ enum class FootnoteMarks {
     digitsAfterSentence,
     // A number with a closing parenthesis that opened nowhere ("menginfakkan6)").
     digitsWithParenthesis,
+    // An asterisk after a word the translator explains elsewhere ("Allah*,").
+    asterisks,
 };
 QString withoutFootnoteMarks(const QString& text, FootnoteMarks marks);
+// A verse text without the next surah's heading and opening run into its end
+// ("... incrédula. 3. SURA DE LA FAMILIA DE IMRANEn el nombre de Allah, ...").
+QString withoutNextSurahHeading(const QString& text);
 
 // Writes translations and ayah_translations for the verses written before.
 void writeTranslations(Database& db, const BuildContext& ctx, const std::vector<VerseRef>& verses);

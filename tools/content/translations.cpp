@@ -46,7 +46,7 @@ const TranslationSpec kTranslations[] = {
     {"en_yusufali", "en", "Yusuf Ali", "Abdullah Yusuf Ali", TranslationSpec::corpusLines,
      "quran-corpus/src/main/resources/data/translation/yusuf-ali.txt"},
     {"es_navio", "es", "Abdel Ghani Navio", "Abdel Ghani Melara Navio", TranslationSpec::surahAyahTextList,
-     "translations/Tafaseer/es_navio.json"},
+     "translations/Tafaseer/es_navio.json", false, FootnoteMarks::asterisks},
     {"es_garcia", "es", "Isa García", "Muhammad Isa García", TranslationSpec::npmChapters,
      "quran-json/dist/quran_es.json"},
     {"tr_diyanet", "tr", "Diyanet İşleri", "Diyanet İşleri Başkanlığı", TranslationSpec::surahAyahTextList,
@@ -127,7 +127,16 @@ QString withoutFootnoteMarks(const QString& text, FootnoteMarks marks)
     case FootnoteMarks::none: return out;
     case FootnoteMarks::digitsAfterSentence: out.remove(afterSentence); break;
     case FootnoteMarks::digitsWithParenthesis: out.remove(withParenthesis); break;
+    case FootnoteMarks::asterisks: out.remove(QLatin1Char('*')); break;
     }
+    return out;
+}
+
+QString withoutNextSurahHeading(const QString& text)
+{
+    static const QRegularExpression heading(QStringLiteral("\\s+\\d{1,3}\\.\\s+SURA\\s.*$"));
+    QString out = text;
+    out.remove(heading);
     return out;
 }
 
@@ -178,7 +187,8 @@ void writeTranslations(Database& db, const BuildContext& ctx, const std::vector<
         runWith(insInfo, key, QString::fromUtf8(spec.lang), QString::fromUtf8(spec.name),
                 QString::fromUtf8(spec.translator), ++sort);
         for (const VerseRef& v : verses) {
-            const QString text = withoutFootnoteMarks(texts.value(verseKey(v.surah, v.ayah)), spec.footnotes);
+            const QString text =
+                withoutNextSurahHeading(withoutFootnoteMarks(texts.value(verseKey(v.surah, v.ayah)), spec.footnotes));
             if (!text.isEmpty())
                 runWith(insText, key, v.surah, v.ayah, text);
         }
