@@ -139,6 +139,22 @@ TEST(OpenItiMarkdown, HeadingsParagraphsAndMarkersStripped)
         EXPECT_FALSE(b.matn);
 }
 
+TEST(OpenItiMarkdown, EntitiesAreDecodedAndEmptyGapsDropped)
+{
+    struct Case {
+        const char* in;
+        const char* out;
+    };
+    const Case cases[] = {
+        {"وخالصها &lt; &gt; ومشوبها", "وخالصها ومشوبها"},
+        {"يابن آدم، &lt;&gt; اغتنمني", "يابن آدم، اغتنمني"},
+        {"قال &quot;نعم&quot; &amp; لا", "قال \"نعم\" & لا"},
+        {"إذا كان أ &lt; ب", "إذا كان أ < ب"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(cleanOpenItiText(QString::fromUtf8(c.in)), QString::fromUtf8(c.out)) << c.in;
+}
+
 TEST(OpenItiMarkdown, MarksTheQuotedHadithApartFromTheCommentary)
 {
     const QString doc = QStringLiteral(

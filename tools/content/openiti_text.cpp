@@ -29,11 +29,19 @@ QString cleanOpenItiText(const QString& text)
     static const QRegularExpression blanks(QStringLiteral("\\s+"));
     // The editor's footnote numbers ("[4]"); the footnotes themselves are not in the text.
     static const QRegularExpression footnote(QStringLiteral("\\s*\\[\\d+\\]"));
+    // An empty pair of angle brackets, written as entities, marks a gap in
+    // the printed edition; it says nothing to a reader.
+    static const QRegularExpression gap(QStringLiteral("&lt;\\s*&gt;"));
     QString t = text;
     t.remove(pageMarker());
     t.remove(footnote);
     t.remove(milestone);
     t.remove(tag);
+    t.remove(gap);
+    t.replace(QLatin1String("&lt;"), QLatin1String("<"));
+    t.replace(QLatin1String("&gt;"), QLatin1String(">"));
+    t.replace(QLatin1String("&quot;"), QLatin1String("\""));
+    t.replace(QLatin1String("&amp;"), QLatin1String("&"));
     t.replace(blanks, QStringLiteral(" "));
     return t.trimmed();
 }
