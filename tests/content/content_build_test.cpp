@@ -269,6 +269,29 @@ TEST_F(ContentBuild, LexiconDropsBarePointersWhereTheWordHasAnArticle)
                     }));
 }
 
+TEST_F(ContentBuild, LexiconFilesEachArabicWordOfARootHead)
+{
+    writeFile(sources() + QStringLiteral("/lane/db/lexica/ara/lan/u$0.xml"),
+              QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?><TEI.2><text><body><div1>"
+                             "<div2 type=\"root\"><head><foreign lang=\"ar\">شصو</foreign> and <foreign lang=\"ar\">شصى</foreign></head>"
+                             "<entryFree key=\"شَصَا\"><orth>شَصَا</orth> His eye became fixed.</entryFree></div2>"
+                             "<div2 type=\"root\"><head>Quasi <foreign lang=\"ar\">شرنف</foreign></head>"
+                             "<entryFree key=\"شَرْنَفْتُ\"><orth>شَرْنَفْتُ</orth> I stripped the leaves.</entryFree></div2>"
+                             "</div1></body></text></TEI.2>")
+                  .toUtf8());
+    BuildLog log;
+    Database dict = build(QStringLiteral("dict"), buildDictDb, log);
+    const auto rows = dict.query(QStringLiteral("SELECT word || '|' || word_norm || '|' || COALESCE(pos, '') FROM entries ORDER BY id"))
+                          .collect([](const Row& r) { return r.textAt(0); });
+    EXPECT_EQ(rows, (std::vector<QString>{
+                        QStringLiteral("شَصَا|شصا|"),
+                        QStringLiteral("شصو|شصو|root"),
+                        QStringLiteral("شصى|شصي|root"), // alef maqsura folds to ya
+                        QStringLiteral("شَرْنَفْتُ|شرنفت|"),
+                        QStringLiteral("شرنف|شرنف|root"),
+                    }));
+}
+
 TEST_F(ContentBuild, AnUnfinishedBuildLeavesThePreviousDatabase)
 {
     BuildLog log;

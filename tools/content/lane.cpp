@@ -73,9 +73,15 @@ void buildDictDb(ContentDb& out, const BuildContext& ctx)
         if (e.root.isEmpty() || rootsSeen.contains(e.root) || isCrossReference(e))
             continue;
         rootsSeen.insert(e.root);
-        const QString rootNorm = normalizeArabic(e.root);
-        if (!rootNorm.isEmpty() && rootNorm != norm) {
-            runWith(ins, e.root, rootNorm, QStringLiteral("root"), e.gloss);
+        // A head may name two spellings or qualify its root ("شصو and شصى",
+        // "Quasi شرنف"): each Arabic word of it is a root of its own.
+        QSet<QString> filed{norm};
+        for (const QString& form : e.root.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts)) {
+            const QString rootNorm = normalizeArabic(form);
+            if (rootNorm.isEmpty() || filed.contains(rootNorm))
+                continue;
+            filed.insert(rootNorm);
+            runWith(ins, form, rootNorm, QStringLiteral("root"), e.gloss);
             ++rootRows;
         }
     }
