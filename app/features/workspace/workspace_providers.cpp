@@ -65,6 +65,20 @@ void appendSplit(Cell<QList<WorkspaceTab>>& splitTabs, Cell<QList<double>>& spli
     splitFlex.set(std::move(flex));
 }
 
+// The tafsir tab as both the strip and a split column open it.
+auto tafsirTabBuilder(const QString& tafsirKey, const QString& title, int surah)
+{
+    return [&tafsirKey, &title, surah](const QString& id) {
+        WorkspaceTab t;
+        t.id = id;
+        t.kind = TabKind::tafsir;
+        t.title = title;
+        t.surah = surah;
+        t.tafsirKey = tafsirKey;
+        return t;
+    };
+}
+
 } // namespace
 
 QString tabKindName(TabKind kind)
@@ -203,15 +217,7 @@ void TabsNotifier::openBook(int bookId, const QString& title, bool isHadithColle
 void TabsNotifier::openTafsir(const QString& tafsirKey, const QString& title, int surah, std::optional<int> ayah)
 {
     open(
-        [&](const QString& id) {
-            WorkspaceTab t;
-            t.id = id;
-            t.kind = TabKind::tafsir;
-            t.title = title;
-            t.surah = surah;
-            t.tafsirKey = tafsirKey;
-            return t;
-        },
+        tafsirTabBuilder(tafsirKey, title, surah),
         QStringLiteral("tafsir:") + tafsirKey + QLatin1Char(':') + QString::number(surah));
     links_.contextCollapsed.set(true);
     if (ayah)
@@ -354,15 +360,7 @@ void TabsNotifier::openInSplit(const Builder& builder, const std::function<void(
 void TabsNotifier::openTafsirSplit(const QString& tafsirKey, const QString& title, int surah, int ayah)
 {
     openInSplit(
-        [&](const QString& id) {
-            WorkspaceTab t;
-            t.id = id;
-            t.kind = TabKind::tafsir;
-            t.title = title;
-            t.surah = surah;
-            t.tafsirKey = tafsirKey;
-            return t;
-        },
+        tafsirTabBuilder(tafsirKey, title, surah),
         [&] { openTafsir(tafsirKey, title, surah, ayah); });
     links_.tafsirScrollTarget.request({ayah, 0, surah, tafsirKey});
 }
