@@ -64,8 +64,9 @@ Q_SIGNALS:
 };
 
 // A plain-value cell. `set` compares with the stored value when the type can be
-// compared and does nothing when they are equal; `notify` forces listeners to run
-// (for values whose inside was changed in place).
+// compared and does nothing when they are equal, so listeners hear only real
+// changes; a value is never changed in place, only replaced through `set` or
+// `update`.
 template <typename T>
 class Cell {
 public:
