@@ -97,6 +97,14 @@ int Row::indexOf(const char* column) const
     return stmt_->columns.value(QByteArray::fromRawData(column, int(qstrlen(column))), -1);
 }
 
+int Row::requiredIndex(const char* column) const
+{
+    const int i = indexOf(column);
+    if (i < 0)
+        throw DbTypeError(QStringLiteral("column %1: not in the result").arg(QString::fromUtf8(column)));
+    return i;
+}
+
 int Row::typeAt(int index) const
 {
     return sqlite3_column_type(stmt_->stmt, index);
@@ -116,17 +124,13 @@ bool Row::has(const char* column) const
 
 bool Row::isNull(const char* column) const
 {
-    const int i = indexOf(column);
-    if (i < 0)
-        throw DbTypeError(QStringLiteral("column %1: not in the result").arg(QString::fromUtf8(column)));
+    const int i = requiredIndex(column);
     return typeAt(i) == SQLITE_NULL;
 }
 
 std::optional<std::int64_t> Row::optionalInt64(const char* column) const
 {
-    const int i = indexOf(column);
-    if (i < 0)
-        throw DbTypeError(QStringLiteral("column %1: not in the result").arg(QString::fromUtf8(column)));
+    const int i = requiredIndex(column);
     const int type = typeAt(i);
     if (type == SQLITE_NULL)
         return std::nullopt;
@@ -155,9 +159,7 @@ int Row::integer(const char* column) const
 
 std::optional<QString> Row::optionalText(const char* column) const
 {
-    const int i = indexOf(column);
-    if (i < 0)
-        throw DbTypeError(QStringLiteral("column %1: not in the result").arg(QString::fromUtf8(column)));
+    const int i = requiredIndex(column);
     const int type = typeAt(i);
     if (type == SQLITE_NULL)
         return std::nullopt;
@@ -177,9 +179,7 @@ QString Row::text(const char* column) const
 
 std::optional<double> Row::optionalReal(const char* column) const
 {
-    const int i = indexOf(column);
-    if (i < 0)
-        throw DbTypeError(QStringLiteral("column %1: not in the result").arg(QString::fromUtf8(column)));
+    const int i = requiredIndex(column);
     const int type = typeAt(i);
     if (type == SQLITE_NULL)
         return std::nullopt;
