@@ -77,6 +77,8 @@ private:
     friend class Statement;
     explicit Row(const detail::CachedStatement* stmt) : stmt_(stmt) {}
     int indexOf(const char* column) const;
+    // Like indexOf, but a column the statement does not have throws.
+    int requiredIndex(const char* column) const;
     int typeAt(int index) const;
     [[noreturn]] void typeFailure(const char* column, const char* wanted, int actual) const;
 
