@@ -13,6 +13,7 @@
 #include <memory>
 #include <optional>
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 struct sqlite3;
@@ -208,5 +209,21 @@ private:
     explicit Database(std::shared_ptr<detail::Connection> connection) : connection_(std::move(connection)) {}
     std::shared_ptr<detail::Connection> connection_;
 };
+
+// Runs `work` inside one transaction opened by `begin` ("BEGIN" or "BEGIN
+// IMMEDIATE"): committed when `work` returns, rolled back when it throws, and
+// the error passed on.
+template <typename F>
+void inTransaction(Database& db, F&& work, const QString& begin = QStringLiteral("BEGIN"))
+{
+    db.exec(begin);
+    try {
+        std::forward<F>(work)();
+        db.exec(QStringLiteral("COMMIT"));
+    } catch (...) {
+        db.exec(QStringLiteral("ROLLBACK"));
+        throw;
+    }
+}
 
 } // namespace kalimor

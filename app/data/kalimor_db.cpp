@@ -101,22 +101,20 @@ void migrateLegacyMarks(Database& user)
     // break the NOT NULL columns of `annotations` and with them every start.
     // The copy and its record go in together: either both are there or neither,
     // so a crash in between cannot copy the rows twice.
-    user.exec(QStringLiteral("BEGIN IMMEDIATE"));
-    try {
-        if (!hasAnnotations && hasLegacy)
-            user.prepare(QStringLiteral("INSERT INTO annotations (doc_key, kind, color, snippet, note, created_at) "
-                                        "SELECT doc_key, 'highlight', 'gold', snippet, NULL, created_at "
-                                        "FROM text_marks WHERE doc_key IS NOT NULL AND snippet IS NOT NULL "
-                                        "ORDER BY id"))
+    inTransaction(
+        user,
+        [&] {
+            if (!hasAnnotations && hasLegacy)
+                user.prepare(QStringLiteral("INSERT INTO annotations (doc_key, kind, color, snippet, note, created_at) "
+                                            "SELECT doc_key, 'highlight', 'gold', snippet, NULL, created_at "
+                                            "FROM text_marks WHERE doc_key IS NOT NULL AND snippet IS NOT NULL "
+                                            "ORDER BY id"))
+                    .run();
+            user.query(QStringLiteral("INSERT INTO migrations (name, applied_at) VALUES (?1, ?2)"),
+                       kLegacyMarksMigration, QDateTime::currentMSecsSinceEpoch())
                 .run();
-        user.query(QStringLiteral("INSERT INTO migrations (name, applied_at) VALUES (?1, ?2)"), kLegacyMarksMigration,
-                   QDateTime::currentMSecsSinceEpoch())
-            .run();
-        user.exec(QStringLiteral("COMMIT"));
-    } catch (...) {
-        user.exec(QStringLiteral("ROLLBACK"));
-        throw;
-    }
+        },
+        QStringLiteral("BEGIN IMMEDIATE"));
 }
 
 } // namespace
