@@ -7,6 +7,7 @@
 
 #include "app/data/repo.h"
 #include "tests/fixtures/fixture_builder.h"
+#include "tests/fixtures/fixture_repo_test.h"
 
 using namespace kalimor;
 using kalimor::test::FixtureDbs;
@@ -15,23 +16,7 @@ namespace fixture = kalimor::test::fixture;
 
 namespace {
 
-class RepoLibrary : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(dir.isValid());
-        db = FixtureDbs::buildAndOpen(dir.path());
-        repo = std::make_unique<Repo>(db);
-    }
-    Database writable(const QString& file)
-    {
-        return Database::open(QDir(dir.path()).filePath(file), Database::Mode::readWriteCreate);
-    }
-
-    QTemporaryDir dir;
-    std::shared_ptr<KalimorDb> db;
-    std::unique_ptr<Repo> repo;
-};
+class RepoLibrary : public test::FixtureRepoTest {};
 
 template <typename T>
 std::vector<qint64> idsOf(const std::vector<T>& records)

@@ -7,31 +7,16 @@
 
 #include "app/data/repo.h"
 #include "tests/fixtures/fixture_builder.h"
+#include "tests/fixtures/fixture_repo_test.h"
 
 using namespace kalimor;
 using kalimor::test::FixtureDbs;
 
 namespace {
 
-class RepoQuran : public ::testing::Test {
+class RepoQuran : public test::FixtureRepoTest {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(dir.isValid());
-        db = FixtureDbs::buildAndOpen(dir.path());
-        repo = std::make_unique<Repo>(db);
-    }
-    // A second, writable connection to the content file, for tests that need
-    // other rows than the fixture's.
-    Database writable(const QString& file)
-    {
-        return Database::open(QDir(dir.path()).filePath(file), Database::Mode::readWriteCreate);
-    }
     int queries() const { return db->quran.statementsPrepared(); }
-
-    QTemporaryDir dir;
-    std::shared_ptr<KalimorDb> db;
-    std::unique_ptr<Repo> repo;
 };
 
 std::vector<int> ids(const std::vector<Surah>& surahs)
