@@ -69,12 +69,6 @@ struct QuranWord {
     std::optional<QString> glossEn;
     std::optional<QString> translit;
 
-    // The same word: same surah, verse and position.
-    bool sameWord(const QuranWord& other) const
-    {
-        return surah == other.surah && ayah == other.ayah && pos == other.pos;
-    }
-
     static QuranWord fromRow(const Row& row);
 };
 
