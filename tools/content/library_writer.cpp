@@ -51,10 +51,4 @@ qint64 LibraryWriter::addHadith(qint64 bookId, const HadithRow& h)
     return db_.lastInsertId();
 }
 
-void LibraryWriter::removeBook(qint64 bookId)
-{
-    db_.query(QStringLiteral("DELETE FROM chapters WHERE book_id = ?"), bookId).run();
-    db_.query(QStringLiteral("DELETE FROM books WHERE id = ?"), bookId).run();
-}
-
 } // namespace kalimor::content

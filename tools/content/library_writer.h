@@ -54,9 +54,6 @@ public:
     qint64 addSection(qint64 bookId, std::optional<qint64> chapterId, const SectionRow& section);
     qint64 addHadith(qint64 bookId, const HadithRow& hadith);
 
-    // Drops a book that ended up without content, with its chapters.
-    void removeBook(qint64 bookId);
-
 private:
     Database& db_;
     Statement category_, book_, chapter_, section_, hadith_;
