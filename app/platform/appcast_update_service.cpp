@@ -1,11 +1,12 @@
 #include "app/platform/appcast_update_service.h"
 
-#include <QHostAddress>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QRegularExpression>
 #include <QXmlStreamReader>
+
+#include "app/platform/loopback.h"
 
 namespace kalimor {
 
@@ -30,14 +31,6 @@ std::optional<QString> versionInTitle(const QString& title)
     static const QRegularExpression pattern(QStringLiteral("\\d+(\\.\\d+)*"));
     const QRegularExpressionMatch m = pattern.match(title);
     return m.hasMatch() ? std::optional<QString>(m.captured(0)) : std::nullopt;
-}
-
-bool isLoopback(const QString& host)
-{
-    if (host.compare(QStringLiteral("localhost"), Qt::CaseInsensitive) == 0)
-        return true;
-    const QHostAddress a(host);
-    return !a.isNull() && a.isLoopback();
 }
 
 } // namespace
@@ -141,8 +134,7 @@ bool AppcastUpdateService::feedUsable() const
         return false;
     // What the feed says decides what the user is told to install: it must
     // come over HTTPS (plain HTTP only from this machine).
-    const QString scheme = feed_.scheme().toLower();
-    return scheme == QLatin1String("https") || (scheme == QLatin1String("http") && isLoopback(feed_.host()));
+    return isHttpsOrLoopbackHttp(feed_);
 }
 
 void AppcastUpdateService::setFeedUrl(const QUrl& feed)
@@ -191,7 +183,7 @@ void AppcastUpdateService::checkForUpdatesInBackground()
         reply->deleteLater();
         const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
         const bool redirectedToPlainHttp = reply->url().scheme().toLower() != QLatin1String("https")
-                                           && !isLoopback(reply->url().host());
+                                           && !isLoopbackHost(reply->url().host());
         if (reply->error() != QNetworkReply::NoError || status < 200 || status > 299 || redirectedToPlainHttp) {
             finishCheck(std::nullopt);
             return;

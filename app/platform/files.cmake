@@ -1,4 +1,5 @@
 target_sources(App PRIVATE
-    ${CMAKE_CURRENT_LIST_DIR}/appcast_update_service.h ${CMAKE_CURRENT_LIST_DIR}/appcast_update_service.cpp)
+    ${CMAKE_CURRENT_LIST_DIR}/appcast_update_service.h ${CMAKE_CURRENT_LIST_DIR}/appcast_update_service.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/loopback.h ${CMAKE_CURRENT_LIST_DIR}/loopback.cpp)
 set_property(SOURCE ${CMAKE_CURRENT_LIST_DIR}/appcast_update_service.cpp APPEND PROPERTY
     COMPILE_DEFINITIONS KALIMOR_APP_VERSION="${PROJECT_VERSION}")

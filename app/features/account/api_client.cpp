@@ -1,6 +1,5 @@
 #include "app/features/account/api_client.h"
 
-#include <QHostAddress>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonValue>
@@ -16,22 +15,14 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "app/platform/loopback.h"
+
 namespace kalimor {
 
 namespace {
 
 const QString kNoConnection = QStringLiteral("Keine Verbindung zum Server.");
 const QString kConnectionFailed = QStringLiteral("Verbindung zum Server fehlgeschlagen.");
-
-// Plain HTTP would send the password and the token readable by anyone on the
-// way; it is accepted only for this machine itself.
-bool isLoopbackHost(const QString& host)
-{
-    if (host.compare(QStringLiteral("localhost"), Qt::CaseInsensitive) == 0)
-        return true;
-    const QHostAddress address(host);
-    return !address.isNull() && address.isLoopback();
-}
 
 // The failures of the connection itself, as far as Qt tells them apart.
 bool isConnectionFailure(QNetworkReply::NetworkError e)
@@ -199,8 +190,7 @@ void ApiClient::send(const QByteArray& method, const QString& path, const std::o
                   std::move(done));
         return;
     }
-    const QString scheme = url.scheme().toLower();
-    if (scheme != QLatin1String("https") && !(scheme == QLatin1String("http") && isLoopbackHost(url.host()))) {
+    if (!isHttpsOrLoopbackHttp(url)) {
         // Refused before any connection: the password would travel in clear.
         failLater(std::make_exception_ptr(ApiException(QStringLiteral("insecure_address"),
                                                        QStringLiteral("Die Serveradresse ist nicht sicher: nur HTTPS "
