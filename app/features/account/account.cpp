@@ -1,7 +1,5 @@
 #include "app/features/account/account.h"
 
-#include <QJsonArray>
-#include <QJsonDocument>
 #include <QPointer>
 #include <QTimer>
 
@@ -9,6 +7,7 @@
 #include "app/features/account/api_client.h"
 #include "app/features/account/auth_repository.h"
 #include "app/features/account/local_logins.h"
+#include "app/json/json_text.h"
 #include "app/platform/services.h"
 
 namespace kalimor {
@@ -17,8 +16,7 @@ namespace {
 
 QString jsonString(const QString& text)
 {
-    const QByteArray wrapped = QJsonDocument(QJsonArray{text}).toJson(QJsonDocument::Compact);
-    return QString::fromUtf8(wrapped.mid(1, wrapped.size() - 2));
+    return jsonScalarText(QJsonValue(text));
 }
 
 QString jsonOptionalString(const std::optional<QString>& text)
@@ -138,11 +136,10 @@ AccountState AccountNotifier::loadInitial(const PreferenceStore& preferences)
     const std::optional<QString> text = preferences.getString(AccountState::kPreferenceKey);
     if (!text)
         return AccountState::firstStart();
-    QJsonParseError error{};
-    const QJsonDocument doc = QJsonDocument::fromJson(text->toUtf8(), &error);
-    if (error.error != QJsonParseError::NoError || !doc.isObject())
+    const std::optional<QJsonObject> object = jsonObjectFromText(*text);
+    if (!object)
         return AccountState::reset();
-    return AccountState::fromJson(doc.object()).value_or(AccountState::reset());
+    return AccountState::fromJson(*object).value_or(AccountState::reset());
 }
 
 void AccountNotifier::persist()

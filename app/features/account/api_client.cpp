@@ -15,6 +15,7 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "app/json/json_text.h"
 #include "app/platform/loopback.h"
 
 namespace kalimor {
@@ -137,11 +138,7 @@ QJsonObject decodeResponseBody(const QByteArray& body, const QString& contentTyp
 
     if (text.trimmed().isEmpty())
         return {};
-    QJsonParseError parseError{};
-    const QJsonDocument doc = QJsonDocument::fromJson(text.toUtf8(), &parseError);
-    if (parseError.error != QJsonParseError::NoError || !doc.isObject())
-        return {};
-    return doc.object();
+    return jsonObjectFromText(text).value_or(QJsonObject());
 }
 
 QString statusMessage(int status)

@@ -1,14 +1,13 @@
 #include "app/features/workspace/persistence.h"
 
 #include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonParseError>
 #include <QJsonValue>
 
 #include <cmath>
 #include <limits>
 
 #include "app/core/providers.h"
+#include "app/json/json_text.h"
 
 namespace kalimor {
 
@@ -16,23 +15,17 @@ namespace {
 
 // --- writing -------------------------------------------------------------
 // QJsonObject sorts its keys, so the record's fixed key order is written by
-// hand; every scalar still goes through QJsonDocument for exact escaping and
-// number formatting.
-
-QString scalar(const QJsonValue& value)
-{
-    const QByteArray wrapped = QJsonDocument(QJsonArray{value}).toJson(QJsonDocument::Compact);
-    return QString::fromUtf8(wrapped.mid(1, wrapped.size() - 2));
-}
+// hand; every scalar still goes through jsonScalarText for QJsonDocument's
+// exact escaping and number formatting.
 
 QString text(const QString& s)
 {
-    return scalar(QJsonValue(s));
+    return jsonScalarText(QJsonValue(s));
 }
 
 QString optionalNumber(const std::optional<int>& n)
 {
-    return n ? scalar(QJsonValue(*n)) : QStringLiteral("null");
+    return n ? jsonScalarText(QJsonValue(*n)) : QStringLiteral("null");
 }
 
 QString optionalText(const std::optional<QString>& s)
@@ -64,7 +57,7 @@ QString tabJson(const WorkspaceTab& tab)
     w.field("query", optionalText(tab.query));
     w.field("tafsirKey", optionalText(tab.tafsirKey));
     w.field("rootBw", optionalText(tab.rootBw));
-    w.field("pinned", scalar(QJsonValue(tab.pinned)));
+    w.field("pinned", jsonScalarText(QJsonValue(tab.pinned)));
     return w.finish();
 }
 
@@ -202,12 +195,12 @@ QString workspaceRecordJson(const WorkspaceRecord& r)
     w.field("theme", text(appThemeName(r.theme)));
     w.field("script", text(quranScriptName(r.script)));
     w.field("layout", text(mushafLayoutName(r.layout)));
-    w.field("fontScale", scalar(QJsonValue(r.fontScale)));
-    w.field("wordAudio", scalar(QJsonValue(r.wordAudio)));
+    w.field("fontScale", jsonScalarText(QJsonValue(r.fontScale)));
+    w.field("wordAudio", jsonScalarText(QJsonValue(r.wordAudio)));
     w.field("translations", array(r.translations, [](const QString& s) { return text(s); }));
     w.field("tafsirKey", text(r.tafsirKey));
-    w.field("leftW", scalar(QJsonValue(r.leftW)));
-    w.field("rightW", scalar(QJsonValue(r.rightW)));
+    w.field("leftW", jsonScalarText(QJsonValue(r.leftW)));
+    w.field("rightW", jsonScalarText(QJsonValue(r.rightW)));
     w.field("ctxMode", text(contextModeName(r.ctxMode)));
     w.field("ctxAyah", r.ctxAyah ? QStringLiteral("[%1,%2]").arg(r.ctxAyah->surah).arg(r.ctxAyah->ayah)
                                  : QStringLiteral("null"));
@@ -222,11 +215,7 @@ std::optional<QJsonObject> Persistence::load() const
     const std::optional<QString> stored = store_->getString(kKey);
     if (!stored)
         return std::nullopt;
-    QJsonParseError error{};
-    const QJsonDocument doc = QJsonDocument::fromJson(stored->toUtf8(), &error);
-    if (error.error != QJsonParseError::NoError || !doc.isObject())
-        return std::nullopt;
-    return doc.object();
+    return jsonObjectFromText(*stored);
 }
 
 void Persistence::save(const WorkspaceRecord& record) const
