@@ -164,12 +164,14 @@ QString TabsNotifier::newId()
     return id;
 }
 
-void TabsNotifier::open(const Builder& builder, const std::optional<QString>& key)
+void TabsNotifier::open(const Builder& builder, bool focusExisting)
 {
     const TabsState& current = state_.get();
-    if (key) {
+    if (focusExisting) {
+        // The key of the tab this would open; it does not depend on the id.
+        const QString key = focusKey(builder(QString()));
         for (const WorkspaceTab& t : current.tabs) {
-            if (focusKey(t) == *key) {
+            if (focusKey(t) == key) {
                 state_.set(TabsState{current.tabs, t.id});
                 return;
             }
@@ -193,7 +195,7 @@ void TabsNotifier::openQuran(int surah, const QString& title, int ayah)
             t.surah = surah;
             return t;
         },
-        QStringLiteral("quran"));
+        true);
     links_.quranScrollTarget.request({ayah, 0, surah});
 }
 
@@ -209,16 +211,14 @@ void TabsNotifier::openBook(int bookId, const QString& title, bool isHadithColle
             t.bookId = bookId;
             return t;
         },
-        QStringLiteral("book:") + QString::number(bookId));
+        true);
     if (hadithId || sectionId)
         links_.bookScrollTarget.request({bookId, hadithId, sectionId, 0});
 }
 
 void TabsNotifier::openTafsir(const QString& tafsirKey, const QString& title, int surah, std::optional<int> ayah)
 {
-    open(
-        tafsirTabBuilder(tafsirKey, title, surah),
-        QStringLiteral("tafsir:") + tafsirKey + QLatin1Char(':') + QString::number(surah));
+    open(tafsirTabBuilder(tafsirKey, title, surah), true);
     links_.contextCollapsed.set(true);
     if (ayah)
         links_.tafsirScrollTarget.request({*ayah, 0, surah, tafsirKey});
@@ -235,7 +235,7 @@ void TabsNotifier::openSearch(const QString& query)
             t.query = query;
             return t;
         },
-        std::nullopt);
+        false);
 }
 
 void TabsNotifier::openWordStudy(const QString& query, std::optional<QString> rootBw)
@@ -250,7 +250,7 @@ void TabsNotifier::openWordStudy(const QString& query, std::optional<QString> ro
             t.rootBw = rootBw;
             return t;
         },
-        QStringLiteral("word:") + query);
+        true);
     links_.contextCollapsed.set(true);
 }
 
@@ -265,7 +265,7 @@ void TabsNotifier::openRootStudy(const QString& rootBw, const QString& label)
             t.rootBw = rootBw;
             return t;
         },
-        QStringLiteral("root:") + rootBw);
+        true);
     links_.contextCollapsed.set(true);
 }
 
@@ -284,22 +284,22 @@ TabsNotifier::Builder simpleTab(TabKind kind, QString title)
 
 void TabsNotifier::openRoots()
 {
-    open(simpleTab(TabKind::roots, QStringLiteral("Wurzel-Analyse")), QStringLiteral("roots"));
+    open(simpleTab(TabKind::roots, QStringLiteral("Wurzel-Analyse")), true);
 }
 
 void TabsNotifier::openLibrary()
 {
-    open(simpleTab(TabKind::library, kLibraryTitle), QStringLiteral("home"));
+    open(simpleTab(TabKind::library, kLibraryTitle), true);
 }
 
 void TabsNotifier::openNotes()
 {
-    open(simpleTab(TabKind::notes, QStringLiteral("Notizen")), QStringLiteral("notes"));
+    open(simpleTab(TabKind::notes, QStringLiteral("Notizen")), true);
 }
 
 void TabsNotifier::openHandbuch()
 {
-    open(simpleTab(TabKind::handbuch, QStringLiteral("Handbuch")), QStringLiteral("handbuch"));
+    open(simpleTab(TabKind::handbuch, QStringLiteral("Handbuch")), true);
 }
 
 void TabsNotifier::updateTafsirTab(const QString& id, int surah, const QString& tafsirKey, const QString& title)

@@ -115,7 +115,9 @@ public:
     // The focus key of a tab: equal keys mean "the same screen".
     static QString focusKey(const WorkspaceTab& tab);
 
-    void open(const Builder& builder, const std::optional<QString>& focusKey);
+    // Opens the tab that `builder` makes. With `focusExisting`, an open tab
+    // with the same focus key is focused instead.
+    void open(const Builder& builder, bool focusExisting);
     void openQuran(int surah, const QString& title, int ayah = 1);
     void openBook(int bookId, const QString& title, bool isHadithCollection,
                   std::optional<int> hadithId = std::nullopt, std::optional<int> sectionId = std::nullopt);
