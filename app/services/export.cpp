@@ -9,6 +9,7 @@
 #include <exception>
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <system_error>
 #include <utility>
 #include <vector>
@@ -24,31 +25,66 @@ namespace {
 const QString kMarkdownFilter = QStringLiteral("Markdown (*.md)");
 const QString kSqliteFilter = QStringLiteral("SQLite (*.db)");
 
-std::optional<Surah> surahById(Repo& repo, qint64 id)
-{
-    for (Surah& s : repo.surahs())
-        if (s.id == id)
-            return std::move(s);
-    return std::nullopt;
-}
+// The names a label needs, each list read once per export rather than once
+// per marking.
+class LabelLookups {
+public:
+    explicit LabelLookups(Repo& repo) : repo_(repo) {}
+    Repo& repo() { return repo_; }
 
-std::optional<Book> bookById(Repo& repo, qint64 id)
-{
-    for (Book& b : repo.books())
-        if (b.id == id)
-            return std::move(b);
-    return std::nullopt;
-}
+    const Surah* surah(qint64 id)
+    {
+        if (!surahs_) {
+            surahs_.emplace();
+            for (Surah& s : repo_.surahs())
+                surahs_->emplace(s.id, std::move(s));
+        }
+        return find(*surahs_, id);
+    }
+    const Book* book(qint64 id)
+    {
+        if (!books_) {
+            books_.emplace();
+            for (Book& b : repo_.books())
+                books_->emplace(b.id, std::move(b));
+        }
+        return find(*books_, id);
+    }
+    const std::vector<TafsirInfo>& tafsirs()
+    {
+        if (!tafsirs_)
+            tafsirs_ = repo_.tafsirs();
+        return *tafsirs_;
+    }
+    const std::vector<TranslationInfo>& translations()
+    {
+        if (!translations_)
+            translations_ = repo_.translations();
+        return *translations_;
+    }
 
-// The surah named by a key part; nothing for a part that is not a number or
-// not a surah.
-std::optional<Surah> surahOfPart(Repo& repo, const QString& part)
-{
-    const auto number = docKey::number(part);
-    if (!number)
-        return std::nullopt;
-    return surahById(repo, *number);
-}
+    // The surah named by a key part; nothing for a part that is not a number
+    // or not a surah.
+    const Surah* surahOfPart(const QString& part)
+    {
+        const auto number = docKey::number(part);
+        return number ? surah(*number) : nullptr;
+    }
+
+private:
+    template <typename T>
+    static const T* find(const std::map<qint64, T>& m, qint64 id)
+    {
+        const auto it = m.find(id);
+        return it == m.end() ? nullptr : &it->second;
+    }
+
+    Repo& repo_;
+    std::optional<std::map<qint64, Surah>> surahs_;
+    std::optional<std::map<qint64, Book>> books_;
+    std::optional<std::vector<TafsirInfo>> tafsirs_;
+    std::optional<std::vector<TranslationInfo>> translations_;
+};
 
 // A tafsir's title up to its first "(", the author's name and dates being
 // too long for a heading.
@@ -58,18 +94,18 @@ QString shortTafsirTitle(const QString& title)
     return (paren < 0 ? title : title.left(paren)).trimmed();
 }
 
-std::optional<QString> labelOf(Repo& repo, const QString& key)
+std::optional<QString> labelOf(LabelLookups& lookups, const QString& key)
 {
     const QStringList p = docKey::parts(key);
     const QString& kind = p.front();
     const QString sep = QStringLiteral(" · ");
 
     if (kind == docKey::kTafsir && p.size() >= 4) {
-        const auto surah = surahOfPart(repo, p.at(2));
+        const Surah* surah = lookups.surahOfPart(p.at(2));
         if (!surah)
             return std::nullopt;
         QString title = p.at(1);
-        for (const TafsirInfo& t : repo.tafsirs()) {
+        for (const TafsirInfo& t : lookups.tafsirs()) {
             if (t.key == p.at(1)) {
                 title = shortTafsirTitle(t.title);
                 break;
@@ -81,10 +117,10 @@ std::optional<QString> labelOf(Repo& repo, const QString& key)
         const auto id = docKey::number(p.at(1));
         if (!id)
             return std::nullopt;
-        const auto section = repo.sectionById(*id);
+        const auto section = lookups.repo().sectionById(*id);
         if (!section)
             return std::nullopt;
-        const auto book = bookById(repo, section->bookId);
+        const Book* book = lookups.book(section->bookId);
         if (!book)
             return std::nullopt;
         const QString heading = section->heading.value_or(QString()).trimmed();
@@ -94,20 +130,20 @@ std::optional<QString> labelOf(Repo& repo, const QString& key)
         const auto id = docKey::number(p.at(1));
         if (!id)
             return std::nullopt;
-        const auto hadith = repo.hadithById(*id);
+        const auto hadith = lookups.repo().hadithById(*id);
         if (!hadith)
             return std::nullopt;
-        const auto book = bookById(repo, hadith->bookId);
+        const Book* book = lookups.book(hadith->bookId);
         if (!book)
             return std::nullopt;
         return book->title + QStringLiteral(" · No. ") + QString::number(hadith->hadithNo);
     }
     if (kind == docKey::kTranslation && p.size() >= 4) {
-        const auto surah = surahOfPart(repo, p.at(2));
+        const Surah* surah = lookups.surahOfPart(p.at(2));
         if (!surah)
             return std::nullopt;
         QString name = p.at(1);
-        for (const TranslationInfo& t : repo.translations()) {
+        for (const TranslationInfo& t : lookups.translations()) {
             if (t.key == p.at(1)) {
                 name = t.name;
                 break;
@@ -215,15 +251,25 @@ QString exportDateStamp(const QDate& date)
     return date.toString(QStringLiteral("yyyy-MM-dd"));
 }
 
-std::optional<QString> sourceLabel(Repo& repo, const QString& docKey)
+namespace {
+
+std::optional<QString> guardedLabel(LabelLookups& lookups, const QString& docKey)
 {
     // A broken key or a failing lookup must never stop the export: its
     // markings are grouped under the raw key instead.
     try {
-        return labelOf(repo, docKey);
+        return labelOf(lookups, docKey);
     } catch (const std::exception&) {
         return std::nullopt;
     }
+}
+
+} // namespace
+
+std::optional<QString> sourceLabel(Repo& repo, const QString& docKey)
+{
+    LabelLookups lookups(repo);
+    return guardedLabel(lookups, docKey);
 }
 
 QString buildNotesMarkdown(Repo& repo, const QDate& exportDate)
@@ -263,8 +309,9 @@ QString buildNotesMarkdown(Repo& repo, const QDate& exportDate)
         // Groups in order of first appearance, keyed by their label text.
         std::vector<std::pair<QString, QStringList>> groups;
         std::map<QString, size_t> groupIndex;
+        LabelLookups lookups(repo);
         for (const Annotation& a : annotations) {
-            const QString label = sourceLabel(repo, a.docKey).value_or(a.docKey);
+            const QString label = guardedLabel(lookups, a.docKey).value_or(a.docKey);
             QString entry = QStringLiteral("- „") + a.snippet.trimmed() + QStringLiteral("“");
             if (a.hasNote())
                 entry += QStringLiteral("\n  - Notiz: ") + a.note->trimmed();
