@@ -4,4 +4,10 @@ source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 prepare
 cd "$BUILD"
 export QT_QPA_PLATFORM=offscreen QT_QUICK_BACKEND=software
+# The search figures on the real content (medians), printed before the tests.
+if [ -f "$BUILD/assets/db/quran.db" ]; then
+  echo "== search benchmark on the built content"
+  KALIMOR_BENCH_DB_DIR="$BUILD/assets/db" "$BUILD/bin/search_bench" --benchmark_min_time=0.05 \
+    --benchmark_repetitions=3 --benchmark_report_aggregates_only=true 2>&1 | grep -E '^(Benchmark|BM_.*_median)' || true
+fi
 dbus-run-session -- bash "$ROOT/scripts/with-keyring.sh" ctest --output-on-failure --parallel "$(nproc)"
