@@ -10,14 +10,14 @@
 
 #include "app/core/asset_paths.h"
 #include "app/core/edge.h"
-#include "app/core/providers.h"
+#include "app/state/providers.h"
 #include "app/core/qml_preset.h"
 #include "app/theme/fonts.h"
 #include "app/theme/theme.h"
 #include "app/features/startup/bootstrap.h"
 #include "app/features/startup/start_up.h"
-#include "app/features/quran/quran_state_qml.h"
-#include "app/features/workspace/workspace_qml.h"
+#include "app/state/qml/quran_state_qml.h"
+#include "app/state/qml/workspace_qml.h"
 #include "app/platform/appcast_update_service.h"
 
 namespace kalimor {

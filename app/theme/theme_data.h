@@ -16,7 +16,7 @@
 
 #include <array>
 
-#include "app/app_theme.h"
+#include "app/theme/app_theme.h"
 #include "app/theme/app_colors.h"
 
 namespace kalimor {

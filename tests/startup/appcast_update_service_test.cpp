@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "app/platform/appcast_update_service.h"
-#include "tests/account/await_outcome.h"
-#include "tests/account/loopback_http_server.h"
+#include "tests/state/account/await_outcome.h"
+#include "tests/state/account/loopback_http_server.h"
 
 using namespace kalimor;
 using namespace kalimor::test;

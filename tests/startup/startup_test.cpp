@@ -11,14 +11,14 @@
 
 #include <gtest/gtest.h>
 
-#include "app/core/providers.h"
-#include "app/features/account/account.h"
-#include "app/features/account/account_provider.h"
+#include "app/state/providers.h"
+#include "app/state/account/account.h"
+#include "app/state/account/account_provider.h"
 #include "app/features/startup/bootstrap.h"
 #include "app/features/startup/start_up.h"
 #include "app/main.h"
 #include "app/platform/appcast_update_service.h"
-#include "tests/account/await_outcome.h"
+#include "tests/state/account/await_outcome.h"
 #include "tests/fixtures/fixture_builder.h"
 #include "tests/support/fake_services.h"
 #include "tests/support/memory_preferences.h"

@@ -6,11 +6,11 @@
 #include <stdexcept>
 
 #include "app/core/qml_preset.h"
-#include "app/features/account/account.h"
-#include "app/features/account/account_provider.h"
-#include "app/features/quran/quran_state_qml.h"
+#include "app/state/account/account.h"
+#include "app/state/account/account_provider.h"
+#include "app/state/qml/quran_state_qml.h"
 #include "app/features/startup/bootstrap.h"
-#include "app/features/workspace/workspace_qml.h"
+#include "app/state/qml/workspace_qml.h"
 #include "app/theme/theme.h"
 
 namespace kalimor::test {

@@ -12,7 +12,7 @@
 
 #include <memory>
 
-#include "app/core/providers.h"
+#include "app/state/providers.h"
 #include "app/platform/service_registry.h"
 #include "tests/support/fake_services.h"
 #include "tests/support/memory_preferences.h"

@@ -1,8 +1,8 @@
 #include "app/features/startup/bootstrap.h"
 
 #include "app/core/edge.h"
-#include "app/core/providers.h"
-#include "app/features/account/account.h"
+#include "app/state/providers.h"
+#include "app/state/account/account.h"
 #include "app/l10n/strings.h"
 
 namespace kalimor {

@@ -4,5 +4,3 @@ target_sources(App PRIVATE
 qt_target_qml_sources(App QML_FILES
     features/startup/BootstrapPage.qml
     features/startup/DatabaseErrorPage.qml)
-# The QML type registration includes the headers of QML types by file name.
-target_include_directories(App PRIVATE ${CMAKE_CURRENT_LIST_DIR})

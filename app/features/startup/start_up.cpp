@@ -1,7 +1,7 @@
 #include "app/features/startup/start_up.h"
 
-#include "app/features/account/account.h"
-#include "app/features/account/secret_store.h"
+#include "app/state/account/account.h"
+#include "app/state/account/secret_store.h"
 #include "app/platform/appcast_update_service.h"
 #include "app/platform/services.h"
 

@@ -10,7 +10,7 @@
 #include <memory>
 #include <optional>
 
-#include "app/core/providers.h"
+#include "app/state/providers.h"
 
 namespace kalimor {
 

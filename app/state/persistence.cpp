@@ -1,0 +1,358 @@
+#include "app/state/persistence.h"
+
+#include <QJsonArray>
+#include <QJsonValue>
+
+#include <cmath>
+#include <limits>
+
+#include "app/state/providers.h"
+#include "app/core/json_text.h"
+
+namespace kalimor {
+
+namespace {
+
+// --- writing -------------------------------------------------------------
+// QJsonObject sorts its keys, so the record's fixed key order is written by
+// hand; every scalar still goes through jsonScalarText for QJsonDocument's
+// exact escaping and number formatting.
+
+QString text(const QString& s)
+{
+    return jsonScalarText(QJsonValue(s));
+}
+
+QString optionalNumber(const std::optional<int>& n)
+{
+    return n ? jsonScalarText(QJsonValue(*n)) : QStringLiteral("null");
+}
+
+QString optionalText(const std::optional<QString>& s)
+{
+    return s ? text(*s) : QStringLiteral("null");
+}
+
+class ObjectWriter {
+public:
+    void field(const char* key, const QString& json)
+    {
+        out_ += out_.isEmpty() ? QStringLiteral("{") : QStringLiteral(",");
+        out_ += text(QString::fromLatin1(key)) + QLatin1Char(':') + json;
+    }
+    QString finish() const { return out_.isEmpty() ? QStringLiteral("{}") : out_ + QLatin1Char('}'); }
+
+private:
+    QString out_;
+};
+
+QString tabJson(const WorkspaceTab& tab)
+{
+    ObjectWriter w;
+    w.field("id", text(tab.id));
+    w.field("kind", text(tabKindName(tab.kind)));
+    w.field("title", text(tab.title));
+    w.field("surah", optionalNumber(tab.surah));
+    w.field("bookId", optionalNumber(tab.bookId));
+    w.field("query", optionalText(tab.query));
+    w.field("tafsirKey", optionalText(tab.tafsirKey));
+    w.field("rootBw", optionalText(tab.rootBw));
+    w.field("pinned", jsonScalarText(QJsonValue(tab.pinned)));
+    return w.finish();
+}
+
+QString splitJson(const WorkspaceTab& tab)
+{
+    ObjectWriter w;
+    w.field("kind", text(tabKindName(tab.kind)));
+    w.field("title", text(tab.title));
+    w.field("surah", optionalNumber(tab.surah));
+    w.field("bookId", optionalNumber(tab.bookId));
+    return w.finish();
+}
+
+template <typename T, typename F>
+QString array(const QList<T>& items, F&& one)
+{
+    QString out = QStringLiteral("[");
+    for (qsizetype i = 0; i < items.size(); ++i) {
+        if (i > 0)
+            out += QLatin1Char(',');
+        out += one(items[i]);
+    }
+    return out + QLatin1Char(']');
+}
+
+// --- reading -------------------------------------------------------------
+
+std::optional<QJsonValue> field(const std::optional<QJsonObject>& record, const char* key)
+{
+    if (!record)
+        return std::nullopt;
+    const auto it = record->constFind(QLatin1String(key));
+    if (it == record->constEnd())
+        return std::nullopt;
+    return it.value();
+}
+
+// Looks a stored name up among an enumeration's names.
+template <typename E>
+std::optional<E> named(const std::optional<QString>& name, std::optional<E> (*fromName)(const QString&))
+{
+    return name ? fromName(*name) : std::nullopt;
+}
+
+std::optional<QString> textOf(const QJsonValue& v)
+{
+    return v.isString() ? std::optional<QString>(v.toString()) : std::nullopt;
+}
+
+// A JSON number without a fractional part that fits an int.
+std::optional<int> wholeNumber(const QJsonValue& v)
+{
+    if (!v.isDouble())
+        return std::nullopt;
+    const double d = v.toDouble();
+    if (!std::isfinite(d) || std::floor(d) != d || d < std::numeric_limits<int>::min() ||
+        d > std::numeric_limits<int>::max())
+        return std::nullopt;
+    return static_cast<int>(d);
+}
+
+// Any JSON number, as a real number.
+std::optional<double> realOf(const std::optional<QJsonValue>& v)
+{
+    if (!v || !v->isDouble())
+        return std::nullopt;
+    return v->toDouble();
+}
+
+// A scale or a width: zero or less would lay nothing out, so a damaged record
+// that holds one gives the default instead.
+std::optional<double> positiveRealOf(const std::optional<QJsonValue>& v)
+{
+    const std::optional<double> d = realOf(v);
+    return d && *d > 0 ? d : std::nullopt;
+}
+
+std::optional<QString> textField(const std::optional<QJsonObject>& record, const char* key)
+{
+    const auto v = field(record, key);
+    return v ? textOf(*v) : std::nullopt;
+}
+
+WorkspaceTab tabFrom(const QJsonObject& o)
+{
+    WorkspaceTab tab;
+    tab.id = textOf(o.value(QLatin1String("id"))).value_or(QStringLiteral("x"));
+    tab.kind = named(textOf(o.value(QLatin1String("kind"))), &tabKindFromName).value_or(TabKind::library);
+    tab.title = textOf(o.value(QLatin1String("title"))).value_or(QString());
+    // A surah outside 1..114 would index past the Quran; it reads as absent.
+    tab.surah = wholeNumber(o.value(QLatin1String("surah")));
+    if (tab.surah && !isValidSurah(*tab.surah))
+        tab.surah.reset();
+    tab.bookId = wholeNumber(o.value(QLatin1String("bookId")));
+    tab.query = textOf(o.value(QLatin1String("query")));
+    tab.tafsirKey = textOf(o.value(QLatin1String("tafsirKey")));
+    tab.rootBw = textOf(o.value(QLatin1String("rootBw")));
+    const QJsonValue pinned = o.value(QLatin1String("pinned"));
+    tab.pinned = pinned.isBool() && pinned.toBool();
+    return tab;
+}
+
+std::optional<VerseRef> verseFrom(const std::optional<QJsonValue>& v)
+{
+    if (!v || !v->isArray())
+        return std::nullopt;
+    const QJsonArray a = v->toArray();
+    if (a.size() != 2)
+        return std::nullopt;
+    const auto surah = wholeNumber(a.at(0));
+    const auto ayah = wholeNumber(a.at(1));
+    if (!surah || !ayah || !isPlausibleVerse(*surah, *ayah))
+        return std::nullopt;
+    return VerseRef{*surah, *ayah};
+}
+
+std::optional<QStringList> textsFrom(const std::optional<QJsonValue>& v)
+{
+    if (!v || !v->isArray())
+        return std::nullopt;
+    QStringList out;
+    for (const QJsonValue& entry : v->toArray()) {
+        // Entries that are not texts never come from a write; they are dropped.
+        if (entry.isString())
+            out.append(entry.toString());
+    }
+    return out;
+}
+
+} // namespace
+
+QString workspaceRecordJson(const WorkspaceRecord& r)
+{
+    ObjectWriter w;
+    w.field("theme", text(appThemeName(r.theme)));
+    w.field("script", text(quranScriptName(r.script)));
+    w.field("layout", text(mushafLayoutName(r.layout)));
+    w.field("fontScale", jsonScalarText(QJsonValue(r.fontScale)));
+    w.field("wordAudio", jsonScalarText(QJsonValue(r.wordAudio)));
+    w.field("translations", array(r.translations, [](const QString& s) { return text(s); }));
+    w.field("tafsirKey", text(r.tafsirKey));
+    w.field("leftW", jsonScalarText(QJsonValue(r.leftW)));
+    w.field("rightW", jsonScalarText(QJsonValue(r.rightW)));
+    w.field("ctxMode", text(contextModeName(r.ctxMode)));
+    w.field("ctxAyah", r.ctxAyah ? QStringLiteral("[%1,%2]").arg(r.ctxAyah->surah).arg(r.ctxAyah->ayah)
+                                 : QStringLiteral("null"));
+    w.field("activeId", text(r.activeId));
+    w.field("tabs", array(r.tabs, &tabJson));
+    w.field("splits", array(r.splits, &splitJson));
+    return w.finish();
+}
+
+std::optional<QJsonObject> Persistence::load() const
+{
+    const std::optional<QString> stored = store_->getString(kKey);
+    if (!stored)
+        return std::nullopt;
+    return jsonObjectFromText(*stored);
+}
+
+void Persistence::save(const WorkspaceRecord& record) const
+{
+    store_->setString(kKey, workspaceRecordJson(record));
+}
+
+QList<WorkspaceTab> restoredTabs(const std::optional<QJsonObject>& record)
+{
+    const auto tabs = field(record, "tabs");
+    if (!tabs || !tabs->isArray())
+        return {};
+    QList<WorkspaceTab> out;
+    for (const QJsonValue& entry : tabs->toArray()) {
+        if (entry.isObject())
+            out.append(tabFrom(entry.toObject()));
+    }
+    return out;
+}
+
+MushafLayout restoredLayout(const std::optional<QJsonObject>& record)
+{
+    return named(textField(record, "layout"), &mushafLayoutFromName).value_or(MushafLayout::arabic);
+}
+
+QuranScript restoredScript(const std::optional<QJsonObject>& record)
+{
+    return named(textField(record, "script"), &quranScriptFromName).value_or(QuranScript::uthmani);
+}
+
+AppTheme restoredTheme(const std::optional<QJsonObject>& record)
+{
+    // Exact names only: "Dark", "LIGHT" and any other text give the dark theme.
+    return named(textField(record, "theme"), &appThemeFromName).value_or(AppTheme::dark);
+}
+
+QuranStart restoredQuranStart(const std::optional<QJsonObject>& record)
+{
+    QuranStart start;
+    if (!record)
+        return start;
+    start.script = restoredScript(record);
+    start.layout = restoredLayout(record);
+    start.fontScale = positiveRealOf(field(record, "fontScale"));
+    if (const auto v = field(record, "wordAudio"); v && v->isBool())
+        start.wordAudioEnabled = v->toBool();
+    start.translations = textsFrom(field(record, "translations"));
+    start.tafsirKey = textField(record, "tafsirKey");
+    return start;
+}
+
+WorkspaceStart restoredWorkspaceStart(const std::optional<QJsonObject>& record)
+{
+    WorkspaceStart start;
+    if (!record)
+        return start;
+    const QList<WorkspaceTab> tabs = restoredTabs(record);
+    if (!tabs.isEmpty())
+        start.tabs.initialTabs = tabs;
+    start.tabs.initialActiveId = textField(record, "activeId");
+    start.leftPaneWidth = positiveRealOf(field(record, "leftW"));
+    start.rightPaneWidth = positiveRealOf(field(record, "rightW"));
+    start.contextMode = named(textField(record, "ctxMode"), &contextModeFromName).value_or(ContextMode::analyse);
+    start.contextAyah = verseFrom(field(record, "ctxAyah"));
+    return start;
+}
+
+WorkspaceRecord currentWorkspaceRecord(const Providers& p)
+{
+    const QuranProviders& q = p.quran;
+    const WorkspaceProviders& w = p.workspace;
+    WorkspaceRecord r;
+    r.theme = p.appThemeProvider.get();
+    r.script = q.quranScriptProvider.get();
+    r.layout = q.mushafLayoutProvider.get();
+    r.fontScale = q.fontScaleProvider.get();
+    r.wordAudio = q.wordAudioEnabledProvider.get();
+    r.translations = q.selectedTranslationsProvider.get();
+    r.tafsirKey = q.tafsirKeyProvider.get();
+    r.leftW = w.leftPaneWidthProvider.get();
+    r.rightW = w.rightPaneWidthProvider.get();
+    r.ctxMode = w.contextModeProvider.get();
+    r.ctxAyah = w.contextAyahProvider.get();
+    r.activeId = w.tabsProvider.get().activeId;
+    r.tabs = w.tabsProvider.get().tabs;
+    r.splits = w.splitTabsProvider.get();
+    return r;
+}
+
+void persist(Providers& providers)
+{
+    const std::optional<Persistence>& persistence = providers.persistence.persistenceProvider.get();
+    if (!persistence)
+        return;
+    persistence->save(currentWorkspaceRecord(providers));
+}
+
+quint64 setupPersistence(Providers& providers)
+{
+    PersistenceProviders& self = providers.persistence;
+    // The old set goes before the new one exists, so no change is written twice.
+    self.listeners_.clear();
+    ++self.generation_;
+
+    auto on = [&providers](auto& cell) {
+        return cell.listen([&providers](const auto&, const auto&) { persist(providers); });
+    };
+    QuranProviders& q = providers.quran;
+    WorkspaceProviders& w = providers.workspace;
+    auto& set = self.listeners_;
+    set.reserve(13);
+    set.push_back(on(providers.appThemeProvider));
+    set.push_back(on(q.quranScriptProvider));
+    set.push_back(on(q.mushafLayoutProvider));
+    set.push_back(on(q.fontScaleProvider));
+    set.push_back(on(q.wordAudioEnabledProvider));
+    set.push_back(on(q.selectedTranslationsProvider));
+    set.push_back(on(q.tafsirKeyProvider));
+    set.push_back(on(w.leftPaneWidthProvider));
+    set.push_back(on(w.rightPaneWidthProvider));
+    set.push_back(on(w.contextModeProvider));
+    set.push_back(on(w.contextAyahProvider));
+    set.push_back(on(w.tabsProvider.cell()));
+    set.push_back(on(w.splitTabsProvider));
+    return self.generation_;
+}
+
+void endPersistence(Providers& providers, quint64 generation)
+{
+    PersistenceProviders& self = providers.persistence;
+    if (generation == self.generation_)
+        self.listeners_.clear();
+}
+
+std::size_t persistenceListenerCount(const Providers& providers)
+{
+    return providers.persistence.listeners_.size();
+}
+
+} // namespace kalimor

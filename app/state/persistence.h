@@ -1,0 +1,128 @@
+#pragma once
+
+// The saved workspace: one JSON record under "workspace.v1" in the preference
+// store, written whole whenever one of thirteen cells changes while the shell
+// is shown, and read once at start to give the cells their start values.
+
+#include <QJsonObject>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+#include <vector>
+
+#include "app/theme/app_theme.h"
+#include "app/core/cell.h"
+#include "app/state/quran_providers.h"
+#include "app/state/workspace_providers.h"
+#include "app/platform/services.h"
+
+namespace kalimor {
+
+class Providers;
+
+// Everything the record holds, typed. The JSON text keeps the fields in this
+// order, and each tab object its nine keys in the order of `WorkspaceTab`.
+struct WorkspaceRecord {
+    AppTheme theme = AppTheme::dark;
+    QuranScript script = QuranScript::uthmani;
+    MushafLayout layout = MushafLayout::arabic;
+    double fontScale = 1.0;
+    bool wordAudio = true;
+    QStringList translations;
+    QString tafsirKey;
+    double leftW = 248.0;
+    double rightW = 360.0;
+    ContextMode ctxMode = ContextMode::analyse;
+    std::optional<VerseRef> ctxAyah;
+    QString activeId;
+    QList<WorkspaceTab> tabs;
+    // Only kind, title, surah and book id of a split column are written, and
+    // nothing reads them back: split columns do not survive a restart.
+    QList<WorkspaceTab> splits;
+};
+
+// Compact JSON text of the record, keys in their fixed order.
+QString workspaceRecordJson(const WorkspaceRecord& record);
+
+// Reads and writes the record in the preference store. A small value: copies
+// share the store, which outlives them (the composition root owns it).
+class Persistence {
+public:
+    static inline const QString kKey = QStringLiteral("workspace.v1");
+
+    explicit Persistence(PreferenceStore& store) : store_(&store) {}
+
+    // The stored record, or nothing when none is stored, the text is not JSON,
+    // or the JSON is not an object.
+    std::optional<QJsonObject> load() const;
+    // Writes the record's text at once. A failed write is not reported; the
+    // previous record stays until the next write.
+    void save(const WorkspaceRecord& record) const;
+
+    bool operator==(const Persistence&) const = default;
+
+private:
+    PreferenceStore* store_;
+};
+
+// Values read back from a loaded record (or from nothing). Fields of the wrong
+// JSON type count as absent; numbers that index something are range-checked.
+QList<WorkspaceTab> restoredTabs(const std::optional<QJsonObject>& record);
+MushafLayout restoredLayout(const std::optional<QJsonObject>& record);
+QuranScript restoredScript(const std::optional<QJsonObject>& record);
+AppTheme restoredTheme(const std::optional<QJsonObject>& record);
+// The start values of the saved reading preferences, and of the workspace cells
+// with the tabs to restore and the saved active id.
+QuranStart restoredQuranStart(const std::optional<QJsonObject>& record);
+WorkspaceStart restoredWorkspaceStart(const std::optional<QJsonObject>& record);
+
+// Start values of the two cells below.
+struct PersistenceStart {
+    std::optional<Persistence> persistence;
+    std::optional<QJsonObject> restoredState;
+};
+
+// What start-up read, and the listener set that keeps the record current.
+class PersistenceProviders {
+public:
+    explicit PersistenceProviders(const PersistenceStart& start = {})
+        : persistenceProvider(start.persistence), restoredStateProvider(start.restoredState)
+    {
+    }
+    PersistenceProviders(const PersistenceProviders&) = delete;
+    PersistenceProviders& operator=(const PersistenceProviders&) = delete;
+
+    // Absent: nothing is ever written (tests, or a store that failed to open).
+    Cell<std::optional<Persistence>> persistenceProvider;
+    // The record as loaded at start, for whoever needs the raw saved workspace.
+    Cell<std::optional<QJsonObject>> restoredStateProvider;
+
+private:
+    friend quint64 setupPersistence(Providers& providers);
+    friend void endPersistence(Providers& providers, quint64 generation);
+    friend std::size_t persistenceListenerCount(const Providers& providers);
+
+    std::vector<Subscription> listeners_;
+    quint64 generation_ = 0;
+};
+
+// Registers the thirteen listeners that rewrite the record on every change,
+// replacing the set of any earlier call, so at most one set is active. No
+// write happens at registration. Returns the set's generation for
+// `endPersistence`.
+quint64 setupPersistence(Providers& providers);
+// Ends the set of `generation` (the shell was taken down). A set that a later
+// call has already replaced is left alone, so a new build's listeners survive
+// the old build's teardown in either order.
+void endPersistence(Providers& providers, quint64 generation);
+// How many persistence listeners are registered (0 or 13).
+std::size_t persistenceListenerCount(const Providers& providers);
+
+// The values of the thirteen cells as one record.
+WorkspaceRecord currentWorkspaceRecord(const Providers& providers);
+// Writes the whole record now; nothing when there is no `Persistence`.
+void persist(Providers& providers);
+
+} // namespace kalimor

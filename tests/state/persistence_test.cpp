@@ -1,0 +1,355 @@
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "app/state/providers.h"
+#include "app/state/persistence.h"
+#include "tests/support/memory_preferences.h"
+
+using namespace kalimor;
+
+namespace {
+
+// A state container over an in-memory store, started the way `main` starts it:
+// load the record, turn it into start values, build the container.
+struct AppRun {
+    explicit AppRun(test::MemoryPreferenceStore& store) : persistence(store)
+    {
+        const std::optional<QJsonObject> record = persistence.load();
+        ProviderStart start;
+        start.persistence = {persistence, record};
+        start.theme = restoredTheme(record);
+        start.quran = restoredQuranStart(record);
+        start.workspace = restoredWorkspaceStart(record);
+        providers = std::make_unique<Providers>(services, ProviderPaths{}, start);
+    }
+    Persistence persistence;
+    ServiceRegistry services;
+    std::unique_ptr<Providers> providers;
+    Providers& p() { return *providers; }
+};
+
+QJsonObject stored(const test::MemoryPreferenceStore& store)
+{
+    return QJsonDocument::fromJson(store.values.value(QStringLiteral("workspace.v1")).toString().toUtf8()).object();
+}
+
+} // namespace
+
+TEST(Persistence, FreshRecordAfterOpeningAQuranTabHoldsEveryKeyInOrder)
+{
+    test::MemoryPreferenceStore store;
+    AppRun run(store);
+    setupPersistence(run.p());
+    run.p().workspace.tabsProvider.openQuran(1, QStringLiteral("Al-Fatiha"));
+    const QString id = run.p().workspace.tabsProvider.get().activeId;
+    const QString expected =
+        QStringLiteral(
+            R"({"theme":"dark","script":"uthmani","layout":"arabic","fontScale":1,"wordAudio":true,)"
+            R"("translations":["de_morvaken","en_sahih"],"tafsirKey":"sundrel_en","leftW":248,"rightW":360,)"
+            R"("ctxMode":"analyse","ctxAyah":null,"activeId":"%1","tabs":[)"
+            R"({"id":"home","kind":"library","title":"Bibliothek","surah":null,"bookId":null,"query":null,"tafsirKey":null,"rootBw":null,"pinned":true},)"
+            R"({"id":"%1","kind":"quran","title":"Al-Fatiha","surah":1,"bookId":null,"query":null,"tafsirKey":null,"rootBw":null,"pinned":false}],)"
+            R"("splits":[]})")
+            .arg(id);
+    EXPECT_EQ(store.values.value(QStringLiteral("workspace.v1")).toString(), expected);
+
+    run.p().workspace.contextAyahProvider.set(VerseRef{2, 255});
+    EXPECT_EQ(stored(store).value(QStringLiteral("ctxAyah")).toArray(), (QJsonArray{2, 255}));
+    run.p().workspace.contextAyahProvider.set(std::nullopt);
+    EXPECT_TRUE(stored(store).value(QStringLiteral("ctxAyah")).isNull());
+}
+
+TEST(Persistence, RoundTripOfEverySavedField)
+{
+    test::MemoryPreferenceStore store;
+    {
+        AppRun first(store);
+        setupPersistence(first.p());
+        Providers& p = first.p();
+        p.appThemeProvider.set(AppTheme::sepia);
+        p.quran.quranScriptProvider.set(QuranScript::amiri);
+        p.quran.mushafLayoutProvider.set(MushafLayout::wordByWord);
+        p.quran.fontScaleProvider.set(1.25);
+        p.quran.wordAudioEnabledProvider.set(false);
+        p.quran.selectedTranslationsProvider.set({QStringLiteral("en_sahih"), QStringLiteral("de_morvaken"),
+                                                  QStringLiteral("es_navio")});
+        p.quran.tafsirKeyProvider.set(QStringLiteral("saadi \"ar\""));
+        p.workspace.leftPaneWidthProvider.set(301.5);
+        p.workspace.rightPaneWidthProvider.set(280);
+        p.workspace.contextModeProvider.set(ContextMode::notes);
+        p.workspace.contextAyahProvider.set(VerseRef{18, 110});
+        p.workspace.tabsProvider.openBook(5, QStringLiteral("Riyad"), true);
+        p.workspace.tabsProvider.openTafsir(QStringLiteral("muyassar"), QStringLiteral("Muyassar"), 2, 3);
+        p.workspace.tabsProvider.openWordStudy(QStringLiteral("كتاب"), QStringLiteral("ktb"));
+        p.workspace.tabsProvider.openSearch(QStringLiteral("geduld"));
+        p.workspace.tabsProvider.activate(p.workspace.tabsProvider.get().tabs[2].id);
+        WorkspaceTab split = p.workspace.tabsProvider.get().tabs[2];
+        addSplitColumn(p.workspace, split);
+    }
+    const QList<WorkspaceTab> savedTabs = restoredTabs(stored(store));
+
+    AppRun second(store);
+    Providers& p = second.p();
+    EXPECT_EQ(p.appThemeProvider.get(), AppTheme::sepia);
+    EXPECT_EQ(p.quran.quranScriptProvider.get(), QuranScript::amiri);
+    EXPECT_EQ(p.quran.mushafLayoutProvider.get(), MushafLayout::wordByWord);
+    EXPECT_DOUBLE_EQ(p.quran.fontScaleProvider.get(), 1.25);
+    EXPECT_FALSE(p.quran.wordAudioEnabledProvider.get());
+    EXPECT_EQ(p.quran.selectedTranslationsProvider.get(),
+              (QStringList{QStringLiteral("en_sahih"), QStringLiteral("de_morvaken"), QStringLiteral("es_navio")}));
+    EXPECT_EQ(p.quran.tafsirKeyProvider.get(), QStringLiteral("saadi \"ar\""));
+    EXPECT_DOUBLE_EQ(p.workspace.leftPaneWidthProvider.get(), 301.5);
+    EXPECT_DOUBLE_EQ(p.workspace.rightPaneWidthProvider.get(), 280.0);
+    EXPECT_EQ(p.workspace.contextModeProvider.get(), ContextMode::notes);
+    EXPECT_EQ(p.workspace.contextAyahProvider.get(), (VerseRef{18, 110}));
+
+    const TabsState& tabs = p.workspace.tabsProvider.get();
+    ASSERT_EQ(tabs.tabs.size(), 5);
+    EXPECT_EQ(tabs.tabs, savedTabs);
+    EXPECT_EQ(tabs.activeId, tabs.tabs[2].id);
+    const WorkspaceTab& hadith = tabs.tabs[1];
+    EXPECT_EQ(hadith.kind, TabKind::hadith);
+    EXPECT_EQ(hadith.bookId, 5);
+    const WorkspaceTab& tafsir = tabs.tabs[2];
+    EXPECT_EQ(tafsir.kind, TabKind::tafsir);
+    EXPECT_EQ(tafsir.surah, 2);
+    EXPECT_EQ(tafsir.tafsirKey, QStringLiteral("muyassar"));
+    EXPECT_EQ(tabs.tabs[3].query, QStringLiteral("كتاب"));
+    EXPECT_EQ(tabs.tabs[3].rootBw, QStringLiteral("ktb"));
+    EXPECT_EQ(tabs.tabs[4].kind, TabKind::search);
+    EXPECT_TRUE(tabs.tabs[0].pinned);
+
+    // Split columns are written in short form but never come back.
+    EXPECT_TRUE(p.workspace.splitTabsProvider.get().isEmpty());
+    const QJsonArray splits = stored(store).value(QStringLiteral("splits")).toArray();
+    ASSERT_EQ(splits.size(), 1);
+    const QJsonObject s = splits.at(0).toObject();
+    EXPECT_EQ(s.keys(), (QStringList{"bookId", "kind", "surah", "title"}));
+    EXPECT_EQ(s.value(QStringLiteral("kind")).toString(), QStringLiteral("tafsir"));
+    EXPECT_EQ(s.value(QStringLiteral("surah")).toInt(), 2);
+    EXPECT_TRUE(s.value(QStringLiteral("bookId")).isNull());
+
+    // The new run continues the id counter past the restored tabs.
+    p.workspace.tabsProvider.openNotes();
+    EXPECT_TRUE(p.workspace.tabsProvider.get().activeId.endsWith(QStringLiteral("_6")));
+}
+
+TEST(Persistence, DamagedRecords)
+{
+    struct Case {
+        const char* name;
+        QString text;
+        QStringList expectIds;
+        QString expectActive;
+        TabKind firstKind;
+        QString firstTitle;
+        AppTheme theme;
+    };
+    const Case cases[] = {
+        {"not JSON", "{tabs:[", {"home"}, "home", TabKind::library, "Bibliothek", AppTheme::dark},
+        {"not an object", R"([{"id":"a"}])", {"home"}, "home", TabKind::library, "Bibliothek", AppTheme::dark},
+        {"tabs not an array", R"({"tabs":{"id":"a"},"theme":"light"})", {"home"}, "home", TabKind::library, "Bibliothek", AppTheme::light},
+        {"only non-object tabs", R"({"tabs":["a",3,null,[]],"activeId":"a"})", {"home"}, "home", TabKind::library, "Bibliothek", AppTheme::dark},
+        {"a tab that is not an object is skipped", R"({"tabs":[1,{"id":"b","kind":"notes","title":"N"}],"activeId":"b"})",
+         {"b"}, "b", TabKind::notes, "N", AppTheme::dark},
+        {"unknown kind reads as library", R"({"tabs":[{"id":"l","kind":"lexicon","title":"L"}]})", {"l"}, "l", TabKind::library, "L", AppTheme::dark},
+        {"missing ids read as x, twice", R"({"tabs":[{"kind":"quran"},{"kind":"notes"}],"activeId":"x"})", {"x", "x"}, "x", TabKind::quran, "", AppTheme::dark},
+        {"unknown active id activates the first tab", R"({"tabs":[{"id":"a"},{"id":"b"}],"activeId":"zz"})", {"a", "b"}, "a", TabKind::library, "", AppTheme::dark},
+        {"active id of the wrong type", R"({"tabs":[{"id":"a"},{"id":"b"}],"activeId":2})", {"a", "b"}, "a", TabKind::library, "", AppTheme::dark},
+        {"Dark reads as dark", R"({"theme":"Dark"})", {"home"}, "home", TabKind::library, "Bibliothek", AppTheme::dark},
+        {"system", R"({"theme":"system"})", {"home"}, "home", TabKind::library, "Bibliothek", AppTheme::system},
+        {"theme of the wrong type", R"({"theme":1})", {"home"}, "home", TabKind::library, "Bibliothek", AppTheme::dark},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::MemoryPreferenceStore store;
+        store.values[QStringLiteral("workspace.v1")] = c.text;
+        AppRun run(store);
+        const TabsState& s = run.p().workspace.tabsProvider.get();
+        QStringList ids;
+        for (const WorkspaceTab& t : s.tabs)
+            ids.append(t.id);
+        EXPECT_EQ(ids, c.expectIds);
+        EXPECT_EQ(s.active().id, c.expectActive);
+        EXPECT_EQ(s.tabs.front().kind, c.firstKind);
+        EXPECT_EQ(s.tabs.front().title, c.firstTitle);
+        EXPECT_EQ(run.p().appThemeProvider.get(), c.theme);
+    }
+}
+
+TEST(Persistence, FieldValuesAndTheirFallbacks)
+{
+    struct Case {
+        const char* json;
+        double fontScale;
+        double leftW;
+        bool wordAudio;
+        QStringList translations;
+        ContextMode mode;
+        std::optional<VerseRef> ctxAyah;
+        MushafLayout layout;
+        QuranScript script;
+    };
+    const QStringList defaults{QStringLiteral("de_morvaken"), QStringLiteral("en_sahih")};
+    const Case cases[] = {
+        {R"({"fontScale":1,"leftW":300})", 1.0, 300.0, true, defaults, ContextMode::analyse, std::nullopt, MushafLayout::arabic, QuranScript::uthmani},
+        {R"({"fontScale":"1.2","leftW":null,"wordAudio":0})", 1.0, 248.0, true, defaults, ContextMode::analyse, std::nullopt, MushafLayout::arabic, QuranScript::uthmani},
+        {R"({"ctxAyah":[2,255],"ctxMode":"lugat","layout":"translation","script":"indopak"})", 1.0, 248.0, true, defaults, ContextMode::lugat, VerseRef{2, 255}, MushafLayout::translation, QuranScript::indopak},
+        {R"({"ctxAyah":[2],"ctxMode":"Lugat","layout":"Arabic","script":"hafs"})", 1.0, 248.0, true, defaults, ContextMode::analyse, std::nullopt, MushafLayout::arabic, QuranScript::uthmani},
+        {R"({"ctxAyah":[2,255,1]})", 1.0, 248.0, true, defaults, ContextMode::analyse, std::nullopt, MushafLayout::arabic, QuranScript::uthmani},
+        {R"({"ctxAyah":"2:255"})", 1.0, 248.0, true, defaults, ContextMode::analyse, std::nullopt, MushafLayout::arabic, QuranScript::uthmani},
+        // Verses that index nothing are dropped where they enter.
+        {R"({"ctxAyah":[115,1]})", 1.0, 248.0, true, defaults, ContextMode::analyse, std::nullopt, MushafLayout::arabic, QuranScript::uthmani},
+        {R"({"ctxAyah":[2,0]})", 1.0, 248.0, true, defaults, ContextMode::analyse, std::nullopt, MushafLayout::arabic, QuranScript::uthmani},
+        {R"({"ctxAyah":[2.5,1]})", 1.0, 248.0, true, defaults, ContextMode::analyse, std::nullopt, MushafLayout::arabic, QuranScript::uthmani},
+        {R"({"wordAudio":false,"translations":[]})", 1.0, 248.0, false, {}, ContextMode::analyse, std::nullopt, MushafLayout::arabic, QuranScript::uthmani},
+        {R"({"translations":["en_sahih",7,"tr_diyanet"]})", 1.0, 248.0, true, {"en_sahih", "tr_diyanet"}, ContextMode::analyse, std::nullopt, MushafLayout::arabic, QuranScript::uthmani},
+        // A scale or width that lays nothing out is damage, not a choice.
+        {R"({"fontScale":0,"leftW":-20})", 1.0, 248.0, true, defaults, ContextMode::analyse, std::nullopt, MushafLayout::arabic, QuranScript::uthmani},
+        {R"({"translations":"en_sahih"})", 1.0, 248.0, true, defaults, ContextMode::analyse, std::nullopt, MushafLayout::arabic, QuranScript::uthmani},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.json);
+        test::MemoryPreferenceStore store;
+        store.values[QStringLiteral("workspace.v1")] = QString::fromUtf8(c.json);
+        AppRun run(store);
+        const Providers& p = run.p();
+        EXPECT_DOUBLE_EQ(p.quran.fontScaleProvider.get(), c.fontScale);
+        EXPECT_DOUBLE_EQ(p.workspace.leftPaneWidthProvider.get(), c.leftW);
+        EXPECT_DOUBLE_EQ(p.workspace.rightPaneWidthProvider.get(), 360.0);
+        EXPECT_EQ(p.quran.wordAudioEnabledProvider.get(), c.wordAudio);
+        EXPECT_EQ(p.quran.selectedTranslationsProvider.get(), c.translations);
+        EXPECT_EQ(p.quran.tafsirKeyProvider.get(), QStringLiteral("sundrel_en"));
+        EXPECT_EQ(p.workspace.contextModeProvider.get(), c.mode);
+        EXPECT_EQ(p.workspace.contextAyahProvider.get(), c.ctxAyah);
+        EXPECT_EQ(p.quran.mushafLayoutProvider.get(), c.layout);
+        EXPECT_EQ(p.quran.quranScriptProvider.get(), c.script);
+    }
+}
+
+TEST(Persistence, StoredTabFieldsAreTypeAndRangeChecked)
+{
+    const QJsonObject record = QJsonDocument::fromJson(R"({"tabs":[
+        {"id":"q","kind":"quran","title":"Q","surah":999,"bookId":"7","query":5,"tafsirKey":null,"rootBw":"ktb","pinned":1},
+        {"id":"t","kind":"tafsir","title":"T","surah":114,"bookId":3.5,"pinned":true}]})").object();
+    const QList<WorkspaceTab> tabs = restoredTabs(record);
+    ASSERT_EQ(tabs.size(), 2);
+    EXPECT_FALSE(tabs[0].surah) << "no surah 999";
+    EXPECT_FALSE(tabs[0].bookId);
+    EXPECT_FALSE(tabs[0].query);
+    EXPECT_FALSE(tabs[0].tafsirKey);
+    EXPECT_EQ(tabs[0].rootBw, QStringLiteral("ktb"));
+    EXPECT_FALSE(tabs[0].pinned);
+    EXPECT_EQ(tabs[1].surah, 114);
+    EXPECT_FALSE(tabs[1].bookId);
+    EXPECT_TRUE(tabs[1].pinned);
+    EXPECT_EQ(TabsNotifier::focusKey(restoredTabs(QJsonDocument::fromJson(R"({"tabs":[{"kind":"lexicon"}]})").object()).front()),
+              QStringLiteral("home"));
+    EXPECT_TRUE(restoredTabs(std::nullopt).isEmpty());
+}
+
+TEST(Persistence, NothingIsWrittenBeforeSetupAndASecondSetupDoesNotDoubleWrites)
+{
+    test::MemoryPreferenceStore store;
+    AppRun run(store);
+    Providers& p = run.p();
+    // Choices made before the shell is shown (the first-run flow) are not written...
+    p.appThemeProvider.set(AppTheme::light);
+    p.quran.fontScaleProvider.set(1.4);
+    p.workspace.tabsProvider.openNotes();
+    EXPECT_EQ(store.writes, 0);
+
+    // ...nor is anything written at registration.
+    const quint64 firstBuild = setupPersistence(p);
+    EXPECT_EQ(store.writes, 0);
+    EXPECT_EQ(persistenceListenerCount(p), 13u);
+
+    // The next change writes the whole record, the earlier choices included.
+    p.workspace.leftPaneWidthProvider.set(250);
+    EXPECT_EQ(store.writes, 1);
+    EXPECT_EQ(stored(store).value(QStringLiteral("theme")).toString(), QStringLiteral("light"));
+    EXPECT_EQ(stored(store).value(QStringLiteral("fontScale")).toDouble(), 1.4);
+
+    const quint64 secondBuild = setupPersistence(p);
+    EXPECT_EQ(persistenceListenerCount(p), 13u);
+    p.workspace.tabsProvider.openRoots();
+    EXPECT_EQ(store.writes, 2);
+
+    // The first build's teardown leaves the second build's listeners in place.
+    endPersistence(p, firstBuild);
+    p.quran.tafsirKeyProvider.set(QStringLiteral("saadi"));
+    EXPECT_EQ(store.writes, 3);
+
+    endPersistence(p, secondBuild);
+    EXPECT_EQ(persistenceListenerCount(p), 0u);
+    p.quran.tafsirKeyProvider.set(QStringLiteral("muyassar"));
+    EXPECT_EQ(store.writes, 3);
+}
+
+TEST(Persistence, EachOfTheThirteenCellsWritesOnceAndOthersDoNot)
+{
+    test::MemoryPreferenceStore store;
+    AppRun run(store);
+    Providers& p = run.p();
+    setupPersistence(p);
+    p.appThemeProvider.set(AppTheme::system);
+    p.quran.quranScriptProvider.set(QuranScript::indopak);
+    p.quran.mushafLayoutProvider.set(MushafLayout::translation);
+    p.quran.fontScaleProvider.set(0.9);
+    p.quran.wordAudioEnabledProvider.set(false);
+    p.quran.selectedTranslationsProvider.set({});
+    p.quran.tafsirKeyProvider.set(QStringLiteral("k"));
+    p.workspace.leftPaneWidthProvider.set(1);
+    p.workspace.rightPaneWidthProvider.set(2);
+    p.workspace.contextModeProvider.set(ContextMode::tafsir);
+    p.workspace.contextAyahProvider.set(VerseRef{1, 1});
+    p.workspace.tabsProvider.activate(QStringLiteral("home"));
+    addSplitColumn(p.workspace, p.workspace.tabsProvider.get().tabs.front());
+    EXPECT_EQ(store.writes, 13);
+
+    // Cells that are not saved write nothing.
+    p.workspace.splitFlexProvider.set({2.0, 1.0});
+    p.workspace.zenModeProvider.set(true);
+    p.quran.currentSurahProvider.set(4);
+    goToAyah(p.quran, 2, 255);
+    p.workspace.marksTickProvider.bump();
+    EXPECT_EQ(store.writes, 13);
+}
+
+TEST(Persistence, WithoutAPersistenceObjectNothingIsWritten)
+{
+    test::MemoryPreferenceStore store;
+    AppRun run(store);
+    Providers& p = run.p();
+    setupPersistence(p);
+    p.persistence.persistenceProvider.set(std::nullopt);
+    p.workspace.tabsProvider.openNotes();
+    persist(p);
+    EXPECT_EQ(store.writes, 0);
+
+    p.persistence.persistenceProvider.set(Persistence(store));
+    p.workspace.tabsProvider.openRoots();
+    EXPECT_EQ(store.writes, 1);
+}
+
+TEST(Persistence, LoadGivesTheRawRecordOrNothing)
+{
+    test::MemoryPreferenceStore store;
+    const Persistence persistence(store);
+    EXPECT_FALSE(persistence.load());
+    store.values[QStringLiteral("workspace.v1")] = QStringLiteral("  ");
+    EXPECT_FALSE(persistence.load());
+    store.values[QStringLiteral("workspace.v1")] = QStringLiteral("42");
+    EXPECT_FALSE(persistence.load());
+    store.values[QStringLiteral("workspace.v1")] = QStringLiteral(R"({"theme":"light","extra":[1]})");
+    const auto record = persistence.load();
+    ASSERT_TRUE(record);
+    EXPECT_EQ(record->value(QStringLiteral("extra")).toArray(), QJsonArray{1});
+    AppRun run(store);
+    EXPECT_EQ(run.p().persistence.restoredStateProvider.get(), record);
+}
