@@ -8,45 +8,34 @@
 
 #include <cstdio>
 
-#include "app/core/edge.h"
-#include "app/main.h"
-#include "app/platform/service_registry.h"
-#include "runner/host_window.h"
+#include "runner/host_main.h"
 
 int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    QCoreApplication::setOrganizationName(QStringLiteral("Kalimor"));
-    QCoreApplication::setApplicationName(QStringLiteral("Kalimor"));
-    kalimor::GuardedApplication app(argc, argv);
-    const QStringList args = app.arguments();
-    if (args.size() < 2) {
-        std::fprintf(stderr, "usage: kalimor-render OUT.png [WIDTHxHEIGHT] [DELAY_MS]\n");
-        return 2;
-    }
-    QSize size(1512, 982);
-    if (args.size() > 2) {
-        const QStringList wh = args.at(2).split(u'x');
-        if (wh.size() == 2)
-            size = QSize(wh[0].toInt(), wh[1].toInt());
-    }
-    const int delay = args.size() > 3 ? args.at(3).toInt() : 1500;
-
-    kalimor::ServiceRegistry services;
-    QQuickView view;
-    kalimor::configureMainWindow(view, nullptr);
-    view.resize(size);
-    kalimor::registerPlatformServices(services);
-    if (const int rc = kalimor::appMain(view, services); rc != 0)
-        return rc;
-    view.show();
-    int status = 0;
-    QTimer::singleShot(delay, [&] {
-        const QImage image = view.grabWindow();
-        status = image.save(args.at(1)) ? 0 : 1;
-        app.quit();
+    return kalimor::runHost(argc, argv, [](QGuiApplication& app, QQuickView& view, kalimor::AppRoot&) {
+        const QStringList args = app.arguments();
+        if (args.size() < 2) {
+            std::fprintf(stderr, "usage: kalimor-render OUT.png [WIDTHxHEIGHT] [DELAY_MS]\n");
+            return 2;
+        }
+        QSize size(1512, 982);
+        if (args.size() > 2) {
+            const QStringList wh = args.at(2).split(u'x');
+            if (wh.size() == 2)
+                size = QSize(wh[0].toInt(), wh[1].toInt());
+        }
+        const int delay = args.size() > 3 ? args.at(3).toInt() : 1500;
+        view.resize(size);
+        view.show();
+        int status = 0;
+        QTimer::singleShot(delay, [&] {
+            const QImage image = view.grabWindow();
+            status = image.save(args.at(1)) ? 0 : 1;
+            app.quit();
+        });
+        app.exec();
+        return status;
     });
-    app.exec();
-    return status;
 }

@@ -3,73 +3,83 @@
 // The German interface texts that several screens share: fixed texts and a
 // few small formatters. There is one language and no switch.
 //
-// C++ calls `S::loading()`; QML reads the same texts from the singleton
-// `Strings` (app/l10n/qml_strings.h).
+// Every fixed text is one line of `KALIMOR_TEXTS` below: C++ calls
+// `S::loading()`, and QML reads the same text as `Strings.loading`
+// (app/l10n/qml_strings.h), both made from that one line. Written as UTF-8:
+// "…" is U+2026, "·" U+00B7, "—" U+2014, the German quotes U+201E and
+// U+201C, the apostrophe of "Dschuzʼ" U+02BC; "\n" is a line break.
 
 #include <QString>
+
+// X(name, text)
+#define KALIMOR_TEXTS(X) \
+    X(loading, "Bibliothek wird vorbereitet …") \
+    X(dbError, "Datenbank konnte nicht geladen werden:") \
+    X(library, "Bibliothek") \
+    X(quranTitle, "Der Edle Koran") \
+    X(search, "Suche") \
+    X(searchFieldHint, "Suchbegriff …") \
+    X(minTwoChars, "Mindestens zwei Zeichen eingeben.") \
+    X(invalidQuery, "Ungültige Suchanfrage.") \
+    X(scopeAll, "Alle") \
+    X(scopeQuran, "Koran") \
+    X(scopeTranslations, "Übersetzungen") \
+    X(scopeBooks, "Bücher") \
+    X(scopeHadith, "Hadithe") \
+    X(kindBook, "BUCH") \
+    X(kindHadith, "HADITH") \
+    X(sampleContent, "BEISPIELINHALT") \
+    X(sharh, "Scharh") \
+    X(noCommentary, "Kein Kommentar gefunden.") \
+    X(readingMode, "Lesemodus (Esc zum Beenden)") \
+    X(showPanel, "Inspektor einblenden") \
+    X(hidePanel, "Inspektor ausblenden") \
+    X(splitRight, "Rechts öffnen (teilen)") \
+    X(closeSplit, "Teilung schließen") \
+    X(chooseTranslations, "Übersetzungen wählen") \
+    X(rootAnalysis, "Wurzel-Analyse") \
+    X(rootAnalysisSub, "Arabische Wortwurzeln") \
+    X(page, "Seite") \
+    X(juz, "Dschuzʼ") \
+    X(stop, "Stopp") \
+    X(nextSurah, "Nächste Sure") \
+    X(prevSurah, "Vorherige Sure") \
+    X(copyWord, "Wort kopieren") \
+    X(toTafsir, "Zum Tafsir") \
+    X(wordAnalysis, "Wortanalyse") \
+    X(copyVerse, "Vers kopieren") \
+    X(reciteFromHere, "Rezitation ab hier") \
+    X(toTranslation, "Zur Übersetzung") \
+    X(verses, "Verse") \
+    X(rootShort, "Wurzel") \
+    X(occurrences, "Vorkommen") \
+    X(noRootFound, "Keine Wurzel gefunden.") \
+    X(rootSearchSub, "Suche nach arabischen Wortwurzeln — alle Ableitungen im gesamten Koran.") \
+    X(rootEmptyHint, "Gib eine arabische Wurzel ein,\num alle Ableitungen zu finden.") \
+    X(close, "Schließen") \
+    X(recitation, "Rezitation") \
+    X(nextVerse, "Nächster Vers") \
+    X(prevVerse, "Vorheriger Vers") \
+    X(tafsir, "Tafsir") \
+    X(noTafsirForVerse, "Für diesen Vers ist in dieser Auswahl kein Tafsir enthalten.\n(Demo-Datensatz)") \
+    X(lexicon, "Lexikon") \
+    X(root, "WURZEL") \
+    X(meaning, "BEDEUTUNG") \
+    X(pronounce, "Aussprechen") \
+    X(surahIntro, "SURE IM ÜBERBLICK") \
+    X(factVerses, "VERSE") \
+    X(factRevelation, "OFFENBARUNG") \
+    X(emptyAnalysisHint, "Tippe im Mushaf auf ein Wort, um Wurzel,\nIʿrāb und alle Vorkommen zu sehen.") \
+    X(emptyTafsirHint, "Wähle im Mushaf einen Vers,\num den Tafsir hier zu lesen.")
 
 namespace kalimor {
 
 class S {
 public:
-    static QString loading();
-    static QString dbError();
-    static QString library();
-    static QString quranTitle();
-    static QString search();
-    static QString searchFieldHint();
-    static QString minTwoChars();
-    static QString invalidQuery();
-    static QString scopeAll();
-    static QString scopeQuran();
-    static QString scopeTranslations();
-    static QString scopeBooks();
-    static QString scopeHadith();
-    static QString kindBook();
-    static QString kindHadith();
-    static QString sampleContent();
-    static QString sharh();
-    static QString noCommentary();
-    static QString readingMode();
-    static QString showPanel();
-    static QString hidePanel();
-    static QString splitRight();
-    static QString closeSplit();
-    static QString chooseTranslations();
-    static QString rootAnalysis();
-    static QString rootAnalysisSub();
-    static QString page();
-    static QString juz();
-    static QString stop();
-    static QString nextSurah();
-    static QString prevSurah();
-    static QString copyWord();
-    static QString toTafsir();
-    static QString wordAnalysis();
-    static QString copyVerse();
-    static QString reciteFromHere();
-    static QString toTranslation();
-    static QString verses();
-    static QString rootShort();
-    static QString occurrences();
-    static QString noRootFound();
-    static QString rootSearchSub();
-    static QString rootEmptyHint();
-    static QString close();
-    static QString recitation();
-    static QString nextVerse();
-    static QString prevVerse();
-    static QString tafsir();
-    static QString noTafsirForVerse();
-    static QString lexicon();
-    static QString root();
-    static QString meaning();
-    static QString pronounce();
-    static QString surahIntro();
-    static QString factVerses();
-    static QString factRevelation();
-    static QString emptyAnalysisHint();
-    static QString emptyTafsirHint();
+#define KALIMOR_TEXT_GETTER(name, text) \
+    static QString name() { return QStringLiteral(text); }
+    KALIMOR_TEXTS(KALIMOR_TEXT_GETTER)
+#undef KALIMOR_TEXT_GETTER
 
     // Formatters; whole numbers in decimal without grouping.
     // "<German name> · <transliteration> · <n> Verse · <revelation>"

@@ -17,4 +17,10 @@ target_sources(App PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/qml/verse_list_model.h ${CMAKE_CURRENT_LIST_DIR}/qml/verse_list_model.cpp
     ${CMAKE_CURRENT_LIST_DIR}/qml/quran_state_qml.h ${CMAKE_CURRENT_LIST_DIR}/qml/quran_state_qml.cpp
     ${CMAKE_CURRENT_LIST_DIR}/qml/tab_list_model.h ${CMAKE_CURRENT_LIST_DIR}/qml/tab_list_model.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/qml/workspace_qml.h ${CMAKE_CURRENT_LIST_DIR}/qml/workspace_qml.cpp)
+    ${CMAKE_CURRENT_LIST_DIR}/qml/qml_input.h ${CMAKE_CURRENT_LIST_DIR}/qml/qml_input.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/qml/tabs_qml.h ${CMAKE_CURRENT_LIST_DIR}/qml/tabs_qml.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/qml/split_columns_qml.h ${CMAKE_CURRENT_LIST_DIR}/qml/split_columns_qml.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/qml/panes_qml.h ${CMAKE_CURRENT_LIST_DIR}/qml/panes_qml.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/qml/selection_qml.h ${CMAKE_CURRENT_LIST_DIR}/qml/selection_qml.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/qml/changes_qml.h
+    ${CMAKE_CURRENT_LIST_DIR}/user_data.h ${CMAKE_CURRENT_LIST_DIR}/user_data.cpp)

@@ -1,9 +1,10 @@
 #pragma once
 
 // The state container: every named state cell of the application, built once
-// by the composition root (`appMain`, or a test) with the start values of that
-// run. Areas of the application add their cells and notifiers as members here;
-// views reach them through the QML singletons that expose each area.
+// by the composition root (`AppRoot`, in the program and in the tests) with
+// the start values of that run. Areas of the application add their cells and
+// notifiers as members here; views reach them through the QML wrappers of
+// app/state/qml, screens through their `ScreenContext`.
 
 #include <QString>
 
@@ -14,6 +15,7 @@
 #include "app/state/audio_files.h"
 #include "app/state/quran_providers.h"
 #include "app/state/persistence.h"
+#include "app/state/user_data.h"
 #include "app/state/workspace_providers.h"
 #include "app/platform/service_registry.h"
 
@@ -69,6 +71,8 @@ public:
     WorkspaceProviders workspace;
     // The databases and the Repo: `dbProvider`, `repoProvider`, `repoProviderSafe`.
     DataProviders data{services, paths.assetsDir, paths.appSupportDir};
+    // The one writer of the user's data, which moves the change counters.
+    UserData userData{[this]() -> Repo& { return data.repoProvider.get(); }, workspace};
     // The account: start-up gives it (local sign-in or an account server).
     AccountProvider accountProvider;
 };

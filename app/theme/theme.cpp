@@ -37,7 +37,10 @@ Theme::Theme(Cell<AppTheme>& appTheme, QObject* parent)
         current_ = target_;
         Q_EMIT changed();
     });
-    appTheme_.onChanged(this, [this] { retarget(); });
+    appTheme_.onChanged(this, [this] {
+        Q_EMIT appThemeChanged();
+        retarget();
+    });
     if (qApp)
         qApp->installEventFilter(this);
 }
@@ -95,6 +98,12 @@ QColor Theme::selectionGlow() const
 QColor Theme::categoryColor(const QString& slug) const
 {
     return kalimor::categoryColor(slug).value_or(fallbackCategoryColor());
+}
+
+void Theme::setAppTheme(const QString& name)
+{
+    if (const auto theme = appThemeFromName(name))
+        appTheme_.set(*theme);
 }
 
 } // namespace kalimor

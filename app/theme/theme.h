@@ -30,6 +30,9 @@ class Theme : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_SINGLETON
+    // The user's choice by stored name ("light", "dark", "sepia", "system");
+    // other names are ignored.
+    Q_PROPERTY(QString appTheme READ appTheme WRITE setAppTheme NOTIFY appThemeChanged)
     Q_PROPERTY(bool isDark READ isDark NOTIFY changed)
     Q_PROPERTY(kalimor::AppColors colors READ colors NOTIFY changed)
     Q_PROPERTY(kalimor::ColorRoles roles READ roles NOTIFY changed)
@@ -56,6 +59,8 @@ public:
     bool isAnimating() const;
     Brightness platformBrightness() const { return platform_; }
 
+    QString appTheme() const { return appThemeName(appTheme_.get()); }
+    void setAppTheme(const QString& name);
     bool isDark() const { return current_.palette.isDark; }
     AppColors colors() const { return current_.palette; }
     ColorRoles roles() const { return current_.roles; }
@@ -78,6 +83,7 @@ public:
 
 Q_SIGNALS:
     void changed();
+    void appThemeChanged();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

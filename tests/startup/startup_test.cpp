@@ -16,6 +16,7 @@
 #include "app/state/account/account_provider.h"
 #include "app/features/startup/bootstrap.h"
 #include "app/features/startup/start_up.h"
+#include "app/app_root.h"
 #include "app/main.h"
 #include "app/platform/appcast_update_service.h"
 #include "tests/state/account/await_outcome.h"
@@ -207,9 +208,10 @@ struct HomeFixture : ::testing::Test {
     {
         if (withDatabases)
             FixtureDbs::build(assets.filePath(QStringLiteral("db")));
-        app = std::make_unique<TestApp>(TestAppOptions{assets.path()});
+        TestAppOptions options{assets.path()};
         if (saved)
-            app->preferences().setString(QStringLiteral("account.v1"), saved->toJsonText());
+            options.storedPreferences.append({QStringLiteral("account.v1"), saved->toJsonText()});
+        app = std::make_unique<TestApp>(options);
     }
     Bootstrap::Page settledPage(Bootstrap& bootstrap)
     {
@@ -316,7 +318,8 @@ TEST(AppMain, ConfiguresUpdatesAndTheLocaleBeforeTheView)
 {
     Registry registry;
     QQuickView view;
-    ASSERT_EQ(appMain(view, registry.services), 0);
+    const std::unique_ptr<AppRoot> root = appMain(view, registry.services);
+    ASSERT_NE(root, nullptr);
     EXPECT_EQ(registry.updates->interval, 3600);
     EXPECT_EQ(registry.updates->checks, 1);
     EXPECT_EQ(registry.updates->feed, appcastFeedUrl(updateBaseUrl()));

@@ -8,7 +8,10 @@
 #include <memory>
 
 #include "app/state/qml/tab_list_model.h"
-#include "app/state/qml/workspace_qml.h"
+#include "app/state/qml/panes_qml.h"
+#include "app/state/qml/selection_qml.h"
+#include "app/state/qml/split_columns_qml.h"
+#include "app/state/qml/tabs_qml.h"
 
 using namespace kalimor;
 
@@ -18,11 +21,11 @@ struct Fixture {
     Fixture()
         : workspace(quran, {}, [] { return qint64(7); })
         , object(workspace)
-        , tester(object.tabs(), QAbstractItemModelTester::FailureReportingMode::Fatal)
-        , inserted(object.tabs(), &QAbstractItemModel::rowsInserted)
-        , removed(object.tabs(), &QAbstractItemModel::rowsRemoved)
-        , changed(object.tabs(), &QAbstractItemModel::dataChanged)
-        , reset(object.tabs(), &QAbstractItemModel::modelReset)
+        , tester(object.model(), QAbstractItemModelTester::FailureReportingMode::Fatal)
+        , inserted(object.model(), &QAbstractItemModel::rowsInserted)
+        , removed(object.model(), &QAbstractItemModel::rowsRemoved)
+        , changed(object.model(), &QAbstractItemModel::dataChanged)
+        , reset(object.model(), &QAbstractItemModel::modelReset)
     {
     }
     void clearSpies()
@@ -31,8 +34,8 @@ struct Fixture {
         removed.clear();
         changed.clear();
     }
-    QString role(int row, int r) { return object.tabs()->data(object.tabs()->index(row), r).toString(); }
-    bool active(int row) { return object.tabs()->data(object.tabs()->index(row), TabListModel::ActiveRole).toBool(); }
+    QString role(int row, int r) { return object.model()->data(object.model()->index(row), r).toString(); }
+    bool active(int row) { return object.model()->data(object.model()->index(row), TabListModel::ActiveRole).toBool(); }
     QList<int> changedRows()
     {
         QList<int> rows;
@@ -47,7 +50,7 @@ struct Fixture {
 
     QuranProviders quran;
     WorkspaceProviders workspace;
-    Workspace object;
+    Tabs object;
     QAbstractItemModelTester tester;
     QSignalSpy inserted, removed, changed, reset;
 };
@@ -58,7 +61,7 @@ TEST(TabListModel, ReportsRowChangesNeverAReset)
 {
     Fixture f;
     TabsNotifier& tabs = f.workspace.tabsProvider;
-    ASSERT_EQ(f.object.tabs()->rowCount(), 1);
+    ASSERT_EQ(f.object.model()->rowCount(), 1);
     EXPECT_TRUE(f.active(0));
 
     // Append: one inserted row at the end; the old active row and the new one change.
@@ -70,7 +73,7 @@ TEST(TabListModel, ReportsRowChangesNeverAReset)
     EXPECT_FALSE(f.active(0));
     EXPECT_TRUE(f.active(1));
     EXPECT_EQ(f.role(1, TabListModel::KindRole), QStringLiteral("quran"));
-    EXPECT_EQ(f.object.tabs()->data(f.object.tabs()->index(1), TabListModel::SurahRole).toInt(), 2);
+    EXPECT_EQ(f.object.model()->data(f.object.model()->index(1), TabListModel::SurahRole).toInt(), 2);
     EXPECT_EQ(f.object.activeKind(), QStringLiteral("quran"));
 
     tabs.openNotes();
@@ -93,7 +96,7 @@ TEST(TabListModel, ReportsRowChangesNeverAReset)
 
     // Close the active tab in the middle: one removed row; the last tab becomes active.
     f.clearSpies();
-    QSignalSpy activeIndex(&f.object, &Workspace::activeIndexChanged);
+    QSignalSpy activeIndex(&f.object, &Tabs::activeIndexChanged);
     tabs.close(f.workspace.tabsProvider.get().tabs[1].id);
     ASSERT_EQ(f.removed.size(), 1);
     EXPECT_EQ(f.removed[0].at(1).toInt(), 1);
@@ -155,69 +158,84 @@ TEST(TabListModel, RowsAreMatchedByIdInOrderAndRepeatedIdsAreHandled)
     EXPECT_EQ(model.roleNames().value(TabListModel::TabIdRole), QByteArray("tabId"));
 }
 
-TEST(WorkspaceObject, NotifiesOncePerFactAndChecksInput)
+TEST(StateWrappers, NotifyOncePerFactAndCheckInput)
 {
     QuranProviders quran;
     WorkspaceProviders workspace(quran);
-    Workspace object(workspace);
-    QSignalSpy ctx(&object, &Workspace::contextAyahChanged);
-    QSignalSpy collapsed(&object, &Workspace::contextCollapsedChanged);
-    QSignalSpy width(&object, &Workspace::leftPaneWidthChanged);
-    QSignalSpy flex(&object, &Workspace::splitFlexChanged);
-    QSignalSpy splits(&object, &Workspace::splitTabsChanged);
+    Tabs tabs(workspace);
+    SplitColumns split(workspace);
+    Panes panes(workspace);
+    Selection selection(workspace);
+    QSignalSpy ctx(&selection, &Selection::contextAyahChanged);
+    QSignalSpy collapsed(&panes, &Panes::contextCollapsedChanged);
+    QSignalSpy width(&panes, &Panes::leftPaneWidthChanged);
+    QSignalSpy zen(&panes, &Panes::zenModeChanged);
+    QSignalSpy flex(&split, &SplitColumns::flexChanged);
+    QSignalSpy columns(&split, &SplitColumns::columnsChanged);
 
-    object.setContextVerse(2, 255);
-    object.setContextVerse(2, 255); // equal: no second notification
-    object.setContextVerse(115, 1); // no such surah
+    selection.setContextVerse(2, 255);
+    selection.setContextVerse(2, 255); // equal: no second notification
+    selection.setContextVerse(115, 1); // no such surah
     EXPECT_EQ(ctx.size(), 1);
-    EXPECT_EQ(object.contextSurah(), 2);
-    EXPECT_EQ(object.contextAyah(), 255);
-    object.clearContextVerse();
+    EXPECT_EQ(selection.contextSurah(), 2);
+    EXPECT_EQ(selection.contextAyah(), 255);
+    selection.clearContextVerse();
     EXPECT_EQ(ctx.size(), 2);
-    EXPECT_FALSE(object.hasContextAyah());
+    EXPECT_FALSE(selection.hasContextAyah());
 
-    object.setLeftPaneWidth(300);
-    object.setLeftPaneWidth(300);
+    // A one-line cell property: the setter writes the cell, the cell drives
+    // the signal, also for a write that did not come through the wrapper.
+    panes.setLeftPaneWidth(300);
+    panes.setLeftPaneWidth(300);
     EXPECT_EQ(width.size(), 1);
+    EXPECT_EQ(workspace.leftPaneWidthProvider.get(), 300);
+    workspace.zenModeProvider.set(true);
+    EXPECT_EQ(zen.size(), 1);
+    EXPECT_TRUE(panes.zenMode());
+    EXPECT_TRUE(panes.property("zenMode").toBool());
+    EXPECT_TRUE(panes.setProperty("zenMode", false));
+    EXPECT_FALSE(workspace.zenModeProvider.get());
 
     // An opener that collapses the panel notifies through the cell, wherever the write came from.
-    object.openWordStudy(QStringLiteral("kitab"));
+    tabs.openWordStudy(QStringLiteral("kitab"));
     EXPECT_EQ(collapsed.size(), 1);
-    EXPECT_TRUE(object.contextCollapsed());
+    EXPECT_TRUE(panes.contextCollapsed());
 
     // Out-of-range jumps are refused at the boundary.
     const auto before = quran.quranScrollTargetProvider.get();
-    object.openQuran(0, QStringLiteral("?"));
-    object.openQuran(2, QStringLiteral("?"), 300);
+    tabs.openQuran(0, QStringLiteral("?"));
+    tabs.openQuran(2, QStringLiteral("?"), 300);
     EXPECT_EQ(quran.quranScrollTargetProvider.get(), before);
 
-    object.addSplitColumn(workspace.tabsProvider.get().tabs[0].id);
-    object.addSplitColumn(QStringLiteral("no such tab"));
-    EXPECT_EQ(object.splitCount(), 1);
-    EXPECT_EQ(splits.size(), 1);
-    EXPECT_EQ(object.splitTabs()->rowCount(), 1);
-    object.setSplitFlex({2.0, 1.0});
-    object.setSplitFlex({1.0});       // does not fit two columns' worth of widths
-    object.setSplitFlex({1.0, -1.0}); // a column with no room
-    EXPECT_EQ(object.splitFlex(), (QList<qreal>{2.0, 1.0}));
-    object.closeSplitColumns();
-    EXPECT_EQ(object.splitCount(), 0);
-    EXPECT_EQ(object.splitFlex(), QList<qreal>{1.0});
+    split.add(workspace.tabsProvider.get().tabs[0].id);
+    split.add(QStringLiteral("no such tab"));
+    EXPECT_EQ(split.count(), 1);
+    EXPECT_EQ(columns.size(), 1);
+    EXPECT_EQ(split.model()->rowCount(), 1);
+    split.setFlex({2.0, 1.0});
+    split.setFlex({1.0});       // does not fit two columns' worth of widths
+    split.setFlex({1.0, -1.0}); // a column with no room
+    EXPECT_EQ(split.flex(), (QList<qreal>{2.0, 1.0}));
+    split.closeAll();
+    EXPECT_EQ(split.count(), 0);
+    EXPECT_EQ(split.flex(), QList<qreal>{1.0});
     EXPECT_EQ(flex.size(), 3); // add, the accepted set, close
 
-    object.setContextMode(QStringLiteral("lugat"));
-    object.setContextMode(QStringLiteral("nonsense"));
+    panes.setContextMode(QStringLiteral("lugat"));
+    panes.setContextMode(QStringLiteral("nonsense"));
     EXPECT_EQ(workspace.contextModeProvider.get(), ContextMode::lugat);
-    object.setRightPanelTab(4);
-    EXPECT_EQ(object.rightPanelTab(), 0);
+    panes.setRightPanelTab(4);
+    EXPECT_EQ(panes.rightPanelTab(), 0);
 }
 
-TEST(WorkspaceObject, IsTheQmlSingleton)
+TEST(StateWrappers, AreTheQmlSingletons)
 {
     QuranProviders quran;
     WorkspaceProviders workspace(quran);
-    Workspace object(workspace);
-    QmlPreset<Workspace>::set(&object);
+    Tabs tabs(workspace);
+    Panes panes(workspace);
+    QmlPreset<Tabs>::set(&tabs);
+    QmlPreset<Panes>::set(&panes);
     workspace.tabsProvider.openNotes();
 
     QQmlEngine engine;
@@ -227,9 +245,11 @@ TEST(WorkspaceObject, IsTheQmlSingleton)
         import QtQml
         import Kalimor
         QtObject {
-            property int count: Workspace.tabs.count
-            property string kind: Workspace.activeKind
-            function openLibrary() { Workspace.openLibrary() }
+            property int count: Tabs.model.count
+            property string kind: Tabs.activeKind
+            property bool zen: Panes.zenMode
+            function openLibrary() { Tabs.openLibrary() }
+            function enterZen() { Panes.zenMode = true }
         }
     )",
                       QUrl());
@@ -239,6 +259,10 @@ TEST(WorkspaceObject, IsTheQmlSingleton)
     EXPECT_EQ(root->property("kind").toString(), QStringLiteral("notes"));
     QMetaObject::invokeMethod(root.get(), "openLibrary");
     EXPECT_EQ(root->property("kind").toString(), QStringLiteral("library"));
+    QMetaObject::invokeMethod(root.get(), "enterZen");
+    EXPECT_TRUE(workspace.zenModeProvider.get());
+    EXPECT_TRUE(root->property("zen").toBool());
     root.reset();
-    QmlPreset<Workspace>::set(nullptr);
+    QmlPreset<Panes>::set(nullptr);
+    QmlPreset<Tabs>::set(nullptr);
 }

@@ -5,13 +5,8 @@
 
 #include <stdexcept>
 
-#include "app/core/qml_preset.h"
 #include "app/state/account/account.h"
 #include "app/state/account/account_provider.h"
-#include "app/state/qml/quran_state_qml.h"
-#include "app/features/startup/bootstrap.h"
-#include "app/state/qml/workspace_qml.h"
-#include "app/theme/theme.h"
 
 namespace kalimor::test {
 
@@ -36,6 +31,8 @@ TestApp::TestApp(TestAppOptions options)
     auto preferences = std::make_unique<MemoryPreferenceStore>();
     preferences_ = preferences.get();
     services_.registerPreferences(std::move(preferences));
+    for (const auto& [key, text] : options.storedPreferences)
+        preferences_->setString(key, text);
 
     QString assets = options.assetsDir;
     if (assets.isEmpty()) {
@@ -44,33 +41,16 @@ TestApp::TestApp(TestAppOptions options)
     }
     const QString support = dir_.filePath(QStringLiteral("support"));
     QDir().mkpath(support);
-    providers_ = std::make_unique<Providers>(services_, ProviderPaths{assets, support});
-
+    auto providers = std::make_unique<Providers>(services_, ProviderPaths{assets, support});
     // Local sign-in, under a service name of its own in the protected storage.
     const QString secretService = QStringLiteral("KalimorTest-") + QUuid::createUuid().toString(QUuid::WithoutBraces);
-    providers_->accountProvider.override([this, secretService] {
-        auto account = std::make_unique<Account>(*preferences_, QString(), secretService);
-        QmlPreset<AccountNotifier>::set(&account->notifier());
-        return account;
+    MemoryPreferenceStore& store = *preferences_;
+    providers->accountProvider.override([&store, secretService] {
+        return std::make_unique<Account>(store, QString(), secretService);
     });
-
-    theme_ = std::make_unique<Theme>(providers_->appThemeProvider);
-    QmlPreset<Theme>::set(theme_.get());
-    bootstrap_ = std::make_unique<Bootstrap>(*providers_);
-    QmlPreset<Bootstrap>::set(bootstrap_.get());
-    workspace_ = std::make_unique<Workspace>(providers_->workspace);
-    QmlPreset<Workspace>::set(workspace_.get());
-    quranState_ = std::make_unique<QuranState>(providers_->quran);
-    QmlPreset<QuranState>::set(quranState_.get());
+    root_ = std::make_unique<AppRoot>(std::move(providers));
 }
 
-TestApp::~TestApp()
-{
-    QmlPreset<QuranState>::set(nullptr);
-    QmlPreset<Workspace>::set(nullptr);
-    QmlPreset<Bootstrap>::set(nullptr);
-    QmlPreset<AccountNotifier>::set(nullptr);
-    QmlPreset<Theme>::set(nullptr);
-}
+TestApp::~TestApp() = default;
 
 } // namespace kalimor::test

@@ -1,34 +1,31 @@
 #pragma once
 
-// The composition root of the tests: the same objects `appMain` builds, with
-// fakes only for what the machine lacks, an in-memory preference store and
-// folders in a temporary directory. It also hands its instances to the QML
+// The tests' composition root: the program's own `AppRoot`, built over fakes
+// only for what the machine lacks, an in-memory preference store and folders
+// in a temporary directory. The root hands its instances to the QML
 // singletons, so a QML engine created while it lives sees them.
-//
-// Areas add their objects here in the same order `appMain` builds them.
 
+#include <QList>
+#include <QPair>
 #include <QString>
 #include <QTemporaryDir>
 
 #include <memory>
 
+#include "app/app_root.h"
 #include "app/state/providers.h"
 #include "app/platform/service_registry.h"
 #include "tests/support/fake_services.h"
 #include "tests/support/memory_preferences.h"
-
-namespace kalimor {
-class Bootstrap;
-class QuranState;
-class Workspace;
-class Theme;
-}
 
 namespace kalimor::test {
 
 struct TestAppOptions {
     // What ships; empty gives an empty folder in the temporary directory.
     QString assetsDir;
+    // Preference texts stored before the root is built, as a saved account
+    // or workspace of an earlier run would be.
+    QList<QPair<QString, QString>> storedPreferences;
 };
 
 class TestApp {
@@ -38,7 +35,8 @@ public:
     TestApp(const TestApp&) = delete;
     TestApp& operator=(const TestApp&) = delete;
 
-    Providers& providers() { return *providers_; }
+    AppRoot& root() { return *root_; }
+    Providers& providers() { return root_->providers(); }
     ServiceRegistry& services() { return services_; }
     QString tempPath(const QString& name) const { return dir_.filePath(name); }
 
@@ -50,10 +48,9 @@ public:
     NullAudioSession& audioSession() { return *audioSession_; }
 
     // The QML singletons' instances.
-    Theme& theme() { return *theme_; }
-    Bootstrap& bootstrap() { return *bootstrap_; }
-    Workspace& workspace() { return *workspace_; }
-    QuranState& quranState() { return *quranState_; }
+    Theme& theme() { return root_->theme(); }
+    Bootstrap& bootstrap() { return root_->bootstrap(); }
+    QuranState& quranState() { return root_->quranState(); }
 
 private:
     QTemporaryDir dir_;
@@ -64,11 +61,7 @@ private:
     RecordingUpdateService* updates_ = nullptr;
     NullAudioSession* audioSession_ = nullptr;
 
-    std::unique_ptr<Providers> providers_;
-    std::unique_ptr<Theme> theme_;
-    std::unique_ptr<Bootstrap> bootstrap_;
-    std::unique_ptr<Workspace> workspace_;
-    std::unique_ptr<QuranState> quranState_;
+    std::unique_ptr<AppRoot> root_;
 };
 
 } // namespace kalimor::test

@@ -42,10 +42,7 @@ std::unique_ptr<Providers> startProviders(ServiceRegistry& services, ProviderPat
     start.audioHosts = settings.audioHosts;
     auto providers = std::make_unique<Providers>(services, std::move(paths), start);
     providers->accountProvider.override([&preferences, settings] {
-        auto account = std::make_unique<Account>(preferences, settings.apiBaseUrl, settings.secretService);
-        // Views that show the account read this same notifier.
-        QmlPreset<AccountNotifier>::set(&account->notifier());
-        return account;
+        return std::make_unique<Account>(preferences, settings.apiBaseUrl, settings.secretService);
     });
     return providers;
 }

@@ -17,10 +17,6 @@ QuranState::QuranState(QuranProviders& quran, QObject* parent) : QObject(parent)
     q_.mushafLayoutProvider.onChanged(this, [this] { Q_EMIT mushafLayoutChanged(); });
     q_.quranScriptProvider.onChanged(this, [this] { Q_EMIT quranScriptChanged(); });
     q_.fontScaleProvider.onChanged(this, [this] { Q_EMIT fontScaleChanged(); });
-    q_.selectedTranslationsProvider.onChanged(this, [this] { Q_EMIT selectedTranslationsChanged(); });
-    q_.tafsirKeyProvider.onChanged(this, [this] { Q_EMIT tafsirKeyChanged(); });
-    q_.wordAudioEnabledProvider.onChanged(this, [this] { Q_EMIT wordAudioEnabledChanged(); });
-    q_.glossLangProvider.onChanged(this, [this] { Q_EMIT glossLangChanged(); });
 }
 
 void QuranState::setCurrentSurah(int surah)

@@ -9,6 +9,7 @@
 #include <QStringList>
 #include <QtQml/qqmlregistration.h>
 
+#include "app/core/cell_property.h"
 #include "app/core/qml_preset.h"
 #include "app/state/quran_providers.h"
 #include "app/state/qml/verse_list_model.h"
@@ -22,6 +23,16 @@ class QuranState : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_SINGLETON
+
+    QuranProviders& q_;
+
+    // Translation keys in order; the first is the preferred translation.
+    KALIMOR_CELL_PROPERTY(QStringList, selectedTranslations, setSelectedTranslations, q_.selectedTranslationsProvider)
+    KALIMOR_CELL_PROPERTY(QString, tafsirKey, setTafsirKey, q_.tafsirKeyProvider)
+    KALIMOR_CELL_PROPERTY(bool, wordAudioEnabled, setWordAudioEnabled, q_.wordAudioEnabledProvider)
+    // "de" shows German glosses, anything else English.
+    KALIMOR_CELL_READONLY(QString, glossLang, q_.glossLangProvider)
+
 
     Q_PROPERTY(int currentSurah READ currentSurah WRITE setCurrentSurah NOTIFY currentSurahChanged)
     // The first verse of the reader's topmost item (0 when none).
@@ -38,10 +49,6 @@ class QuranState : public QObject {
     // "uthmani", "indopak", "amiri".
     Q_PROPERTY(QString quranScript READ quranScript WRITE setQuranScript NOTIFY quranScriptChanged)
     Q_PROPERTY(qreal fontScale READ fontScale WRITE setFontScale NOTIFY fontScaleChanged)
-    Q_PROPERTY(QStringList selectedTranslations READ selectedTranslations WRITE setSelectedTranslations NOTIFY selectedTranslationsChanged)
-    Q_PROPERTY(QString tafsirKey READ tafsirKey WRITE setTafsirKey NOTIFY tafsirKeyChanged)
-    Q_PROPERTY(bool wordAudioEnabled READ wordAudioEnabled WRITE setWordAudioEnabled NOTIFY wordAudioEnabledChanged)
-    Q_PROPERTY(QString glossLang READ glossLang NOTIFY glossLangChanged)
     Q_PROPERTY(kalimor::VerseListModel* navHistory READ navHistory CONSTANT)
 
 public:
@@ -64,13 +71,6 @@ public:
     void setQuranScript(const QString& name);
     qreal fontScale() const { return q_.fontScaleProvider.get(); }
     void setFontScale(qreal scale);
-    QStringList selectedTranslations() const { return q_.selectedTranslationsProvider.get(); }
-    void setSelectedTranslations(const QStringList& keys) { q_.selectedTranslationsProvider.set(keys); }
-    QString tafsirKey() const { return q_.tafsirKeyProvider.get(); }
-    void setTafsirKey(const QString& key) { q_.tafsirKeyProvider.set(key); }
-    bool wordAudioEnabled() const { return q_.wordAudioEnabledProvider.get(); }
-    void setWordAudioEnabled(bool on) { q_.wordAudioEnabledProvider.set(on); }
-    QString glossLang() const { return q_.glossLangProvider.get(); }
     VerseListModel* navHistory() { return &history_; }
 
     // Visits a verse (a jump request and a history entry); a verse that does
@@ -88,13 +88,8 @@ Q_SIGNALS:
     void mushafLayoutChanged();
     void quranScriptChanged();
     void fontScaleChanged();
-    void selectedTranslationsChanged();
-    void tafsirKeyChanged();
-    void wordAudioEnabledChanged();
-    void glossLangChanged();
 
 private:
-    QuranProviders& q_;
     VerseListModel history_;
 };
 

@@ -15,7 +15,7 @@ namespace kalimor {
 class TabListModel : public QAbstractListModel {
     Q_OBJECT
     QML_ELEMENT
-    QML_UNCREATABLE("Tab lists come from the Workspace singleton")
+    QML_UNCREATABLE("Tab lists come from the Tabs and SplitColumns singletons")
     Q_PROPERTY(int count READ count NOTIFY countChanged)
 
 public:

@@ -1,0 +1,16 @@
+#include "app/ui/list/record_list_model.h"
+
+namespace kalimor {
+
+void RecordListModel::watch(CellSignal* counter)
+{
+    connect(counter, &CellSignal::changed, this, &RecordListModel::reload);
+}
+
+void RecordListModel::reload()
+{
+    if (atEdgeVoid("list reload", [this] { load(); }))
+        Q_EMIT reloaded();
+}
+
+} // namespace kalimor

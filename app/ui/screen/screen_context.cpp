@@ -1,0 +1,33 @@
+#include "app/ui/screen/screen_context.h"
+
+#include "app/data/data_providers.h"
+#include "app/platform/service_registry.h"
+
+namespace kalimor {
+
+ScreenContext::ScreenContext(Parts parts, QObject* parent) : QObject(parent), parts_(std::move(parts))
+{
+    parts_.data.repoProviderSafe.onChanged(this, [this] { Q_EMIT readyChanged(); });
+}
+
+bool ScreenContext::ready() const
+{
+    return parts_.data.repoProviderSafe.get() != nullptr;
+}
+
+Repo& ScreenContext::repo() const
+{
+    return parts_.data.repoProvider.get();
+}
+
+SaveDialog& ScreenContext::saveDialog() const
+{
+    return parts_.services.saveDialog();
+}
+
+AudioPlayerFactory& ScreenContext::audioPlayers() const
+{
+    return parts_.services.audioPlayers();
+}
+
+} // namespace kalimor

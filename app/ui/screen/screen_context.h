@@ -1,0 +1,77 @@
+#pragma once
+
+// What a screen controller may reach, handed over once by the composition
+// root: the Repo (once the databases are open), the reading and workspace
+// cells, the one writer of user data, the account, and the platform services
+// a screen uses. Never the whole container: a screen that needs more asks for
+// it here, where the dependency shows.
+
+#include <QObject>
+
+#include <functional>
+#include <QtQml/qqmlregistration.h>
+
+#include "app/core/qml_preset.h"
+
+class QQmlEngine;
+class QJSEngine;
+
+namespace kalimor {
+
+class AccountNotifier;
+class AudioPlayerFactory;
+class DataProviders;
+class QuranProviders;
+class Repo;
+class SaveDialog;
+class ServiceRegistry;
+class UserData;
+class WorkspaceProviders;
+struct AudioHosts;
+
+class ScreenContext : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+    // Whether the databases are open, so that `repo()` answers.
+    Q_PROPERTY(bool ready READ ready NOTIFY readyChanged)
+
+public:
+    struct Parts {
+        DataProviders& data;
+        QuranProviders& quran;
+        WorkspaceProviders& workspace;
+        UserData& userData;
+        // Only the save dialog and the audio players are handed out; a
+        // service the host did not register fails when it is first asked for.
+        const ServiceRegistry& services;
+        const AudioHosts& audioHosts;
+        // Made on first use (it may start a server session); absent in tests
+        // that have no account.
+        std::function<AccountNotifier*()> account;
+    };
+
+    explicit ScreenContext(Parts parts, QObject* parent = nullptr);
+
+    static ScreenContext* create(QQmlEngine*, QJSEngine*) { return QmlPreset<ScreenContext>::take(); }
+
+    bool ready() const;
+    // The one Repo; throws while the databases are not open (callers are
+    // screens, which catch at their edge).
+    Repo& repo() const;
+    QuranProviders& quran() const { return parts_.quran; }
+    WorkspaceProviders& workspace() const { return parts_.workspace; }
+    UserData& userData() const { return parts_.userData; }
+    SaveDialog& saveDialog() const;
+    AudioPlayerFactory& audioPlayers() const;
+    const AudioHosts& audioHosts() const { return parts_.audioHosts; }
+    AccountNotifier* account() const { return parts_.account ? parts_.account() : nullptr; }
+
+Q_SIGNALS:
+    void readyChanged();
+
+private:
+    Parts parts_;
+};
+
+} // namespace kalimor

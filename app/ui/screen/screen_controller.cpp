@@ -1,0 +1,34 @@
+#include "app/ui/screen/screen_controller.h"
+
+#include "app/core/edge.h"
+
+namespace kalimor {
+
+ScreenController::ScreenController(QObject* parent) : QObject(parent) {}
+
+void ScreenController::setContext(ScreenContext* context)
+{
+    if (context_ == context)
+        return;
+    disconnect(readyLink_);
+    context_ = context;
+    if (context_)
+        readyLink_ = connect(context_, &ScreenContext::readyChanged, this, &ScreenController::requestRefresh);
+    Q_EMIT contextChanged();
+    requestRefresh();
+}
+
+void ScreenController::componentComplete()
+{
+    complete_ = true;
+    requestRefresh();
+}
+
+void ScreenController::requestRefresh()
+{
+    if (!complete_ || !context_)
+        return;
+    atEdgeVoid(metaObject()->className(), [this] { refresh(); });
+}
+
+} // namespace kalimor
