@@ -1,0 +1,1 @@
+kalimor_add_test(screen_controller_test ${CMAKE_CURRENT_LIST_DIR}/screen_controller_test.cpp)
