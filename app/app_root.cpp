@@ -6,7 +6,6 @@
 
 #include "app/core/qml_preset.h"
 #include "app/features/startup/bootstrap.h"
-#include "app/main.h"
 #include "app/state/account/account.h"
 #include "app/state/account/account_provider.h"
 #include "app/state/providers.h"
@@ -100,7 +99,7 @@ bool AppRoot::show(QQuickView& view)
     view_ = &view;
     view.engine()->addImportPath(QStringLiteral("qrc:/qt/qml"));
     view.setResizeMode(QQuickView::SizeRootObjectToView);
-    view.setSource(QUrl(QString::fromLatin1(rootViewUrl())));
+    view.setSource(QUrl(QString::fromLatin1(kRootViewUrl)));
     if (view.status() == QQuickView::Error) {
         for (const auto& e : view.errors())
             qCritical().noquote() << e.toString();

@@ -17,7 +17,7 @@ namespace kalimor {
 
 const char* rootViewUrl()
 {
-    return "qrc:/qt/qml/Kalimor/KalimorApp.qml";
+    return AppRoot::kRootViewUrl;
 }
 
 std::unique_ptr<AppRoot> appMain(QQuickView& view, ServiceRegistry& services)
