@@ -26,6 +26,7 @@ AppRoot::AppRoot(std::unique_ptr<Providers> providers) : providers_(std::move(pr
     AccountProvider& account = p.accountProvider;
     screenContext_ = std::make_unique<ScreenContext>(ScreenContext::Parts{
         p.data,
+        p.appThemeProvider,
         p.quran,
         p.workspace,
         p.userData,

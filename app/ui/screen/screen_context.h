@@ -11,7 +11,9 @@
 #include <functional>
 #include <QtQml/qqmlregistration.h>
 
+#include "app/core/cell.h"
 #include "app/core/qml_preset.h"
+#include "app/theme/app_theme.h"
 
 class QQmlEngine;
 class QJSEngine;
@@ -39,6 +41,7 @@ class ScreenContext : public QObject {
 public:
     struct Parts {
         DataProviders& data;
+        Cell<AppTheme>& appTheme;
         QuranProviders& quran;
         WorkspaceProviders& workspace;
         UserData& userData;
@@ -59,6 +62,7 @@ public:
     // The one Repo; throws while the databases are not open (callers are
     // screens, which catch at their edge).
     Repo& repo() const;
+    Cell<AppTheme>& appTheme() const { return parts_.appTheme; }
     QuranProviders& quran() const { return parts_.quran; }
     WorkspaceProviders& workspace() const { return parts_.workspace; }
     UserData& userData() const { return parts_.userData; }
