@@ -3,6 +3,7 @@
 #include <QJsonArray>
 #include <QJsonValue>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -128,11 +129,15 @@ std::optional<double> realOf(const std::optional<QJsonValue>& v)
 }
 
 // A scale or a width: zero or less would lay nothing out, so a damaged record
-// that holds one gives the default instead.
-std::optional<double> positiveRealOf(const std::optional<QJsonValue>& v)
+// that holds one gives the default instead. Any other value is held to the
+// range the controls can set: a huge pane width would squeeze the centre
+// column to nothing.
+std::optional<double> boundedRealOf(const std::optional<QJsonValue>& v, double min, double max)
 {
     const std::optional<double> d = realOf(v);
-    return d && *d > 0 ? d : std::nullopt;
+    if (!d || !(*d > 0))
+        return std::nullopt;
+    return std::clamp(*d, min, max);
 }
 
 std::optional<QString> textField(const std::optional<QJsonObject>& record, const char* key)
@@ -259,7 +264,7 @@ QuranStart restoredQuranStart(const std::optional<QJsonObject>& record)
         return start;
     start.script = restoredScript(record);
     start.layout = restoredLayout(record);
-    start.fontScale = positiveRealOf(field(record, "fontScale"));
+    start.fontScale = boundedRealOf(field(record, "fontScale"), kMinFontScale, kMaxFontScale);
     if (const auto v = field(record, "wordAudio"); v && v->isBool())
         start.wordAudioEnabled = v->toBool();
     start.translations = textsFrom(field(record, "translations"));
@@ -276,8 +281,8 @@ WorkspaceStart restoredWorkspaceStart(const std::optional<QJsonObject>& record)
     if (!tabs.isEmpty())
         start.tabs.initialTabs = tabs;
     start.tabs.initialActiveId = textField(record, "activeId");
-    start.leftPaneWidth = positiveRealOf(field(record, "leftW"));
-    start.rightPaneWidth = positiveRealOf(field(record, "rightW"));
+    start.leftPaneWidth = boundedRealOf(field(record, "leftW"), kMinLeftPaneWidth, kMaxLeftPaneWidth);
+    start.rightPaneWidth = boundedRealOf(field(record, "rightW"), kMinRightPaneWidth, kMaxRightPaneWidth);
     start.contextMode = named(textField(record, "ctxMode"), &contextModeFromName).value_or(ContextMode::analyse);
     start.contextAyah = verseFrom(field(record, "ctxAyah"));
     return start;

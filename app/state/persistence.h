@@ -68,7 +68,8 @@ private:
 };
 
 // Values read back from a loaded record (or from nothing). Fields of the wrong
-// JSON type count as absent; numbers that index something are range-checked.
+// JSON type count as absent; numbers that index something are range-checked,
+// and the font scale and the pane widths are held to the controls' ranges.
 QList<WorkspaceTab> restoredTabs(const std::optional<QJsonObject>& record);
 MushafLayout restoredLayout(const std::optional<QJsonObject>& record);
 QuranScript restoredScript(const std::optional<QJsonObject>& record);

@@ -80,7 +80,7 @@ TEST(Persistence, RoundTripOfEverySavedField)
                                                   QStringLiteral("es_navio")});
         p.quran.tafsirKeyProvider.set(QStringLiteral("saadi \"ar\""));
         p.workspace.leftPaneWidthProvider.set(301.5);
-        p.workspace.rightPaneWidthProvider.set(280);
+        p.workspace.rightPaneWidthProvider.set(420);
         p.workspace.contextModeProvider.set(ContextMode::notes);
         p.workspace.contextAyahProvider.set(VerseRef{18, 110});
         p.workspace.tabsProvider.openBook(5, QStringLiteral("Riyad"), true);
@@ -104,7 +104,7 @@ TEST(Persistence, RoundTripOfEverySavedField)
               (QStringList{QStringLiteral("en_sahih"), QStringLiteral("de_morvaken"), QStringLiteral("es_navio")}));
     EXPECT_EQ(p.quran.tafsirKeyProvider.get(), QStringLiteral("saadi \"ar\""));
     EXPECT_DOUBLE_EQ(p.workspace.leftPaneWidthProvider.get(), 301.5);
-    EXPECT_DOUBLE_EQ(p.workspace.rightPaneWidthProvider.get(), 280.0);
+    EXPECT_DOUBLE_EQ(p.workspace.rightPaneWidthProvider.get(), 420.0);
     EXPECT_EQ(p.workspace.contextModeProvider.get(), ContextMode::notes);
     EXPECT_EQ(p.workspace.contextAyahProvider.get(), (VerseRef{18, 110}));
 
@@ -229,6 +229,41 @@ TEST(Persistence, FieldValuesAndTheirFallbacks)
         EXPECT_EQ(p.workspace.contextAyahProvider.get(), c.ctxAyah);
         EXPECT_EQ(p.quran.mushafLayoutProvider.get(), c.layout);
         EXPECT_EQ(p.quran.quranScriptProvider.get(), c.script);
+    }
+}
+
+TEST(Persistence, RestoredScaleAndPaneWidthsAreHeldToTheControlsRanges)
+{
+    struct Case {
+        const char* json;
+        double fontScale;
+        double leftW;
+        double rightW;
+    };
+    const Case cases[] = {
+        {R"({"fontScale":1e9})", 2.0, 248.0, 360.0},
+        {R"({"fontScale":0.1})", 0.8, 248.0, 360.0},
+        {R"({"fontScale":1.3})", 1.3, 248.0, 360.0},
+        {R"({"fontScale":2})", 2.0, 248.0, 360.0},
+        {R"({"leftW":1e9})", 1.0, 360.0, 360.0},
+        {R"({"leftW":120})", 1.0, 190.0, 360.0},
+        {R"({"leftW":200})", 1.0, 200.0, 360.0},
+        // Zero or less is damage, not a narrow pane: the default, not the minimum.
+        {R"({"leftW":-5})", 1.0, 248.0, 360.0},
+        {R"({"rightW":1e9})", 1.0, 248.0, 520.0},
+        {R"({"rightW":40})", 1.0, 248.0, 300.0},
+        {R"({"rightW":310})", 1.0, 248.0, 310.0},
+        {R"({"rightW":0})", 1.0, 248.0, 360.0},
+        {R"({"fontScale":50,"leftW":1,"rightW":5000})", 2.0, 190.0, 520.0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.json);
+        test::MemoryPreferenceStore store;
+        store.values[QStringLiteral("workspace.v1")] = QString::fromUtf8(c.json);
+        AppRun run(store);
+        EXPECT_DOUBLE_EQ(run.p().quran.fontScaleProvider.get(), c.fontScale);
+        EXPECT_DOUBLE_EQ(run.p().workspace.leftPaneWidthProvider.get(), c.leftW);
+        EXPECT_DOUBLE_EQ(run.p().workspace.rightPaneWidthProvider.get(), c.rightW);
     }
 }
 
