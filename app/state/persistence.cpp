@@ -1,7 +1,9 @@
 #include "app/state/persistence.h"
 
+#include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonValue>
+#include <QTimer>
 
 #include <algorithm>
 #include <cmath>
@@ -310,8 +312,44 @@ WorkspaceRecord currentWorkspaceRecord(const Providers& p)
     return r;
 }
 
+PersistenceProviders::PersistenceProviders(const PersistenceStart& start)
+    : persistenceProvider(start.persistence), restoredStateProvider(start.restoredState)
+{
+}
+
+PersistenceProviders::~PersistenceProviders()
+{
+    flush();
+}
+
+void PersistenceProviders::changed()
+{
+    pending_ = true;
+    if (quiet_)
+        quiet_->start(); // restarts: the write waits for the last change
+}
+
+void PersistenceProviders::flush()
+{
+    const bool pending = pending_;
+    dropPending();
+    if (!pending)
+        return;
+    // A failed write is not retried; the previous record stays until the next one.
+    if (const std::optional<Persistence>& persistence = persistenceProvider.get())
+        persistence->save(latest_);
+}
+
+void PersistenceProviders::dropPending()
+{
+    pending_ = false;
+    if (quiet_)
+        quiet_->stop();
+}
+
 void persist(Providers& providers)
 {
+    providers.persistence.dropPending();
     const std::optional<Persistence>& persistence = providers.persistence.persistenceProvider.get();
     if (!persistence)
         return;
@@ -321,38 +359,67 @@ void persist(Providers& providers)
 quint64 setupPersistence(Providers& providers)
 {
     PersistenceProviders& self = providers.persistence;
-    // The old set goes before the new one exists, so no change is written twice.
+    // The old set goes before the new one exists, so no change is counted
+    // twice; a write the old set left pending stays pending.
     self.listeners_.clear();
     ++self.generation_;
+    self.latest_ = currentWorkspaceRecord(providers);
 
-    auto on = [&providers](auto& cell) {
-        return cell.listen([&providers](const auto&, const auto&) { persist(providers); });
+    if (!self.quiet_) {
+        self.quiet_ = std::make_unique<QTimer>();
+        self.quiet_->setSingleShot(true);
+        self.quiet_->setInterval(PersistenceProviders::kQuietMs);
+        QObject::connect(self.quiet_.get(), &QTimer::timeout, self.quiet_.get(), [&self] { self.flush(); });
+        // Quitting does not wait for the quiet time.
+        if (QCoreApplication* app = QCoreApplication::instance())
+            QObject::connect(app, &QCoreApplication::aboutToQuit, self.quiet_.get(), [&self] { self.flush(); });
+    }
+
+    // Each listener copies its cell's new value into the record and restarts
+    // the quiet time; the record is serialised only when that ends.
+    auto on = [&self](auto& cell, auto keep) {
+        return cell.listen([&self, keep](const auto&, const auto& next) {
+            keep(self.latest_, next);
+            self.changed();
+        });
     };
     QuranProviders& q = providers.quran;
     WorkspaceProviders& w = providers.workspace;
     auto& set = self.listeners_;
     set.reserve(13);
-    set.push_back(on(providers.appThemeProvider));
-    set.push_back(on(q.quranScriptProvider));
-    set.push_back(on(q.mushafLayoutProvider));
-    set.push_back(on(q.fontScaleProvider));
-    set.push_back(on(q.wordAudioEnabledProvider));
-    set.push_back(on(q.selectedTranslationsProvider));
-    set.push_back(on(q.tafsirKeyProvider));
-    set.push_back(on(w.leftPaneWidthProvider));
-    set.push_back(on(w.rightPaneWidthProvider));
-    set.push_back(on(w.contextModeProvider));
-    set.push_back(on(w.contextAyahProvider));
-    set.push_back(on(w.tabsProvider.cell()));
-    set.push_back(on(w.splitTabsProvider));
+    set.push_back(on(providers.appThemeProvider, [](WorkspaceRecord& r, AppTheme v) { r.theme = v; }));
+    set.push_back(on(q.quranScriptProvider, [](WorkspaceRecord& r, QuranScript v) { r.script = v; }));
+    set.push_back(on(q.mushafLayoutProvider, [](WorkspaceRecord& r, MushafLayout v) { r.layout = v; }));
+    set.push_back(on(q.fontScaleProvider, [](WorkspaceRecord& r, double v) { r.fontScale = v; }));
+    set.push_back(on(q.wordAudioEnabledProvider, [](WorkspaceRecord& r, bool v) { r.wordAudio = v; }));
+    set.push_back(
+        on(q.selectedTranslationsProvider, [](WorkspaceRecord& r, const QStringList& v) { r.translations = v; }));
+    set.push_back(on(q.tafsirKeyProvider, [](WorkspaceRecord& r, const QString& v) { r.tafsirKey = v; }));
+    set.push_back(on(w.leftPaneWidthProvider, [](WorkspaceRecord& r, double v) { r.leftW = v; }));
+    set.push_back(on(w.rightPaneWidthProvider, [](WorkspaceRecord& r, double v) { r.rightW = v; }));
+    set.push_back(on(w.contextModeProvider, [](WorkspaceRecord& r, ContextMode v) { r.ctxMode = v; }));
+    set.push_back(
+        on(w.contextAyahProvider, [](WorkspaceRecord& r, const std::optional<VerseRef>& v) { r.ctxAyah = v; }));
+    set.push_back(on(w.tabsProvider.cell(), [](WorkspaceRecord& r, const TabsState& v) {
+        r.activeId = v.activeId;
+        r.tabs = v.tabs;
+    }));
+    set.push_back(on(w.splitTabsProvider, [](WorkspaceRecord& r, const QList<WorkspaceTab>& v) { r.splits = v; }));
     return self.generation_;
 }
 
 void endPersistence(Providers& providers, quint64 generation)
 {
     PersistenceProviders& self = providers.persistence;
-    if (generation == self.generation_)
-        self.listeners_.clear();
+    if (generation != self.generation_)
+        return;
+    self.listeners_.clear();
+    self.flush();
+}
+
+void flushPersistence(Providers& providers)
+{
+    providers.persistence.flush();
 }
 
 std::size_t persistenceListenerCount(const Providers& providers)
