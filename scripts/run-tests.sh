@@ -10,4 +10,8 @@ if [ -f "$BUILD/assets/db/quran.db" ]; then
   KALIMOR_BENCH_DB_DIR="$BUILD/assets/db" "$BUILD/bin/search_bench" --benchmark_min_time=0.05 \
     --benchmark_repetitions=3 --benchmark_report_aggregates_only=true 2>&1 | grep -E '^(Benchmark|BM_.*_median)' || true
 fi
+# The UI thread's cost of 1,000 saved-cell changes, and of one write of the record.
+echo "== persistence benchmark"
+"$BUILD/bin/persistence_bench" --benchmark_min_time=0.05 --benchmark_repetitions=3 \
+  --benchmark_report_aggregates_only=true 2>&1 | grep -E '^(Benchmark|BM_.*_median)' || true
 dbus-run-session -- bash "$ROOT/scripts/with-keyring.sh" ctest --output-on-failure --parallel "$(nproc)"

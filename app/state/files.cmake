@@ -11,7 +11,6 @@ target_sources(App PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/account/api_client.h ${CMAKE_CURRENT_LIST_DIR}/account/api_client.cpp
     ${CMAKE_CURRENT_LIST_DIR}/account/secret_store.h ${CMAKE_CURRENT_LIST_DIR}/account/secret_store.cpp
     ${CMAKE_CURRENT_LIST_DIR}/account/auth_repository.h ${CMAKE_CURRENT_LIST_DIR}/account/auth_repository.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/account/local_logins.h ${CMAKE_CURRENT_LIST_DIR}/account/local_logins.cpp
     ${CMAKE_CURRENT_LIST_DIR}/account/account.h ${CMAKE_CURRENT_LIST_DIR}/account/account.cpp
     ${CMAKE_CURRENT_LIST_DIR}/account/account_provider.h ${CMAKE_CURRENT_LIST_DIR}/account/account_provider.cpp
     ${CMAKE_CURRENT_LIST_DIR}/qml/verse_list_model.h ${CMAKE_CURRENT_LIST_DIR}/qml/verse_list_model.cpp

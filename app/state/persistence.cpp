@@ -1,8 +1,11 @@
 #include "app/state/persistence.h"
 
+#include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonValue>
+#include <QTimer>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -128,11 +131,15 @@ std::optional<double> realOf(const std::optional<QJsonValue>& v)
 }
 
 // A scale or a width: zero or less would lay nothing out, so a damaged record
-// that holds one gives the default instead.
-std::optional<double> positiveRealOf(const std::optional<QJsonValue>& v)
+// that holds one gives the default instead. Any other value is held to the
+// range the controls can set: a huge pane width would squeeze the centre
+// column to nothing.
+std::optional<double> boundedRealOf(const std::optional<QJsonValue>& v, double min, double max)
 {
     const std::optional<double> d = realOf(v);
-    return d && *d > 0 ? d : std::nullopt;
+    if (!d || !(*d > 0))
+        return std::nullopt;
+    return std::clamp(*d, min, max);
 }
 
 std::optional<QString> textField(const std::optional<QJsonObject>& record, const char* key)
@@ -259,7 +266,7 @@ QuranStart restoredQuranStart(const std::optional<QJsonObject>& record)
         return start;
     start.script = restoredScript(record);
     start.layout = restoredLayout(record);
-    start.fontScale = positiveRealOf(field(record, "fontScale"));
+    start.fontScale = boundedRealOf(field(record, "fontScale"), kMinFontScale, kMaxFontScale);
     if (const auto v = field(record, "wordAudio"); v && v->isBool())
         start.wordAudioEnabled = v->toBool();
     start.translations = textsFrom(field(record, "translations"));
@@ -276,8 +283,8 @@ WorkspaceStart restoredWorkspaceStart(const std::optional<QJsonObject>& record)
     if (!tabs.isEmpty())
         start.tabs.initialTabs = tabs;
     start.tabs.initialActiveId = textField(record, "activeId");
-    start.leftPaneWidth = positiveRealOf(field(record, "leftW"));
-    start.rightPaneWidth = positiveRealOf(field(record, "rightW"));
+    start.leftPaneWidth = boundedRealOf(field(record, "leftW"), kMinLeftPaneWidth, kMaxLeftPaneWidth);
+    start.rightPaneWidth = boundedRealOf(field(record, "rightW"), kMinRightPaneWidth, kMaxRightPaneWidth);
     start.contextMode = named(textField(record, "ctxMode"), &contextModeFromName).value_or(ContextMode::analyse);
     start.contextAyah = verseFrom(field(record, "ctxAyah"));
     return start;
@@ -305,8 +312,44 @@ WorkspaceRecord currentWorkspaceRecord(const Providers& p)
     return r;
 }
 
+PersistenceProviders::PersistenceProviders(const PersistenceStart& start)
+    : persistenceProvider(start.persistence), restoredStateProvider(start.restoredState)
+{
+}
+
+PersistenceProviders::~PersistenceProviders()
+{
+    flush();
+}
+
+void PersistenceProviders::changed()
+{
+    pending_ = true;
+    if (quiet_)
+        quiet_->start(); // restarts: the write waits for the last change
+}
+
+void PersistenceProviders::flush()
+{
+    const bool pending = pending_;
+    dropPending();
+    if (!pending)
+        return;
+    // A failed write is not retried; the previous record stays until the next one.
+    if (const std::optional<Persistence>& persistence = persistenceProvider.get())
+        persistence->save(latest_);
+}
+
+void PersistenceProviders::dropPending()
+{
+    pending_ = false;
+    if (quiet_)
+        quiet_->stop();
+}
+
 void persist(Providers& providers)
 {
+    providers.persistence.dropPending();
     const std::optional<Persistence>& persistence = providers.persistence.persistenceProvider.get();
     if (!persistence)
         return;
@@ -316,38 +359,67 @@ void persist(Providers& providers)
 quint64 setupPersistence(Providers& providers)
 {
     PersistenceProviders& self = providers.persistence;
-    // The old set goes before the new one exists, so no change is written twice.
+    // The old set goes before the new one exists, so no change is counted
+    // twice; a write the old set left pending stays pending.
     self.listeners_.clear();
     ++self.generation_;
+    self.latest_ = currentWorkspaceRecord(providers);
 
-    auto on = [&providers](auto& cell) {
-        return cell.listen([&providers](const auto&, const auto&) { persist(providers); });
+    if (!self.quiet_) {
+        self.quiet_ = std::make_unique<QTimer>();
+        self.quiet_->setSingleShot(true);
+        self.quiet_->setInterval(PersistenceProviders::kQuietMs);
+        QObject::connect(self.quiet_.get(), &QTimer::timeout, self.quiet_.get(), [&self] { self.flush(); });
+        // Quitting does not wait for the quiet time.
+        if (QCoreApplication* app = QCoreApplication::instance())
+            QObject::connect(app, &QCoreApplication::aboutToQuit, self.quiet_.get(), [&self] { self.flush(); });
+    }
+
+    // Each listener copies its cell's new value into the record and restarts
+    // the quiet time; the record is serialised only when that ends.
+    auto on = [&self](auto& cell, auto keep) {
+        return cell.listen([&self, keep](const auto&, const auto& next) {
+            keep(self.latest_, next);
+            self.changed();
+        });
     };
     QuranProviders& q = providers.quran;
     WorkspaceProviders& w = providers.workspace;
     auto& set = self.listeners_;
     set.reserve(13);
-    set.push_back(on(providers.appThemeProvider));
-    set.push_back(on(q.quranScriptProvider));
-    set.push_back(on(q.mushafLayoutProvider));
-    set.push_back(on(q.fontScaleProvider));
-    set.push_back(on(q.wordAudioEnabledProvider));
-    set.push_back(on(q.selectedTranslationsProvider));
-    set.push_back(on(q.tafsirKeyProvider));
-    set.push_back(on(w.leftPaneWidthProvider));
-    set.push_back(on(w.rightPaneWidthProvider));
-    set.push_back(on(w.contextModeProvider));
-    set.push_back(on(w.contextAyahProvider));
-    set.push_back(on(w.tabsProvider.cell()));
-    set.push_back(on(w.splitTabsProvider));
+    set.push_back(on(providers.appThemeProvider, [](WorkspaceRecord& r, AppTheme v) { r.theme = v; }));
+    set.push_back(on(q.quranScriptProvider, [](WorkspaceRecord& r, QuranScript v) { r.script = v; }));
+    set.push_back(on(q.mushafLayoutProvider, [](WorkspaceRecord& r, MushafLayout v) { r.layout = v; }));
+    set.push_back(on(q.fontScaleProvider, [](WorkspaceRecord& r, double v) { r.fontScale = v; }));
+    set.push_back(on(q.wordAudioEnabledProvider, [](WorkspaceRecord& r, bool v) { r.wordAudio = v; }));
+    set.push_back(
+        on(q.selectedTranslationsProvider, [](WorkspaceRecord& r, const QStringList& v) { r.translations = v; }));
+    set.push_back(on(q.tafsirKeyProvider, [](WorkspaceRecord& r, const QString& v) { r.tafsirKey = v; }));
+    set.push_back(on(w.leftPaneWidthProvider, [](WorkspaceRecord& r, double v) { r.leftW = v; }));
+    set.push_back(on(w.rightPaneWidthProvider, [](WorkspaceRecord& r, double v) { r.rightW = v; }));
+    set.push_back(on(w.contextModeProvider, [](WorkspaceRecord& r, ContextMode v) { r.ctxMode = v; }));
+    set.push_back(
+        on(w.contextAyahProvider, [](WorkspaceRecord& r, const std::optional<VerseRef>& v) { r.ctxAyah = v; }));
+    set.push_back(on(w.tabsProvider.cell(), [](WorkspaceRecord& r, const TabsState& v) {
+        r.activeId = v.activeId;
+        r.tabs = v.tabs;
+    }));
+    set.push_back(on(w.splitTabsProvider, [](WorkspaceRecord& r, const QList<WorkspaceTab>& v) { r.splits = v; }));
     return self.generation_;
 }
 
 void endPersistence(Providers& providers, quint64 generation)
 {
     PersistenceProviders& self = providers.persistence;
-    if (generation == self.generation_)
-        self.listeners_.clear();
+    if (generation != self.generation_)
+        return;
+    self.listeners_.clear();
+    self.flush();
+}
+
+void flushPersistence(Providers& providers)
+{
+    providers.persistence.flush();
 }
 
 std::size_t persistenceListenerCount(const Providers& providers)

@@ -1,14 +1,15 @@
 #pragma once
 
 // The saved workspace: one JSON record under "workspace.v1" in the preference
-// store, written whole whenever one of thirteen cells changes while the shell
-// is shown, and read once at start to give the cells their start values.
+// store, written whole shortly after one of thirteen cells changes while the
+// shell is shown, and read once at start to give the cells their start values.
 
 #include <QJsonObject>
 #include <QList>
 #include <QString>
 #include <QStringList>
 
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -17,6 +18,8 @@
 #include "app/state/quran_providers.h"
 #include "app/state/workspace_providers.h"
 #include "app/platform/services.h"
+
+class QTimer;
 
 namespace kalimor {
 
@@ -68,7 +71,8 @@ private:
 };
 
 // Values read back from a loaded record (or from nothing). Fields of the wrong
-// JSON type count as absent; numbers that index something are range-checked.
+// JSON type count as absent; numbers that index something are range-checked,
+// and the font scale and the pane widths are held to the controls' ranges.
 QList<WorkspaceTab> restoredTabs(const std::optional<QJsonObject>& record);
 MushafLayout restoredLayout(const std::optional<QJsonObject>& record);
 QuranScript restoredScript(const std::optional<QJsonObject>& record);
@@ -85,12 +89,20 @@ struct PersistenceStart {
 };
 
 // What start-up read, and the listener set that keeps the record current.
+//
+// A change does not write at once: it restarts a short quiet time, and the
+// record is written once when the saved cells have been still that long. A
+// pane drag or a run of verse steps is one write (and one sync of the desktop
+// store), not one per step. A pending write is made at once when the set
+// ends, when the application is about to quit, on `flushPersistence`, and
+// when this object is destroyed, so a normal quit loses nothing.
 class PersistenceProviders {
 public:
-    explicit PersistenceProviders(const PersistenceStart& start = {})
-        : persistenceProvider(start.persistence), restoredStateProvider(start.restoredState)
-    {
-    }
+    // How long the saved cells must be still before the record is written.
+    static constexpr int kQuietMs = 300;
+
+    explicit PersistenceProviders(const PersistenceStart& start = {});
+    ~PersistenceProviders();
     PersistenceProviders(const PersistenceProviders&) = delete;
     PersistenceProviders& operator=(const PersistenceProviders&) = delete;
 
@@ -103,26 +115,43 @@ private:
     friend quint64 setupPersistence(Providers& providers);
     friend void endPersistence(Providers& providers, quint64 generation);
     friend std::size_t persistenceListenerCount(const Providers& providers);
+    friend void flushPersistence(Providers& providers);
+    friend void persist(Providers& providers);
+
+    void changed();
+    void flush();
+    void dropPending();
 
     std::vector<Subscription> listeners_;
     quint64 generation_ = 0;
+    // The saved cells' latest values, kept by the listeners (one implicitly
+    // shared value copied per change), so that a pending write can still be
+    // made while the container is taken apart and its other cells are gone.
+    WorkspaceRecord latest_;
+    bool pending_ = false;
+    // Made by the first `setupPersistence`, when the event loop exists.
+    std::unique_ptr<QTimer> quiet_;
 };
 
-// Registers the thirteen listeners that rewrite the record on every change,
+// Registers the thirteen listeners that rewrite the record after a change,
 // replacing the set of any earlier call, so at most one set is active. No
 // write happens at registration. Returns the set's generation for
 // `endPersistence`.
 quint64 setupPersistence(Providers& providers);
-// Ends the set of `generation` (the shell was taken down). A set that a later
-// call has already replaced is left alone, so a new build's listeners survive
-// the old build's teardown in either order.
+// Ends the set of `generation` (the shell was taken down), writing a pending
+// change first. A set that a later call has already replaced is left alone,
+// so a new build's listeners survive the old build's teardown in either order.
 void endPersistence(Providers& providers, quint64 generation);
+// Writes a change still waiting for its quiet time now; nothing when none
+// waits. For the composition root, before it takes the container down.
+void flushPersistence(Providers& providers);
 // How many persistence listeners are registered (0 or 13).
 std::size_t persistenceListenerCount(const Providers& providers);
 
 // The values of the thirteen cells as one record.
 WorkspaceRecord currentWorkspaceRecord(const Providers& providers);
-// Writes the whole record now; nothing when there is no `Persistence`.
+// Writes the whole record now, which settles any pending write; nothing when
+// there is no `Persistence`.
 void persist(Providers& providers);
 
 } // namespace kalimor

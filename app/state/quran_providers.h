@@ -113,6 +113,11 @@ private:
     Cell<QList<VerseRef>> state_;
 };
 
+// The widest range of the font scale any control offers; a restored scale is
+// held to it.
+inline constexpr double kMinFontScale = 0.8;
+inline constexpr double kMaxFontScale = 2.0;
+
 inline const QString kDefaultTafsirKey = QStringLiteral("sundrel_en");
 inline const QStringList kDefaultTranslations = {QStringLiteral("de_morvaken"), QStringLiteral("en_sahih")};
 

@@ -51,7 +51,9 @@ QString number(const std::optional<int>& n)
 }
 
 // Appends a column and keeps one width per column plus the main column's;
-// widths that drifted out of step start over at equal shares.
+// widths that drifted out of step start over at equal shares. The widths grow
+// first, so that a view building the new column when the column list changes
+// already finds its share.
 void appendSplit(Cell<QList<WorkspaceTab>>& splitTabs, Cell<QList<double>>& splitFlex, const WorkspaceTab& tab)
 {
     const qsizetype oldCount = splitTabs.get().size();
@@ -61,8 +63,8 @@ void appendSplit(Cell<QList<WorkspaceTab>>& splitTabs, Cell<QList<double>>& spli
     if (flex.size() != oldCount + 1)
         flex = QList<double>(oldCount + 1, 1.0);
     flex.append(1.0);
-    splitTabs.set(std::move(tabs));
     splitFlex.set(std::move(flex));
+    splitTabs.set(std::move(tabs));
 }
 
 // The tafsir tab as both the strip and a split column open it.
@@ -400,6 +402,8 @@ void removeSplitColumn(WorkspaceProviders& workspace, int index)
         flex.removeAt(index + 1);
     if (tabs.isEmpty())
         flex = {1.0};
+    // The column goes before its width, so no listener of either cell sees a
+    // column without one.
     workspace.splitTabsProvider.set(std::move(tabs));
     workspace.splitFlexProvider.set(std::move(flex));
 }

@@ -79,6 +79,12 @@ public:
 // At most this many split columns stand beside the main column.
 inline constexpr int kMaxSplitColumns = 3;
 
+// The ranges of the side panes' drag handles; a restored width is held to them.
+inline constexpr double kMinLeftPaneWidth = 190.0;
+inline constexpr double kMaxLeftPaneWidth = 360.0;
+inline constexpr double kMinRightPaneWidth = 300.0;
+inline constexpr double kMaxRightPaneWidth = 520.0;
+
 // The tabs a start-up restores. Given once by the composition root; read only
 // when the tab model is built.
 struct StartTabs {

@@ -304,9 +304,11 @@ TEST_F(HomeFixture, TheShownShellKeepsTheSavedWorkspaceCurrent)
     ASSERT_EQ(settledPage(bootstrap), Bootstrap::Shell);
     ASSERT_TRUE(waitUntil([&] { return persistenceListenerCount(app->providers()) == 13; }));
 
+    // Written once the cells have been still for the quiet time.
     app->providers().workspace.contextAyahProvider.set(VerseRef{2, 255});
-    const QString saved = app->preferences().getString(QStringLiteral("workspace.v1")).value_or(QString());
-    EXPECT_TRUE(saved.contains(QStringLiteral("\"ctxAyah\":[2,255]"))) << saved.toStdString();
+    const auto saved = [&] { return app->preferences().getString(QStringLiteral("workspace.v1")).value_or(QString()); };
+    EXPECT_TRUE(waitUntil([&] { return saved().contains(QStringLiteral("\"ctxAyah\":[2,255]")); }))
+        << saved().toStdString();
 
     // Signing out takes the shell down and its listeners with it.
     app->providers().accountProvider.notifier().resetAll();

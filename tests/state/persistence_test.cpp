@@ -1,13 +1,17 @@
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 #include "app/state/providers.h"
 #include "app/state/persistence.h"
+#include "tests/state/account/await_outcome.h"
 #include "tests/support/memory_preferences.h"
 
 using namespace kalimor;
@@ -46,6 +50,7 @@ TEST(Persistence, FreshRecordAfterOpeningAQuranTabHoldsEveryKeyInOrder)
     AppRun run(store);
     setupPersistence(run.p());
     run.p().workspace.tabsProvider.openQuran(1, QStringLiteral("Al-Fatiha"));
+    flushPersistence(run.p());
     const QString id = run.p().workspace.tabsProvider.get().activeId;
     const QString expected =
         QStringLiteral(
@@ -59,8 +64,10 @@ TEST(Persistence, FreshRecordAfterOpeningAQuranTabHoldsEveryKeyInOrder)
     EXPECT_EQ(store.values.value(QStringLiteral("workspace.v1")).toString(), expected);
 
     run.p().workspace.contextAyahProvider.set(VerseRef{2, 255});
+    flushPersistence(run.p());
     EXPECT_EQ(stored(store).value(QStringLiteral("ctxAyah")).toArray(), (QJsonArray{2, 255}));
     run.p().workspace.contextAyahProvider.set(std::nullopt);
+    flushPersistence(run.p());
     EXPECT_TRUE(stored(store).value(QStringLiteral("ctxAyah")).isNull());
 }
 
@@ -80,7 +87,7 @@ TEST(Persistence, RoundTripOfEverySavedField)
                                                   QStringLiteral("es_navio")});
         p.quran.tafsirKeyProvider.set(QStringLiteral("saadi \"ar\""));
         p.workspace.leftPaneWidthProvider.set(301.5);
-        p.workspace.rightPaneWidthProvider.set(280);
+        p.workspace.rightPaneWidthProvider.set(420);
         p.workspace.contextModeProvider.set(ContextMode::notes);
         p.workspace.contextAyahProvider.set(VerseRef{18, 110});
         p.workspace.tabsProvider.openBook(5, QStringLiteral("Riyad"), true);
@@ -90,6 +97,7 @@ TEST(Persistence, RoundTripOfEverySavedField)
         p.workspace.tabsProvider.activate(p.workspace.tabsProvider.get().tabs[2].id);
         WorkspaceTab split = p.workspace.tabsProvider.get().tabs[2];
         addSplitColumn(p.workspace, split);
+        // No flush: taking the container down writes what is pending.
     }
     const QList<WorkspaceTab> savedTabs = restoredTabs(stored(store));
 
@@ -104,7 +112,7 @@ TEST(Persistence, RoundTripOfEverySavedField)
               (QStringList{QStringLiteral("en_sahih"), QStringLiteral("de_morvaken"), QStringLiteral("es_navio")}));
     EXPECT_EQ(p.quran.tafsirKeyProvider.get(), QStringLiteral("saadi \"ar\""));
     EXPECT_DOUBLE_EQ(p.workspace.leftPaneWidthProvider.get(), 301.5);
-    EXPECT_DOUBLE_EQ(p.workspace.rightPaneWidthProvider.get(), 280.0);
+    EXPECT_DOUBLE_EQ(p.workspace.rightPaneWidthProvider.get(), 420.0);
     EXPECT_EQ(p.workspace.contextModeProvider.get(), ContextMode::notes);
     EXPECT_EQ(p.workspace.contextAyahProvider.get(), (VerseRef{18, 110}));
 
@@ -232,6 +240,41 @@ TEST(Persistence, FieldValuesAndTheirFallbacks)
     }
 }
 
+TEST(Persistence, RestoredScaleAndPaneWidthsAreHeldToTheControlsRanges)
+{
+    struct Case {
+        const char* json;
+        double fontScale;
+        double leftW;
+        double rightW;
+    };
+    const Case cases[] = {
+        {R"({"fontScale":1e9})", 2.0, 248.0, 360.0},
+        {R"({"fontScale":0.1})", 0.8, 248.0, 360.0},
+        {R"({"fontScale":1.3})", 1.3, 248.0, 360.0},
+        {R"({"fontScale":2})", 2.0, 248.0, 360.0},
+        {R"({"leftW":1e9})", 1.0, 360.0, 360.0},
+        {R"({"leftW":120})", 1.0, 190.0, 360.0},
+        {R"({"leftW":200})", 1.0, 200.0, 360.0},
+        // Zero or less is damage, not a narrow pane: the default, not the minimum.
+        {R"({"leftW":-5})", 1.0, 248.0, 360.0},
+        {R"({"rightW":1e9})", 1.0, 248.0, 520.0},
+        {R"({"rightW":40})", 1.0, 248.0, 300.0},
+        {R"({"rightW":310})", 1.0, 248.0, 310.0},
+        {R"({"rightW":0})", 1.0, 248.0, 360.0},
+        {R"({"fontScale":50,"leftW":1,"rightW":5000})", 2.0, 190.0, 520.0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.json);
+        test::MemoryPreferenceStore store;
+        store.values[QStringLiteral("workspace.v1")] = QString::fromUtf8(c.json);
+        AppRun run(store);
+        EXPECT_DOUBLE_EQ(run.p().quran.fontScaleProvider.get(), c.fontScale);
+        EXPECT_DOUBLE_EQ(run.p().workspace.leftPaneWidthProvider.get(), c.leftW);
+        EXPECT_DOUBLE_EQ(run.p().workspace.rightPaneWidthProvider.get(), c.rightW);
+    }
+}
+
 TEST(Persistence, StoredTabFieldsAreTypeAndRangeChecked)
 {
     const QJsonObject record = QJsonDocument::fromJson(R"({"tabs":[
@@ -271,6 +314,7 @@ TEST(Persistence, NothingIsWrittenBeforeSetupAndASecondSetupDoesNotDoubleWrites)
 
     // The next change writes the whole record, the earlier choices included.
     p.workspace.leftPaneWidthProvider.set(250);
+    flushPersistence(p);
     EXPECT_EQ(store.writes, 1);
     EXPECT_EQ(stored(store).value(QStringLiteral("theme")).toString(), QStringLiteral("light"));
     EXPECT_EQ(stored(store).value(QStringLiteral("fontScale")).toDouble(), 1.4);
@@ -278,47 +322,67 @@ TEST(Persistence, NothingIsWrittenBeforeSetupAndASecondSetupDoesNotDoubleWrites)
     const quint64 secondBuild = setupPersistence(p);
     EXPECT_EQ(persistenceListenerCount(p), 13u);
     p.workspace.tabsProvider.openRoots();
+    flushPersistence(p);
     EXPECT_EQ(store.writes, 2);
 
     // The first build's teardown leaves the second build's listeners in place.
     endPersistence(p, firstBuild);
     p.quran.tafsirKeyProvider.set(QStringLiteral("saadi"));
+    flushPersistence(p);
     EXPECT_EQ(store.writes, 3);
 
     endPersistence(p, secondBuild);
     EXPECT_EQ(persistenceListenerCount(p), 0u);
     p.quran.tafsirKeyProvider.set(QStringLiteral("muyassar"));
+    flushPersistence(p);
     EXPECT_EQ(store.writes, 3);
 }
 
-TEST(Persistence, EachOfTheThirteenCellsWritesOnceAndOthersDoNot)
+TEST(Persistence, EachOfTheThirteenCellsMakesAWriteAndOthersDoNot)
 {
+    struct Case {
+        const char* cell;
+        std::function<void(Providers&)> change;
+    };
+    const Case saved[] = {
+        {"theme", [](Providers& p) { p.appThemeProvider.set(AppTheme::system); }},
+        {"script", [](Providers& p) { p.quran.quranScriptProvider.set(QuranScript::indopak); }},
+        {"layout", [](Providers& p) { p.quran.mushafLayoutProvider.set(MushafLayout::translation); }},
+        {"font scale", [](Providers& p) { p.quran.fontScaleProvider.set(0.9); }},
+        {"word audio", [](Providers& p) { p.quran.wordAudioEnabledProvider.set(false); }},
+        {"translations", [](Providers& p) { p.quran.selectedTranslationsProvider.set({}); }},
+        {"tafsir", [](Providers& p) { p.quran.tafsirKeyProvider.set(QStringLiteral("k")); }},
+        {"left pane", [](Providers& p) { p.workspace.leftPaneWidthProvider.set(201); }},
+        {"right pane", [](Providers& p) { p.workspace.rightPaneWidthProvider.set(402); }},
+        {"context mode", [](Providers& p) { p.workspace.contextModeProvider.set(ContextMode::tafsir); }},
+        {"context verse", [](Providers& p) { p.workspace.contextAyahProvider.set(VerseRef{1, 1}); }},
+        {"tabs", [](Providers& p) { p.workspace.tabsProvider.openNotes(); }},
+        {"split columns",
+         [](Providers& p) { addSplitColumn(p.workspace, p.workspace.tabsProvider.get().tabs.front()); }},
+    };
     test::MemoryPreferenceStore store;
     AppRun run(store);
     Providers& p = run.p();
     setupPersistence(p);
-    p.appThemeProvider.set(AppTheme::system);
-    p.quran.quranScriptProvider.set(QuranScript::indopak);
-    p.quran.mushafLayoutProvider.set(MushafLayout::translation);
-    p.quran.fontScaleProvider.set(0.9);
-    p.quran.wordAudioEnabledProvider.set(false);
-    p.quran.selectedTranslationsProvider.set({});
-    p.quran.tafsirKeyProvider.set(QStringLiteral("k"));
-    p.workspace.leftPaneWidthProvider.set(1);
-    p.workspace.rightPaneWidthProvider.set(2);
-    p.workspace.contextModeProvider.set(ContextMode::tafsir);
-    p.workspace.contextAyahProvider.set(VerseRef{1, 1});
-    p.workspace.tabsProvider.activate(QStringLiteral("home"));
-    addSplitColumn(p.workspace, p.workspace.tabsProvider.get().tabs.front());
-    EXPECT_EQ(store.writes, 13);
+    int writes = 0;
+    for (const Case& c : saved) {
+        SCOPED_TRACE(c.cell);
+        c.change(p);
+        flushPersistence(p);
+        EXPECT_EQ(store.writes, ++writes);
+        // What the listeners kept is what the cells hold.
+        EXPECT_EQ(store.values.value(QStringLiteral("workspace.v1")).toString(),
+                  workspaceRecordJson(currentWorkspaceRecord(p)));
+    }
 
-    // Cells that are not saved write nothing.
+    // Cells that are not saved leave nothing to write.
     p.workspace.splitFlexProvider.set({2.0, 1.0});
     p.workspace.zenModeProvider.set(true);
     p.quran.currentSurahProvider.set(4);
     goToAyah(p.quran, 2, 255);
     p.workspace.marksTickProvider.bump();
-    EXPECT_EQ(store.writes, 13);
+    flushPersistence(p);
+    EXPECT_EQ(store.writes, writes);
 }
 
 TEST(Persistence, WithoutAPersistenceObjectNothingIsWritten)
@@ -329,11 +393,13 @@ TEST(Persistence, WithoutAPersistenceObjectNothingIsWritten)
     setupPersistence(p);
     p.persistence.persistenceProvider.set(std::nullopt);
     p.workspace.tabsProvider.openNotes();
+    flushPersistence(p);
     persist(p);
     EXPECT_EQ(store.writes, 0);
 
     p.persistence.persistenceProvider.set(Persistence(store));
     p.workspace.tabsProvider.openRoots();
+    flushPersistence(p);
     EXPECT_EQ(store.writes, 1);
 }
 
@@ -352,4 +418,92 @@ TEST(Persistence, LoadGivesTheRawRecordOrNothing)
     EXPECT_EQ(record->value(QStringLiteral("extra")).toArray(), QJsonArray{1});
     AppRun run(store);
     EXPECT_EQ(run.p().persistence.restoredStateProvider.get(), record);
+}
+
+// The quiet time runs on the real timer: these tests wait for it.
+TEST(PersistenceQuietTime, ManyChangesAreOneWriteOfTheLatestStateAfterIt)
+{
+    test::MemoryPreferenceStore store;
+    AppRun run(store);
+    Providers& p = run.p();
+    setupPersistence(p);
+    // A pane drag, a run of verse steps and a tab switch.
+    for (int i = 0; i < 300; ++i)
+        p.workspace.leftPaneWidthProvider.set(200 + i % 100);
+    for (int ayah = 1; ayah <= 20; ++ayah)
+        p.workspace.contextAyahProvider.set(VerseRef{2, ayah});
+    p.workspace.tabsProvider.openNotes();
+    QElapsedTimer sinceLastChange;
+    sinceLastChange.start();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(store.writes, 0);
+
+    ASSERT_TRUE(test::waitUntil([&] { return store.writes > 0; }, 5000));
+    // Coarse timers may fire up to 5% early, counted from a moment before the clock started.
+    EXPECT_GE(sinceLastChange.elapsed(), PersistenceProviders::kQuietMs * 9 / 10);
+    EXPECT_EQ(store.writes, 1);
+    const QJsonObject record = stored(store);
+    EXPECT_EQ(record.value(QStringLiteral("leftW")).toDouble(), 299.0);
+    EXPECT_EQ(record.value(QStringLiteral("ctxAyah")).toArray(), (QJsonArray{2, 20}));
+    EXPECT_EQ(record.value(QStringLiteral("activeId")).toString(), p.workspace.tabsProvider.get().activeId);
+    EXPECT_EQ(store.values.value(QStringLiteral("workspace.v1")).toString(),
+              workspaceRecordJson(currentWorkspaceRecord(p)));
+
+    test::spinFor(2 * PersistenceProviders::kQuietMs);
+    EXPECT_EQ(store.writes, 1);
+}
+
+TEST(PersistenceQuietTime, EachChangeStartsItAgain)
+{
+    test::MemoryPreferenceStore store;
+    AppRun run(store);
+    Providers& p = run.p();
+    setupPersistence(p);
+    for (int step = 1; step <= 4; ++step) {
+        p.quran.fontScaleProvider.set(1.0 + 0.1 * step);
+        test::spinFor(PersistenceProviders::kQuietMs / 2);
+    }
+    // Twice the quiet time since the first change, but never that long still.
+    EXPECT_EQ(store.writes, 0);
+    ASSERT_TRUE(test::waitUntil([&] { return store.writes > 0; }, 5000));
+    EXPECT_EQ(store.writes, 1);
+    EXPECT_DOUBLE_EQ(stored(store).value(QStringLiteral("fontScale")).toDouble(), 1.4);
+}
+
+TEST(PersistenceQuietTime, APendingWriteIsMadeAtOnceWhenTheSetEndsOrTheAppQuits)
+{
+    struct Case {
+        const char* name;
+        std::function<void(AppRun&, quint64 set)> end;
+    };
+    const Case cases[] = {
+        {"flushPersistence", [](AppRun& run, quint64) { flushPersistence(run.p()); }},
+        {"endPersistence", [](AppRun& run, quint64 set) { endPersistence(run.p(), set); }},
+        {"the container is taken down", [](AppRun& run, quint64) { run.providers.reset(); }},
+        {"the application is about to quit",
+         [](AppRun&, quint64) {
+             ASSERT_TRUE(
+                 QMetaObject::invokeMethod(QCoreApplication::instance(), "aboutToQuit", Qt::DirectConnection));
+         }},
+    };
+    for (const Case& c : cases) {
+        for (const bool pending : {true, false}) {
+            SCOPED_TRACE(std::string(c.name) + (pending ? ", a change pending" : ", nothing pending"));
+            test::MemoryPreferenceStore store;
+            AppRun run(store);
+            const quint64 set = setupPersistence(run.p());
+            if (pending) {
+                run.p().quran.tafsirKeyProvider.set(QStringLiteral("saadi"));
+                run.p().quran.tafsirKeyProvider.set(QStringLiteral("muyassar"));
+            }
+            c.end(run, set);
+            EXPECT_EQ(store.writes, pending ? 1 : 0);
+            if (pending) {
+                EXPECT_EQ(stored(store).value(QStringLiteral("tafsirKey")).toString(), QStringLiteral("muyassar"));
+                // The quiet time that had started writes nothing more.
+                test::spinFor(PersistenceProviders::kQuietMs + 100);
+                EXPECT_EQ(store.writes, 1);
+            }
+        }
+    }
 }

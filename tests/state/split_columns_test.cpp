@@ -76,20 +76,50 @@ TEST(SplitColumns, AddAndRemove)
     }
 }
 
-TEST(SplitColumns, ColumnListIsWrittenBeforeWidths)
+// A view builds a column when the column list changes and reads its share
+// of the width then: no listener of either cell may see a column without one.
+TEST(SplitColumns, EveryColumnHasItsWidthWhenEitherCellIsHeard)
 {
-    QuranProviders quran;
-    WorkspaceProviders w(quran);
-    std::vector<std::string> order;
-    auto s1 = w.splitTabsProvider.listen([&](const auto&, const auto&) { order.push_back("tabs"); });
-    auto s2 = w.splitFlexProvider.listen([&](const auto&, const auto& next) {
-        // By the time the widths change, the column list already holds the new column.
-        EXPECT_EQ(next.size(), w.splitTabsProvider.get().size() + 1);
-        order.push_back("flex");
-    });
-    addSplitColumn(w, column("a"));
-    removeSplitColumn(w, 0);
-    EXPECT_EQ(order, (std::vector<std::string>{"tabs", "flex", "tabs", "flex"}));
+    struct Case {
+        const char* name;
+        QList<double> flex; // widths before, beside the one column "a"
+        std::function<void(WorkspaceProviders&)> act;
+        std::vector<std::string> order;
+        qsizetype flexSizeWhenColumnsHeard;
+    };
+    const auto addColumn = [](WorkspaceProviders& w) { addSplitColumn(w, column("n")); };
+    const auto tafsirSplit = [](WorkspaceProviders& w) {
+        w.tabsProvider.openTafsirSplit(QStringLiteral("saadi"), QStringLiteral("Saadi"), 2, 255);
+    };
+    const Case cases[] = {
+        {"add", {2.0, 0.5}, addColumn, {"flex", "tabs"}, 3},
+        {"add with drifted widths", {1.0}, addColumn, {"flex", "tabs"}, 3},
+        {"tafsir split", {2.0, 0.5}, tafsirSplit, {"flex", "tabs"}, 3},
+        {"remove", {2.0, 0.5}, [](WorkspaceProviders& w) { removeSplitColumn(w, 0); }, {"tabs", "flex"}, 2},
+        {"close all", {2.0, 0.5}, [](WorkspaceProviders& w) { closeSplitColumns(w); }, {"tabs", "flex"}, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QuranProviders quran;
+        WorkspaceProviders w(quran);
+        w.splitTabsProvider.set({column("a")});
+        w.splitFlexProvider.set(c.flex);
+        std::vector<std::string> order;
+        qsizetype flexSizeWhenColumnsHeard = -1;
+        auto s1 = w.splitTabsProvider.listen([&](const auto&, const QList<WorkspaceTab>& next) {
+            flexSizeWhenColumnsHeard = w.splitFlexProvider.get().size();
+            EXPECT_GE(flexSizeWhenColumnsHeard, next.size() + 1);
+            order.push_back("tabs");
+        });
+        auto s2 = w.splitFlexProvider.listen([&](const auto&, const QList<double>& next) {
+            EXPECT_GE(next.size(), w.splitTabsProvider.get().size() + 1);
+            order.push_back("flex");
+        });
+        c.act(w);
+        EXPECT_EQ(order, c.order);
+        EXPECT_EQ(flexSizeWhenColumnsHeard, c.flexSizeWhenColumnsHeard);
+        EXPECT_EQ(w.splitFlexProvider.get().size(), w.splitTabsProvider.get().size() + 1);
+    }
 }
 
 TEST(SplitColumns, TafsirSplitOpensAColumnOrFallsBackToANormalTab)

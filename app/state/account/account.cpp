@@ -1,12 +1,10 @@
 #include "app/state/account/account.h"
 
 #include <QPointer>
-#include <QTimer>
 
 #include "app/core/edge.h"
 #include "app/state/account/api_client.h"
 #include "app/state/account/auth_repository.h"
-#include "app/state/account/local_logins.h"
 #include "app/core/json_text.h"
 #include "app/platform/services.h"
 
@@ -57,11 +55,21 @@ bool readOptionalString(const QJsonObject& json, QLatin1String key, std::optiona
     return true;
 }
 
-ApiException noLocalCheck()
+// What the first-run form shows for a failed sign-in: the server's message
+// as it is, anything else as a general one (with a developer line, which
+// never carries the password).
+QString failureMessage(const std::exception_ptr& error)
 {
-    return ApiException(QStringLiteral("secret_storage"),
-                        QStringLiteral("Der Schlüsselbund des Systems ist nicht erreichbar. Die Anmeldung ist ohne "
-                                       "ihn nicht möglich."));
+    try {
+        std::rethrow_exception(error);
+    } catch (const ApiException& e) {
+        return e.message();
+    } catch (const std::exception& e) {
+        logEdgeFailure("account: sign-in", &e);
+    } catch (...) {
+        logEdgeFailure("account: sign-in", nullptr);
+    }
+    return QStringLiteral("Etwas ist schiefgelaufen.");
 }
 
 } // namespace
@@ -118,13 +126,8 @@ std::optional<AccountState> AccountState::fromJson(const QJsonObject& json)
     return s;
 }
 
-AccountNotifier::AccountNotifier(PreferenceStore& preferences, AuthRepository* repository, LocalLogins* localLogins,
-                                 QObject* parent)
-    : QObject(parent),
-      state(loadInitial(preferences)),
-      preferences_(preferences),
-      repository_(repository),
-      localLogins_(localLogins)
+AccountNotifier::AccountNotifier(PreferenceStore& preferences, AuthRepository* repository, QObject* parent)
+    : QObject(parent), state(loadInitial(preferences)), preferences_(preferences), repository_(repository)
 {
     state.onChanged(this, [this] { Q_EMIT changed(); });
     if (repository_)
@@ -198,23 +201,39 @@ void AccountNotifier::submitAuth(const QString& email, const QString& password, 
         });
         return;
     }
-    if (!localLogins_) {
-        QTimer::singleShot(0, this, [done = std::move(done)] {
-            done(Outcome<Nothing>::failure(std::make_exception_ptr(noLocalCheck())));
-        });
+    const qsizetype at = trimmed.indexOf(u'@');
+    signIn(trimmed, at < 0 ? trimmed : trimmed.left(at));
+    done(Outcome<Nothing>::success({}));
+}
+
+void AccountNotifier::submitAuth(const QString& email, const QString& password)
+{
+    if (busy_)
         return;
-    }
-    localLogins_->verifyOrEnroll(trimmed, password, [self, trimmed, done = std::move(done)](Outcome<Nothing> checked) {
+    setBusy(true);
+    QPointer<AccountNotifier> self(this);
+    const auto finished = [self](const Outcome<Nothing>& outcome) {
         if (!self)
             return;
-        if (!checked.ok()) {
-            done(checked);
-            return;
-        }
-        const qsizetype at = trimmed.indexOf(u'@');
-        self->signIn(trimmed, at < 0 ? trimmed : trimmed.left(at));
-        done(Outcome<Nothing>::success({}));
-    });
+        self->setBusy(false);
+        if (outcome.ok())
+            Q_EMIT self->authSucceeded();
+        else
+            Q_EMIT self->authFailed(failureMessage(outcome.error()));
+    };
+    try {
+        submitAuth(email, password, finished);
+    } catch (...) {
+        finished(Outcome<Nothing>::caught());
+    }
+}
+
+void AccountNotifier::setBusy(bool busy)
+{
+    if (busy_ == busy)
+        return;
+    busy_ = busy;
+    Q_EMIT busyChanged();
 }
 
 void AccountNotifier::signIn(const QString& email, const QString& name)
@@ -227,6 +246,11 @@ void AccountNotifier::finishOnboarding(const std::optional<QString>& prefLang)
 {
     state.set(current().copyWith(true, std::nullopt, std::nullopt, std::nullopt, prefLang));
     persist();
+}
+
+void AccountNotifier::finishOnboarding(const QString& prefLang)
+{
+    finishOnboarding(prefLang.isEmpty() ? std::nullopt : std::optional<QString>(prefLang));
 }
 
 void AccountNotifier::setPrefLang(const QString& prefLang)

@@ -3,6 +3,11 @@
 // The account state: whether the first-run flow is done and the user signed
 // in, with name, e-mail and preferred language, stored as one JSON record
 // under "account.v1". `AccountNotifier` owns the cell and its operations.
+//
+// Without an account server, sign-in is local and checks no password: on one
+// person's desktop a check would protect nothing (another e-mail reaches the
+// same data), would make a running keyring a condition of reaching the
+// workspace at all, and would lock out whoever forgets the password.
 
 #include <QJsonObject>
 #include <QObject>
@@ -22,7 +27,6 @@ class QJSEngine;
 namespace kalimor {
 
 class AuthRepository;
-class LocalLogins;
 class PreferenceStore;
 
 struct AccountState {
@@ -63,11 +67,11 @@ class AccountNotifier : public QObject {
     Q_PROPERTY(QString name READ name NOTIFY changed)
     Q_PROPERTY(QString email READ email NOTIFY changed)
     Q_PROPERTY(QString prefLang READ prefLang NOTIFY changed)
+    // A sign-in started from QML is under way.
+    Q_PROPERTY(bool busy READ busy NOTIFY busyChanged)
 public:
-    // `repository` is present only with an account server; without one,
-    // `localLogins` checks the password of a local sign-in. Neither is owned.
-    AccountNotifier(PreferenceStore& preferences, AuthRepository* repository, LocalLogins* localLogins,
-                    QObject* parent = nullptr);
+    // `repository` is present only with an account server (not owned).
+    AccountNotifier(PreferenceStore& preferences, AuthRepository* repository, QObject* parent = nullptr);
 
     static AccountNotifier* create(QQmlEngine*, QJSEngine*) { return QmlPreset<AccountNotifier>::take(); }
 
@@ -75,12 +79,18 @@ public:
     const AccountState& current() const { return state.get(); }
     bool hasServer() const { return repository_ != nullptr; }
 
-    // Signs in with the trimmed e-mail: on the server when there is one, else
-    // locally (checking the password against the hash kept for that e-mail).
-    // A failure leaves the state as it was.
+    // Signs in with the trimmed e-mail: on the server when there is one (a
+    // failure leaves the state as it was); else locally, with any password,
+    // named after the part of the e-mail before the first "@", completing
+    // before it returns.
     void submitAuth(const QString& email, const QString& password, Done<Nothing> done);
+    // The same for QML: ends with `authSucceeded` or `authFailed`. A submit
+    // while one is under way is ignored.
+    Q_INVOKABLE void submitAuth(const QString& email, const QString& password);
     void signIn(const QString& email, const QString& name);
     void finishOnboarding(const std::optional<QString>& prefLang = std::nullopt);
+    // For QML: an empty text keeps the language.
+    Q_INVOKABLE void finishOnboarding(const QString& prefLang);
     Q_INVOKABLE void setPrefLang(const QString& prefLang);
     // Signs out on the server (not awaited) and returns to the reset state.
     Q_INVOKABLE void resetAll();
@@ -90,18 +100,24 @@ public:
     QString name() const { return current().name.value_or(QString()); }
     QString email() const { return current().email.value_or(QString()); }
     QString prefLang() const { return current().prefLang; }
+    bool busy() const { return busy_; }
 
 Q_SIGNALS:
     void changed();
+    void busyChanged();
+    void authSucceeded();
+    // `message` is for the user: the server's German message, or a general one.
+    void authFailed(const QString& message);
 
 private:
     static AccountState loadInitial(const PreferenceStore& preferences);
     void restoreSession();
     void persist();
+    void setBusy(bool busy);
 
     PreferenceStore& preferences_;
     AuthRepository* repository_;
-    LocalLogins* localLogins_;
+    bool busy_ = false;
     // Bumped when a sign-in or a reset starts: a background restore that
     // began earlier no longer speaks for the user.
     std::uint64_t epoch_ = 0;

@@ -5,7 +5,6 @@
 #include "app/state/account/account.h"
 #include "app/state/account/api_client.h"
 #include "app/state/account/auth_repository.h"
-#include "app/state/account/local_logins.h"
 #include "app/state/account/secret_store.h"
 
 namespace kalimor {
@@ -16,18 +15,16 @@ QString apiBaseUrl()
 }
 
 Account::Account(PreferenceStore& preferences, const QString& baseUrl, const QString& secretService)
-    : secrets_(std::make_unique<SecretStore>(secretService))
 {
     const QString trimmed = baseUrl.trimmed();
-    if (trimmed.isEmpty()) {
-        localLogins_ = std::make_unique<LocalLogins>(*secrets_);
-    } else {
+    if (!trimmed.isEmpty()) {
         http_ = std::make_unique<QNetworkAccessManager>();
         api_ = std::make_unique<ApiClient>(trimmed, *http_);
+        secrets_ = std::make_unique<SecretStore>(secretService);
         tokens_ = std::make_unique<TokenStore>(*secrets_);
         repository_ = std::make_unique<AuthRepository>(*api_, *tokens_);
     }
-    notifier_ = std::make_unique<AccountNotifier>(preferences, repository_.get(), localLogins_.get());
+    notifier_ = std::make_unique<AccountNotifier>(preferences, repository_.get());
 }
 
 Account::~Account() = default;

@@ -2,8 +2,9 @@
 
 // What `accountProvider` holds: the account notifier and the objects behind
 // it. With a blank account-server address only the local sign-in exists and
-// no network object is made; otherwise an HTTP client, the API client, the
-// token store and the repository over them.
+// neither a network object nor the protected storage is made, so a desktop
+// without a keyring still signs in; otherwise an HTTP client, the API client,
+// the token store in the protected storage and the repository over them.
 
 #include <QString>
 
@@ -18,7 +19,6 @@ namespace kalimor {
 class AccountNotifier;
 class ApiClient;
 class AuthRepository;
-class LocalLogins;
 class PreferenceStore;
 class SecretStore;
 class TokenStore;
@@ -28,7 +28,8 @@ QString apiBaseUrl();
 
 class Account {
 public:
-    // `secretService` names this application in the protected storage.
+    // `secretService` names this application in the protected storage (used
+    // only with an account server).
     Account(PreferenceStore& preferences, const QString& apiBaseUrl, const QString& secretService);
     ~Account();
     Account(const Account&) = delete;
@@ -40,13 +41,11 @@ public:
     QNetworkAccessManager* http() const { return http_.get(); }
     ApiClient* api() const { return api_.get(); }
     AuthRepository* repository() const { return repository_.get(); }
+    SecretStore* secrets() const { return secrets_.get(); }
     TokenStore* tokens() const { return tokens_.get(); }
-    // Present only without one.
-    LocalLogins* localLogins() const { return localLogins_.get(); }
 
 private:
     std::unique_ptr<SecretStore> secrets_;
-    std::unique_ptr<LocalLogins> localLogins_;
     std::unique_ptr<QNetworkAccessManager> http_;
     std::unique_ptr<ApiClient> api_;
     std::unique_ptr<TokenStore> tokens_;

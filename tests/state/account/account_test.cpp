@@ -1,5 +1,6 @@
-// The account state: its stored record, local sign-in with its password
-// check, and the server sign-in's interplay with the background restore.
+// The account state: its stored record, local sign-in (no password check, no
+// protected storage), the QML-facing sign-in, and the server sign-in's
+// interplay with the background restore.
 #include <QJsonDocument>
 #include <QNetworkAccessManager>
 #include <QSignalSpy>
@@ -10,7 +11,6 @@
 #include "app/state/account/account.h"
 #include "app/state/account/account_provider.h"
 #include "app/state/account/auth_repository.h"
-#include "app/state/account/local_logins.h"
 #include "app/state/account/secret_store.h"
 #include "tests/state/account/await_outcome.h"
 #include "tests/state/account/loopback_http_server.h"
@@ -32,28 +32,15 @@ AccountState state(bool onboardingDone, bool signedIn, std::optional<QString> na
     return AccountState{onboardingDone, signedIn, std::move(name), std::move(email), std::move(prefLang)};
 }
 
-std::optional<QString> readSecret(SecretStore& secrets, const QString& key)
-{
-    return awaitOutcome<std::optional<QString>>([&](auto done) { secrets.read(key, done); }).value();
-}
-
 QJsonObject storedRecord(const MemoryPreferenceStore& prefs)
 {
     return QJsonDocument::fromJson(prefs.getString(QStringLiteral("account.v1")).value_or(QString()).toUtf8()).object();
 }
 
-// Local sign-in over the real Secret Service, with few hash rounds to keep
-// the tests quick.
-struct LocalFixture : ::testing::Test {
-    MemoryPreferenceStore prefs;
-    SecretStore secrets{freshService()};
-    LocalLogins logins{secrets, 1000};
-
-    Outcome<Nothing> submit(AccountNotifier& account, const QString& email, const QString& password)
-    {
-        return awaitOutcome<Nothing>([&](auto done) { account.submitAuth(email, password, done); });
-    }
-};
+Outcome<Nothing> submit(AccountNotifier& account, const QString& email, const QString& password)
+{
+    return awaitOutcome<Nothing>([&](auto done) { account.submitAuth(email, password, done); });
+}
 
 } // namespace
 
@@ -97,71 +84,78 @@ TEST(AccountState, RecordIsWrittenWithItsMembersInOrder)
     EXPECT_EQ(s.copyWith(std::nullopt, false), state(true, false, QStringLiteral("n"), QStringLiteral("e")));
 }
 
-TEST_F(LocalFixture, LocalSignInTrimsAndNamesFromTheEmail)
+// The LocalSignIn tests also run on a bus without a Secret Service (see
+// tests.cmake): local sign-in must never need one.
+TEST(LocalSignIn, AnyPasswordSignsInWithTheTrimmedEmailAndItsName)
 {
     struct Case {
         const char* name;
         QString typed;
+        QString password;
         QString email;
         QString userName;
     };
     const Case cases[] = {
-        {"blanks around", QStringLiteral("  ayse.k@example.org \t"), QStringLiteral("ayse.k@example.org"),
-         QStringLiteral("ayse.k")},
-        {"no @", QStringLiteral(" justaname "), QStringLiteral("justaname"), QStringLiteral("justaname")},
-        {"two @", QStringLiteral("a@b@c.de"), QStringLiteral("a@b@c.de"), QStringLiteral("a")},
+        {"blanks around", QStringLiteral("  ayse.k@example.org \t"), QStringLiteral("geheim-1"),
+         QStringLiteral("ayse.k@example.org"), QStringLiteral("ayse.k")},
+        {"no @", QStringLiteral(" justaname "), QStringLiteral("abcd"), QStringLiteral("justaname"),
+         QStringLiteral("justaname")},
+        {"two @", QStringLiteral("a@b@c.de"), QStringLiteral("    "), QStringLiteral("a@b@c.de"), QStringLiteral("a")},
+        {"a blank before the @", QStringLiteral("ali @x.de"), QStringLiteral("pässwört"), QStringLiteral("ali @x.de"),
+         QStringLiteral("ali")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        MemoryPreferenceStore local;
-        AccountNotifier account(local, nullptr, &logins);
-        ASSERT_TRUE(submit(account, c.typed, QStringLiteral("geheim-1")).ok());
-        EXPECT_EQ(account.current(), state(true, true, c.userName, c.email));
-        EXPECT_EQ(storedRecord(local).value("email").toString(), c.email);
-        // The password is nowhere in the record or the protected storage.
-        EXPECT_FALSE(local.getString(QStringLiteral("account.v1"))->contains(QStringLiteral("geheim")));
-        const std::optional<QString> hash = readSecret(secrets, LocalLogins::keyFor(c.email));
-        ASSERT_TRUE(hash.has_value());
-        EXPECT_TRUE(hash->startsWith(QStringLiteral("pbkdf2-sha256$1000$")));
-        EXPECT_FALSE(hash->contains(QStringLiteral("geheim")));
-        // No token entry in local mode.
-        EXPECT_EQ(readSecret(secrets, TokenStore::kKey), std::nullopt);
+        MemoryPreferenceStore prefs;
+        Account account(prefs, QString(), freshService());
+        ASSERT_FALSE(account.hasServer());
+        // Nothing of the protected storage exists, so nothing can touch it.
+        EXPECT_EQ(account.secrets(), nullptr);
+        EXPECT_EQ(account.tokens(), nullptr);
+
+        ASSERT_TRUE(submit(account.notifier(), c.typed, c.password).ok());
+        EXPECT_EQ(account.notifier().current(), state(true, true, c.userName, c.email));
+        EXPECT_EQ(storedRecord(prefs).value("email").toString(), c.email);
+        EXPECT_EQ(storedRecord(prefs).value("name").toString(), c.userName);
+        EXPECT_FALSE(prefs.getString(QStringLiteral("account.v1"))->contains(c.password));
     }
 }
 
-TEST_F(LocalFixture, ALaterLocalSignInMustMatchTheFirstPassword)
+TEST(LocalSignIn, TheSameEmailSignsInAgainWithAnotherPassword)
 {
+    MemoryPreferenceStore prefs;
     {
-        AccountNotifier first(prefs, nullptr, &logins);
-        ASSERT_TRUE(submit(first, QStringLiteral("ali@x.de"), QStringLiteral("richtig")).ok());
-        first.resetAll();
+        Account first(prefs, QString(), freshService());
+        ASSERT_TRUE(submit(first.notifier(), QStringLiteral("ali@x.de"), QStringLiteral("richtig")).ok());
+        first.notifier().resetAll();
+        ASSERT_FALSE(first.notifier().current().signedIn);
+        ASSERT_TRUE(submit(first.notifier(), QStringLiteral(" ALI@x.de "), QStringLiteral("ganz anders")).ok());
+        EXPECT_EQ(first.notifier().current().email, QStringLiteral("ALI@x.de"));
+        first.notifier().resetAll();
     }
-    AccountNotifier account(prefs, nullptr, &logins);
-    const AccountState before = account.current();
-    const int writes = prefs.writes;
-
-    for (const QString& wrong : {QStringLiteral("falsch"), QStringLiteral("richtig "), QString()}) {
-        SCOPED_TRACE(wrong.toStdString());
-        const auto e = apiErrorOf(submit(account, QStringLiteral(" ALI@x.de "), wrong));
-        ASSERT_TRUE(e.has_value());
-        EXPECT_EQ(e->message(), QStringLiteral("E-Mail oder Passwort ist falsch."));
-        EXPECT_EQ(account.current(), before);
-        EXPECT_EQ(prefs.writes, writes);
-    }
-    ASSERT_TRUE(submit(account, QStringLiteral("ali@x.de"), QStringLiteral("richtig")).ok());
-    EXPECT_TRUE(account.current().signedIn);
-    // Another e-mail is a login of its own.
-    ASSERT_TRUE(submit(account, QStringLiteral("other@x.de"), QStringLiteral("anders")).ok());
+    // A new start remembers no password either.
+    Account restarted(prefs, QString(), freshService());
+    ASSERT_TRUE(submit(restarted.notifier(), QStringLiteral("ali@x.de"), QStringLiteral("vergessen")).ok());
+    EXPECT_EQ(restarted.notifier().current(), state(false, true, QStringLiteral("ali"), QStringLiteral("ali@x.de")));
 }
 
-TEST_F(LocalFixture, ADamagedHashRefusesTheSignIn)
+TEST(LocalSignIn, FromQmlReportsSuccessThroughSignals)
 {
-    ASSERT_TRUE(awaitOutcome<Nothing>([&](auto done) {
-                    secrets.write(LocalLogins::keyFor(QStringLiteral("x@y.de")), QStringLiteral("garbage"), done);
-                }).ok());
-    AccountNotifier account(prefs, nullptr, &logins);
-    EXPECT_TRUE(apiErrorOf(submit(account, QStringLiteral("x@y.de"), QStringLiteral("pw"))).has_value());
-    EXPECT_FALSE(account.current().signedIn);
+    MemoryPreferenceStore prefs;
+    Account account(prefs, QString(), freshService());
+    AccountNotifier& notifier = account.notifier();
+    QSignalSpy succeeded(&notifier, &AccountNotifier::authSucceeded);
+    QSignalSpy failed(&notifier, &AccountNotifier::authFailed);
+    QSignalSpy busy(&notifier, &AccountNotifier::busyChanged);
+
+    // As QML calls it: through the meta-object.
+    ASSERT_TRUE(QMetaObject::invokeMethod(&notifier, "submitAuth", Q_ARG(QString, QStringLiteral(" nur@hier.de ")),
+                                          Q_ARG(QString, QStringLiteral("1234"))));
+    EXPECT_EQ(succeeded.count(), 1);
+    EXPECT_EQ(failed.count(), 0);
+    EXPECT_EQ(busy.count(), 2);
+    EXPECT_FALSE(notifier.busy());
+    EXPECT_EQ(notifier.current(), state(true, true, QStringLiteral("nur"), QStringLiteral("nur@hier.de")));
 }
 
 TEST(AccountNotifier, FinishOnboardingSetPrefLangAndResetAll)
@@ -172,11 +166,14 @@ TEST(AccountNotifier, FinishOnboardingSetPrefLangAndResetAll)
     AccountNotifier account(prefs, nullptr, nullptr);
     QSignalSpy changed(&account, &AccountNotifier::changed);
 
-    account.finishOnboarding();
+    // From QML an empty text means no language: the one chosen stays.
+    ASSERT_TRUE(QMetaObject::invokeMethod(&account, "finishOnboarding", Q_ARG(QString, QString())));
     EXPECT_EQ(account.current(), state(true, true, QStringLiteral("Ali"), QStringLiteral("ali@x.de"), QStringLiteral("en")));
-    account.finishOnboarding(QStringLiteral("ar"));
+    ASSERT_TRUE(QMetaObject::invokeMethod(&account, "finishOnboarding", Q_ARG(QString, QStringLiteral("ar"))));
     EXPECT_EQ(account.current().prefLang, QStringLiteral("ar"));
-    account.setPrefLang(QStringLiteral("es"));
+    account.finishOnboarding(std::nullopt);
+    EXPECT_EQ(account.current().prefLang, QStringLiteral("ar"));
+    ASSERT_TRUE(QMetaObject::invokeMethod(&account, "setPrefLang", Q_ARG(QString, QStringLiteral("es"))));
     EXPECT_EQ(storedRecord(prefs).value("prefLang").toString(), QStringLiteral("es"));
     EXPECT_EQ(changed.count(), 3);
 
@@ -209,13 +206,15 @@ TEST(AccountProvider, BlankAddressMeansLocalSignInWithoutNetworkObjects)
         EXPECT_EQ(account.http(), nullptr);
         EXPECT_EQ(account.api(), nullptr);
         EXPECT_EQ(account.tokens(), nullptr);
-        EXPECT_NE(account.localLogins(), nullptr);
+        EXPECT_EQ(account.secrets(), nullptr);
         EXPECT_FALSE(account.notifier().hasServer());
     }
     Account server(prefs, QStringLiteral(" https://accounts.example.org/v1 "), freshService());
     EXPECT_TRUE(server.hasServer());
     ASSERT_NE(server.api(), nullptr);
     EXPECT_EQ(server.api()->baseUrl(), QStringLiteral("https://accounts.example.org/v1"));
+    ASSERT_NE(server.secrets(), nullptr);
+    EXPECT_NE(server.tokens(), nullptr);
 }
 
 namespace {
@@ -367,4 +366,65 @@ TEST_F(ServerFixture, ALateRefusedRestoreKeepsTheTokenOfANewSignIn)
     spinFor(200);
     EXPECT_EQ(storedToken(), QStringLiteral("new"));
     EXPECT_EQ(notifier().current(), state(true, true, QStringLiteral("Neu"), QStringLiteral("neu@x.de")));
+}
+
+TEST_F(ServerFixture, FromQmlAFailureCarriesItsMessage)
+{
+    struct Case {
+        const char* name;
+        int status;
+        QByteArray body;
+        QString message;
+    };
+    const Case cases[] = {
+        {"refused: the server's message unchanged", 401, "{}", QStringLiteral("E-Mail oder Passwort ist falsch.")},
+        {"no token: a server answer too", 200, R"({"user":{"name":"A"}})",
+         QStringLiteral("Server hat kein Token geliefert.")},
+        {"a user that is no object: a general message", 200, R"({"token":"t","user":5})",
+         QStringLiteral("Etwas ist schiefgelaufen.")},
+    };
+    start();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        server.setHandler([&](const HttpRequest&) { return HttpResponse::json(c.status, c.body); });
+        QSignalSpy succeeded(&notifier(), &AccountNotifier::authSucceeded);
+        QSignalSpy failed(&notifier(), &AccountNotifier::authFailed);
+        notifier().submitAuth(QStringLiteral("a@b.de"), QStringLiteral("geheim"));
+        EXPECT_TRUE(notifier().busy());
+        ASSERT_TRUE(waitUntil([&] { return !failed.isEmpty(); }));
+        EXPECT_EQ(failed.takeFirst().at(0).toString(), c.message);
+        EXPECT_EQ(succeeded.count(), 0);
+        EXPECT_FALSE(notifier().busy());
+        EXPECT_FALSE(notifier().current().signedIn);
+    }
+}
+
+TEST_F(ServerFixture, FromQmlASecondSubmitWhileOneRunsIsIgnored)
+{
+    server.setHandler([](const HttpRequest& r) {
+        if (r.path == "/auth/login")
+            return HttpResponse::of(HttpResponse::Mode::hold);
+        return HttpResponse::json(401, "{}");
+    });
+    start();
+    QSignalSpy succeeded(&notifier(), &AccountNotifier::authSucceeded);
+    QSignalSpy failed(&notifier(), &AccountNotifier::authFailed);
+    QSignalSpy busy(&notifier(), &AccountNotifier::busyChanged);
+    notifier().submitAuth(QStringLiteral("erst@x.de"), QStringLiteral("pw-1"));
+    ASSERT_TRUE(waitUntil([&] { return server.heldCount() == 1; }));
+    EXPECT_TRUE(notifier().busy());
+
+    notifier().submitAuth(QStringLiteral("zweit@x.de"), QStringLiteral("pw-2"));
+    spinFor(100);
+    EXPECT_EQ(requestsTo("/auth/login"), 1);
+    EXPECT_EQ(busy.count(), 1);
+
+    server.release(HttpResponse::json(200, R"({"token":"t1","user":{"name":"Erst","email":"erst@x.de"}})"));
+    ASSERT_TRUE(waitUntil([&] { return !succeeded.isEmpty(); }));
+    EXPECT_EQ(succeeded.count(), 1);
+    EXPECT_EQ(failed.count(), 0);
+    EXPECT_FALSE(notifier().busy());
+    EXPECT_EQ(busy.count(), 2);
+    EXPECT_EQ(notifier().current().email, QStringLiteral("erst@x.de"));
+    EXPECT_EQ(storedToken(), QStringLiteral("t1"));
 }
