@@ -12,11 +12,14 @@ namespace {
 // that both fonts themselves map the name to.
 constexpr std::array kIcons = std::to_array<IconEntry>({
     {"account_balance", 0xe84f},
+    {"account_tree", 0xe97a},
     {"add", 0xe145},
+    {"alternate_email", 0xe0e6},
     {"arrow_back", 0xe5c4},
     {"arrow_forward", 0xe5c8},
     {"auto_stories", 0xe666},
     {"balance", 0xeaf6},
+    {"bolt", 0xea0b},
     {"bookmark", 0xe866},
     {"bookmark_border", 0xe867},
     {"brightness_auto", 0xe1ab},
@@ -30,6 +33,7 @@ constexpr std::array kIcons = std::to_array<IconEntry>({
     {"dark_mode", 0xe51c},
     {"delete", 0xe872},
     {"edit", 0xe3c9},
+    {"edit_note", 0xe745},
     {"error", 0xe000},
     {"expand_less", 0xe5ce},
     {"expand_more", 0xe5cf},
@@ -53,6 +57,7 @@ constexpr std::array kIcons = std::to_array<IconEntry>({
     {"light_mode", 0xe518},
     {"list", 0xe896},
     {"live_help", 0xe0c6},
+    {"lock", 0xe897},
     {"logout", 0xe9ba},
     {"menu_book", 0xea19},
     {"more_horiz", 0xe5d3},
@@ -64,6 +69,8 @@ constexpr std::array kIcons = std::to_array<IconEntry>({
     {"pause", 0xe034},
     {"person", 0xe7fd},
     {"play_arrow", 0xe037},
+    {"radio_button_checked", 0xe837},
+    {"radio_button_unchecked", 0xe836},
     {"remove", 0xe15b},
     {"search", 0xe8b6},
     {"settings", 0xe8b8},
@@ -77,10 +84,12 @@ constexpr std::array kIcons = std::to_array<IconEntry>({
     {"text_fields", 0xe262},
     {"translate", 0xe8e2},
     {"tune", 0xe429},
+    {"verified_user", 0xe8e8},
     {"vertical_split", 0xe949},
     {"view_sidebar", 0xf114},
     {"volume_up", 0xe050},
     {"warning", 0xe002},
+    {"zoom_in", 0xe8ff},
 });
 
 // The lookup below is a binary search.

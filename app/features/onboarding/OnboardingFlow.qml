@@ -2,6 +2,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
+import QtQuick.Shapes
 import Kalimor
 
 // The first-run flow: the brand panel from 880 px on, the current step in a
@@ -200,11 +201,25 @@ Rectangle {
         }
     }
 
-    component BrandPanel: Rectangle {
-        gradient: Gradient {
-            orientation: Gradient.Vertical
-            GradientStop { position: 0; color: Theme.isDark ? "#15120E" : "#221C15" }
-            GradientStop { position: 1; color: Theme.isDark ? "#221C15" : "#2E2519" }
+    component BrandPanel: Item {
+        id: brand
+        // From the top-left to the bottom-right corner, dark in both themes.
+        Shape {
+            anchors.fill: parent
+            ShapePath {
+                strokeWidth: -1
+                fillGradient: LinearGradient {
+                    x1: 0; y1: 0
+                    x2: brand.width; y2: brand.height
+                    GradientStop { position: 0; color: Theme.isDark ? "#15120E" : "#221C15" }
+                    GradientStop { position: 1; color: Theme.isDark ? "#221C15" : "#2E2519" }
+                }
+                startX: 0; startY: 0
+                PathLine { x: brand.width; y: 0 }
+                PathLine { x: brand.width; y: brand.height }
+                PathLine { x: 0; y: brand.height }
+                PathLine { x: 0; y: 0 }
+            }
         }
         Rectangle {
             anchors.fill: parent
