@@ -13,11 +13,10 @@ B.Popup {
     property string title
     default property alias content: body.data
 
-    // Every popup is shown on the window's overlay; centring on it puts the
-    // card in the middle of the window wherever the frame is declared. (Made
-    // the parent, the overlay could not be found for a frame created before
-    // its item joined a window.)
-    anchors.centerIn: T.Overlay.overlay
+    // On the window's overlay, so the card sits in the middle of the window
+    // wherever the frame is declared.
+    parent: T.Overlay.overlay
+    anchors.centerIn: parent
     modal: true
     dim: true
     focus: true
