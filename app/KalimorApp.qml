@@ -22,6 +22,7 @@ Item {
             id: pages
             objectName: "debugNavigatorKey"
             anchors.fill: parent
+            focus: true
             initialItem: BootstrapPage {}
         }
     }

@@ -17,7 +17,7 @@ APT_PACKAGES=(
   libgl-dev libegl-dev libxkbcommon-dev
   libsqlite3-dev libgtest-dev libgmock-dev libbenchmark-dev qtkeychain-qt6-dev
   fonts-hosny-amiri
-  dbus dbus-x11 gnome-keyring xvfb xauth
+  dbus dbus-x11 gnome-keyring xvfb xauth ccache
 )
 
 install_packages() {
@@ -67,7 +67,13 @@ unpack_sources() {
 
 configure_and_build() {
   echo "== building"
-  cmake -S "$ROOT" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+  # ccache keeps compiled objects across clean clones on the same machine.
+  local launcher=()
+  command -v ccache >/dev/null 2>&1 && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
+  cmake -S "$ROOT" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${launcher[@]}" >/dev/null
+  # The precompiled header's defines and stamps would otherwise make every
+  # object a ccache miss.
+  export CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
   cmake --build "$BUILD" --parallel
 }
 

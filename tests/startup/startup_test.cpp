@@ -208,7 +208,8 @@ struct HomeFixture : ::testing::Test {
     {
         if (withDatabases)
             FixtureDbs::build(assets.filePath(QStringLiteral("db")));
-        TestAppOptions options{assets.path()};
+        TestAppOptions options;
+        options.assetsDir = assets.path();
         if (saved)
             options.storedPreferences.append({QStringLiteral("account.v1"), saved->toJsonText()});
         app = std::make_unique<TestApp>(options);

@@ -20,8 +20,18 @@ Rectangle {
     OnboardingFlowState {
         id: flow
         context: ScreenContext
-        onStepChanged: steps.replace(steps.currentItem, page.stepComponent(flow.step))
+        // The first step appears at once; every later one with the transition.
+        onStepChanged: page.showStep()
     }
+
+    function showStep() {
+        if (steps.depth === 0)
+            steps.push(page.stepComponent(flow.step), {}, StackView.Immediate)
+        else
+            steps.replace(steps.currentItem, page.stepComponent(flow.step))
+    }
+
+    Component.onCompleted: if (steps.depth === 0) page.showStep()
 
     function stepComponent(step: int): Component {
         return [welcomeStep, tourStep, accountStep, prefsStep][step]
@@ -44,10 +54,11 @@ Rectangle {
 
             StackView {
                 id: steps
+                // The current step's own focus goes to the keyboard.
+                focus: true
                 Layout.fillWidth: true
                 Layout.fillHeight: true
                 clip: true
-                initialItem: page.stepComponent(flow.step)
 
                 replaceEnter: Transition {
                     ParallelAnimation {
@@ -78,24 +89,31 @@ Rectangle {
     Component { id: prefsStep; PrefsStep {} }
 
     // One step: centred, scrollable, at most 440 wide, inset 40 / 32, and
-    // moved down by `slide` of its height while it comes or goes.
-    component StepFrame: Flickable {
+    // moved down by `slide` of its height while it comes or goes. A focus
+    // scope, so that the field marked `focus` takes the keyboard when the
+    // step becomes current.
+    component StepFrame: FocusScope {
         id: frame
         default property alias content: column.data
         property real slide: 0
 
-        contentWidth: width
-        contentHeight: Math.max(height, column.implicitHeight + 64)
-        boundsBehavior: Flickable.StopAtBounds
-        ScrollBar.vertical: ScrollBar {}
         transform: Translate { y: frame.slide * frame.height }
 
-        ColumnLayout {
-            id: column
-            width: Math.min(440, frame.width - 80)
-            x: (frame.width - width) / 2
-            y: Math.max(32, (frame.contentHeight - implicitHeight) / 2)
-            spacing: 0
+        Flickable {
+            id: flick
+            anchors.fill: parent
+            contentWidth: width
+            contentHeight: Math.max(height, column.implicitHeight + 64)
+            boundsBehavior: Flickable.StopAtBounds
+            ScrollBar.vertical: ScrollBar {}
+
+            ColumnLayout {
+                id: column
+                width: Math.min(440, flick.width - 80)
+                x: (flick.width - width) / 2
+                y: Math.max(32, (flick.contentHeight - implicitHeight) / 2)
+                spacing: 0
+            }
         }
     }
 
@@ -479,7 +497,8 @@ Rectangle {
             input.text: form.email
             input.inputMethodHints: Qt.ImhEmailCharactersOnly | Qt.ImhNoAutoUppercase
             input.onTextEdited: form.email = emailField.input.text
-            Component.onCompleted: emailField.input.forceActiveFocus()
+            // The keyboard starts here when the step appears.
+            input.focus: true
         }
         Gap { size: 12 }
         Field {

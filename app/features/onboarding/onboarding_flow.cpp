@@ -299,10 +299,10 @@ void PrefsStepChoices::updateSelection()
     tafsirs_.setRecords(choose(tafsirs_.records(), [&](const PrefChoice& o) { return o.key == tafsir; }));
     const QString layout = mushafLayoutName(q.mushafLayoutProvider.get());
     layouts_.setRecords(choose(
-        {{mushafLayoutName(MushafLayout::arabic), QStringLiteral("Nur Arabisch")},
-         {mushafLayoutName(MushafLayout::translation), QStringLiteral("Mit Übersetzung")},
-         {mushafLayoutName(MushafLayout::wordByWord), QStringLiteral("Wort für Wort")},
-         {mushafLayoutName(MushafLayout::wordByWordTranslation), QStringLiteral("Wort + Übersetzung")}},
+        {{mushafLayoutName(MushafLayout::arabic), QStringLiteral("Nur Arabisch"), {}},
+         {mushafLayoutName(MushafLayout::translation), QStringLiteral("Mit Übersetzung"), {}},
+         {mushafLayoutName(MushafLayout::wordByWord), QStringLiteral("Wort für Wort"), {}},
+         {mushafLayoutName(MushafLayout::wordByWordTranslation), QStringLiteral("Wort + Übersetzung"), {}}},
         [&](const PrefChoice& o) { return o.key == layout; }));
     const double scale = q.fontScaleProvider.get();
     QList<PrefChoice> sizes;

@@ -9,6 +9,8 @@ Item {
 
     Loader {
         anchors.fill: parent
+        // A focus scope: the page it shows gets the keyboard.
+        focus: true
         sourceComponent: Bootstrap.page === Bootstrap.DatabaseError ? errorPage
                        : Bootstrap.page === Bootstrap.Shell ? shell
                        : Bootstrap.page === Bootstrap.Onboarding ? onboarding

@@ -313,6 +313,50 @@ TEST(PrefsStep, BothClosingButtonsFinishAndKeepTheChoices)
     }
 }
 
+// The sign-in form from the keyboard alone: the e-mail field has the focus,
+// Tab reaches the password, Enter there signs in.
+TEST(OnboardingViews, TheAccountStepWorksFromTheKeyboard)
+{
+    auto app = appWithAccount(std::nullopt); // a first installation: the account step
+    QQmlEngine engine;
+    engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+    QQmlComponent component(&engine, QUrl(QStringLiteral("qrc:/qt/qml/Kalimor/features/onboarding/OnboardingFlow.qml")));
+    QQuickWindow window;
+    window.resize(1000, 800);
+    // In the window before it completes, as the root view's page is.
+    std::unique_ptr<QObject> object(component.beginCreate(engine.rootContext()));
+    ASSERT_TRUE(object) << component.errorString().toStdString();
+    auto* item = qobject_cast<QQuickItem*>(object.get());
+    item->setParentItem(window.contentItem());
+    item->setSize(QSizeF(1000, 800));
+    component.completeCreate();
+    window.show();
+    window.requestActivate();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    auto* form = object->findChild<AccountStepForm*>();
+    ASSERT_TRUE(form);
+
+    auto type = [&](const QString& text) {
+        for (QChar c : text)
+            QTest::keyClick(&window, c.toLatin1());
+    };
+    auto focusedText = [&] { return window.activeFocusItem() ? window.activeFocusItem()->property("text").toString() : QString(); };
+    // The step comes in with its transition; then the e-mail field has the keyboard.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !form->email().isEmpty() && focusedText() == form->email(); }, 2000))
+        << (window.activeFocusItem() ? window.activeFocusItem()->metaObject()->className() : "none");
+    // Replace the pre-filled address by typing.
+    QTest::keySequence(&window, QKeySequence::SelectAll);
+    type(QStringLiteral("leser@example.org"));
+    EXPECT_EQ(form->email(), QStringLiteral("leser@example.org"));
+    QTest::keyClick(&window, Qt::Key_Tab);
+    QTest::keySequence(&window, QKeySequence::SelectAll);
+    type(QStringLiteral("geheim"));
+    EXPECT_EQ(form->password(), QStringLiteral("geheim"));
+    QTest::keyClick(&window, Qt::Key_Return);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return app->providers().accountProvider.notifier().current().signedIn; }, 3000));
+    EXPECT_EQ(app->providers().accountProvider.notifier().current().email, QStringLiteral("leser@example.org"));
+}
+
 // Each step rendered at the breakpoint and one pixel below it, light and
 // dark, into the build tree's render folder.
 TEST(OnboardingViews, RenderEveryStepAtTheBreakpoint)

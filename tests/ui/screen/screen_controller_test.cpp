@@ -105,8 +105,9 @@ TEST(QmlPreset, ASingletonReadBeforeItIsSetFailsWithoutThrowing)
                       QUrl());
     std::unique_ptr<QObject> object;
     EXPECT_NO_THROW(object.reset(component.create()));
-    if (object)
+    if (object) {
         EXPECT_EQ(object->property("tick").toInt(), 0);
+    }
 }
 
 } // namespace
