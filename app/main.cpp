@@ -12,6 +12,7 @@
 #include "app/platform/appcast_update_service.h"
 #include "app/state/providers.h"
 #include "app/theme/fonts.h"
+#include "app/ui/style.h"
 
 namespace kalimor {
 
@@ -38,6 +39,8 @@ std::unique_ptr<AppRoot> appMain(QQuickView& view, ServiceRegistry& services)
         services, ProviderPaths{defaultAssetsDir(), QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)},
         buildStartUpSettings()));
     registerFonts(root->providers().paths.assetsDir + QStringLiteral("/fonts"));
+    // Before the root view imports the Controls module, which reads the style once.
+    useKalimorStyle();
     if (!root->show(view))
         return nullptr;
     return root;

@@ -1,8 +1,8 @@
-# Fonts that ship in assets/fonts. Latin faces come from the pinned npm font
-# packages, Amiri and Amiri Quran from the Debian package fonts-hosny-amiri,
-# the IndoPak face from the unpacked IndoPak source archive. Whatever is
-# absent is skipped with a message, so a tree without the sources still builds
-# (the application then falls back to the platform's fonts).
+# Fonts that ship in assets/fonts. Latin faces and the icon font come from the
+# pinned npm packages, Amiri and Amiri Quran from the Debian package
+# fonts-hosny-amiri, the IndoPak face from the unpacked IndoPak source archive.
+# Whatever is absent is skipped with a message, so a tree without the sources
+# still builds (the application then falls back to the platform's fonts).
 
 set(KALIMOR_NPM_DIR "${CMAKE_BINARY_DIR}/npm" CACHE PATH "Folder holding node_modules with the npm font packages")
 set(KALIMOR_SOURCES_DIR "${CMAKE_BINARY_DIR}/sources" CACHE PATH "Folder holding the unpacked content sources")
@@ -32,6 +32,13 @@ foreach(style 400Regular 400Regular_Italic 500Medium 600SemiBold 700Bold 800Extr
 endforeach()
 kalimor_copy_font("HankenGrotesk licence" "HankenGrotesk-OFL.txt" "${_google}/hanken-grotesk/LICENSE_FONT")
 kalimor_copy_font("Newsreader licence" "Newsreader-OFL.txt" "${_google}/newsreader/LICENSE_FONT")
+
+# Icons: the filled and the outlined style of one icon font, as the package ships them.
+set(_icons "${KALIMOR_NPM_DIR}/node_modules/material-icons")
+foreach(style material-icons material-icons-outlined)
+    kalimor_copy_font("${style} icon font" "${style}.woff2" "${_icons}/iconfont/${style}.woff2")
+endforeach()
+kalimor_copy_font("icon font licence" "material-icons-LICENSE.txt" "${_icons}/LICENSE")
 
 foreach(face Amiri-Regular Amiri-Bold Amiri-Slanted Amiri-BoldSlanted AmiriQuran)
     kalimor_copy_font("${face} (fonts-hosny-amiri)" "${face}.ttf" "${KALIMOR_AMIRI_DIR}/${face}.ttf")

@@ -33,8 +33,10 @@ FontRegistration registerFonts(const QString& fontsDir)
 {
     FontRegistration result;
     const QDir dir(fontsDir);
+    // The icon fonts ship as their package's WOFF2 files, which Qt's font engine reads as they are.
     const QFileInfoList files =
-        dir.exists() ? dir.entryInfoList({QStringLiteral("*.ttf"), QStringLiteral("*.otf")}, QDir::Files, QDir::Name)
+        dir.exists() ? dir.entryInfoList({QStringLiteral("*.ttf"), QStringLiteral("*.otf"), QStringLiteral("*.woff2")},
+                                         QDir::Files, QDir::Name)
                      : QFileInfoList{};
     if (files.isEmpty())
         qWarning().noquote() << "fonts: no font files in" << QDir::toNativeSeparators(fontsDir);

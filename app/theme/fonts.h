@@ -20,7 +20,7 @@ struct FontRegistration {
     QStringList missingFamilies;         // requested families with no file
 };
 
-// Loads every .ttf and .otf in `fontsDir` and maps the requested families.
+// Loads every .ttf, .otf and .woff2 in `fontsDir` and maps the requested families.
 // A missing folder or file is logged and reported; start-up goes on with the
 // platform's fonts.
 FontRegistration registerFonts(const QString& fontsDir);

@@ -78,6 +78,17 @@ public:
     // (`Theme.annotationColor(name, Theme.isDark)`): a binding then follows
     // theme changes, which a call without a property read would not.
     Q_INVOKABLE QColor annotationColor(const QString& name, bool dark) const;
+    // The point size that draws text `pixels` logical pixels high, for the
+    // sizes between whole pixels that `font.pixelSize` cannot take.
+    Q_INVOKABLE qreal pointSize(qreal pixels) const { return pointSizeForPixels(pixels); }
+    // A text role's font at another weight (`Font.Bold`, `Font.DemiBold` ...):
+    // QML cannot take a whole font and then change one of its parts.
+    Q_INVOKABLE QFont withWeight(const QFont& font, int weight) const
+    {
+        QFont f = font;
+        f.setWeight(static_cast<QFont::Weight>(weight));
+        return f;
+    }
     // A library category's colour; an unknown slug gets the "misc" colour.
     Q_INVOKABLE QColor categoryColor(const QString& slug) const;
 

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "app/core/edge.h"
+#include "app/ui/style.h"
 
 int main(int argc, char** argv)
 {
@@ -15,6 +16,8 @@ int main(int argc, char** argv)
     QCoreApplication::setOrganizationName(QStringLiteral("KalimorTest"));
     QCoreApplication::setApplicationName(QStringLiteral("KalimorTest"));
     kalimor::GuardedApplication app(argc, argv);
+    // The program's own style, so that views look in tests as they do in use.
+    kalimor::useKalimorStyle();
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -2,6 +2,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
+import QtQuick.Shapes
 import Kalimor
 
 // The first-run flow: the brand panel from 880 px on, the current step in a
@@ -31,7 +32,7 @@ Rectangle {
         spacing: 0
 
         BrandPanel {
-            visible: OnboardingFlowState.showsBrandPanel(page.width)
+            visible: flow.showsBrandPanel(page.width)
             Layout.preferredWidth: 380
             Layout.fillHeight: true
         }
@@ -119,7 +120,7 @@ Rectangle {
         textFormat: Text.PlainText
         wrapMode: Text.WordWrap
         font.family: "Newsreader"
-        font.pixelSize: size
+        font.pointSize: Theme.pointSize(size)
         font.bold: true
         lineHeight: 1.2
         color: page.textColor
@@ -132,7 +133,7 @@ Rectangle {
         textFormat: Text.PlainText
         wrapMode: Text.WordWrap
         font.family: "Newsreader"
-        font.pixelSize: size
+        font.pointSize: Theme.pointSize(size)
         lineHeight: lh
         color: page.mutedColor
     }
@@ -200,11 +201,25 @@ Rectangle {
         }
     }
 
-    component BrandPanel: Rectangle {
-        gradient: Gradient {
-            orientation: Gradient.Vertical
-            GradientStop { position: 0; color: Theme.isDark ? "#15120E" : "#221C15" }
-            GradientStop { position: 1; color: Theme.isDark ? "#221C15" : "#2E2519" }
+    component BrandPanel: Item {
+        id: brand
+        // From the top-left to the bottom-right corner, dark in both themes.
+        Shape {
+            anchors.fill: parent
+            ShapePath {
+                strokeWidth: -1
+                fillGradient: LinearGradient {
+                    x1: 0; y1: 0
+                    x2: brand.width; y2: brand.height
+                    GradientStop { position: 0; color: Theme.isDark ? "#15120E" : "#221C15" }
+                    GradientStop { position: 1; color: Theme.isDark ? "#221C15" : "#2E2519" }
+                }
+                startX: 0; startY: 0
+                PathLine { x: brand.width; y: 0 }
+                PathLine { x: brand.width; y: brand.height }
+                PathLine { x: 0; y: brand.height }
+                PathLine { x: 0; y: 0 }
+            }
         }
         Rectangle {
             anchors.fill: parent
@@ -220,14 +235,11 @@ Rectangle {
             spacing: 0
             Item { Layout.fillHeight: true }
             Text {
-                Layout.fillWidth: true
                 text: "ٱلْقُرْآنُ وَٱلْكاليمور"
                 textFormat: Text.PlainText
                 font.family: "UthmanicHafs"
                 font.pixelSize: 34
                 lineHeight: 1.5
-                horizontalAlignment: Text.AlignLeft
-                LayoutMirroring.enabled: true
                 color: page.gold
             }
             Gap { size: 18 }
@@ -299,7 +311,7 @@ Rectangle {
                     textFormat: Text.PlainText
                     wrapMode: Text.WordWrap
                     font.family: "Newsreader"
-                    font.pixelSize: 14.5
+                    font.pointSize: Theme.pointSize(14.5)
                     color: Qt.rgba(page.textColor.r, page.textColor.g, page.textColor.b, 0.88)
                 }
             }
@@ -383,8 +395,7 @@ Rectangle {
         Text {
             id: caption
             textFormat: Text.PlainText
-            font: Theme.text.labelSmall.font
-            font.bold: true
+            font: Theme.withWeight(Theme.text.labelSmall.font, Font.Bold)
             color: page.mutedColor
         }
         TextField {
@@ -408,6 +419,7 @@ Rectangle {
                 border.color: edit.activeFocus ? page.gold : Theme.colors.line
                 Icon {
                     id: glyph
+                    filled: false
                     x: 12
                     anchors.verticalCenter: parent.verticalCenter
                     size: 17
@@ -454,8 +466,7 @@ Rectangle {
                     text: "Demo-Testkonto ist vorausgefüllt — einfach auf „Anmelden\" tippen."
                     textFormat: Text.PlainText
                     wrapMode: Text.WordWrap
-                    font: Theme.text.bodySmall.font
-                    font.weight: Font.DemiBold
+                    font: Theme.withWeight(Theme.text.bodySmall.font, Font.DemiBold)
                     color: Theme.colors.accent
                 }
             }
@@ -514,15 +525,14 @@ Rectangle {
         Layout.topMargin: 22
         Layout.bottomMargin: 8
         textFormat: Text.PlainText
-        font: Theme.text.labelMedium.font
-        font.bold: true
+        font: Theme.withWeight(Theme.text.labelMedium.font, Font.Bold)
         color: page.textColor
     }
 
     component ChoiceChip: AbstractButton {
         id: chip
-        property bool selected: false
-        property bool arabic: false
+        property bool picked: false
+        property bool arabicLabel: false
         Accessible.name: text
         checkable: false
         leftPadding: 16
@@ -532,17 +542,17 @@ Rectangle {
         contentItem: Text {
             text: chip.text
             textFormat: Text.PlainText
-            font.family: chip.arabic ? "Amiri" : "HankenGrotesk"
-            font.pixelSize: 13.5
-            font.weight: chip.selected ? Font.Bold : Font.Medium
-            color: chip.selected ? page.textColor : page.mutedColor
+            font.family: chip.arabicLabel ? "Amiri" : "HankenGrotesk"
+            font.pointSize: Theme.pointSize(13.5)
+            font.weight: chip.picked ? Font.Bold : Font.Medium
+            color: chip.picked ? page.textColor : page.mutedColor
         }
         background: Rectangle {
             radius: 8
-            color: chip.selected ? Qt.rgba(page.gold.r, page.gold.g, page.gold.b, 0.15)
+            color: chip.picked ? Qt.rgba(page.gold.r, page.gold.g, page.gold.b, 0.15)
                                  : Qt.rgba(Theme.colors.surfaceHigh.r, Theme.colors.surfaceHigh.g, Theme.colors.surfaceHigh.b, 0.4)
-            border.width: chip.selected ? 1.4 : 1
-            border.color: chip.selected ? Qt.rgba(page.gold.r, page.gold.g, page.gold.b, 0.6) : Theme.colors.line
+            border.width: chip.picked ? 1.4 : 1
+            border.color: chip.picked ? Qt.rgba(page.gold.r, page.gold.g, page.gold.b, 0.6) : Theme.colors.line
             Behavior on color { ColorAnimation { duration: 160; easing.type: Easing.OutCubic } }
         }
         HoverHandler { cursorShape: Qt.PointingHandCursor }
@@ -563,6 +573,8 @@ Rectangle {
                 required property bool selected
                 required property bool arabic
                 text: label
+                picked: selected
+                arabicLabel: arabic
                 onClicked: group.chosen(key)
             }
         }
@@ -623,7 +635,7 @@ Rectangle {
                             text: card.label
                             textFormat: Text.PlainText
                             font.family: "HankenGrotesk"
-                            font.pixelSize: 12.5
+                            font.pointSize: Theme.pointSize(12.5)
                             font.weight: card.selected ? Font.Bold : Font.DemiBold
                             color: page.textColor
                         }
@@ -683,7 +695,7 @@ Rectangle {
                             text: tile.label
                             textFormat: Text.PlainText
                             font.family: "HankenGrotesk"
-                            font.pixelSize: 12.5
+                            font.pointSize: Theme.pointSize(12.5)
                             font.weight: tile.selected ? Font.Bold : Font.Medium
                             color: tile.selected ? page.textColor : page.mutedColor
                         }

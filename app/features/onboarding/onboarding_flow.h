@@ -47,7 +47,8 @@ public:
     int step() const { return step_; }
     // One step on, never past the last one.
     Q_INVOKABLE void next();
-    Q_INVOKABLE static bool showsBrandPanel(qreal windowWidth) { return windowWidth >= kBrandPanelMinWidth; }
+    static bool brandPanelFits(qreal windowWidth) { return windowWidth >= kBrandPanelMinWidth; }
+    Q_INVOKABLE bool showsBrandPanel(qreal windowWidth) const { return brandPanelFits(windowWidth); }
 
 Q_SIGNALS:
     void stepChanged();

@@ -78,10 +78,10 @@ TEST(OnboardingFlowState, AdvancesToTheLastStepAndStaysThere)
 
 TEST(OnboardingFlowState, ShowsTheBrandPanelFrom880Pixels)
 {
-    EXPECT_TRUE(OnboardingFlowState::showsBrandPanel(880));
-    EXPECT_TRUE(OnboardingFlowState::showsBrandPanel(1512));
-    EXPECT_FALSE(OnboardingFlowState::showsBrandPanel(879));
-    EXPECT_FALSE(OnboardingFlowState::showsBrandPanel(879.5));
+    EXPECT_TRUE(OnboardingFlowState::brandPanelFits(880));
+    EXPECT_TRUE(OnboardingFlowState::brandPanelFits(1512));
+    EXPECT_FALSE(OnboardingFlowState::brandPanelFits(879));
+    EXPECT_FALSE(OnboardingFlowState::brandPanelFits(879.5));
 }
 
 TEST(SignInForm, ChecksTheEmailBeforeThePassword)

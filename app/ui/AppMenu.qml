@@ -1,0 +1,53 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Basic as B
+import Kalimor
+
+// A menu in the theme's colours. Its entries are AppMenuItems (also what an
+// Action among its children turns into).
+B.Menu {
+    id: menu
+
+    topPadding: 6
+    bottomPadding: 6
+    leftPadding: 6
+    rightPadding: 6
+    font: Theme.text.bodyMedium.font
+
+    delegate: AppMenuItem {}
+
+    // The entries in a list that scrolls once the window is too short for
+    // them, with the style's scroll indicator.
+    contentItem: ListView {
+        implicitHeight: contentHeight
+        model: menu.contentModel
+        interactive: contentHeight > height
+        clip: true
+        currentIndex: menu.currentIndex
+
+        ScrollIndicator.vertical: ScrollIndicator {}
+    }
+
+    background: Item {
+        implicitWidth: 220
+        implicitHeight: 40
+
+        // A soft shadow below, so the menu floats over a page of nearly its colour.
+        Rectangle {
+            anchors.fill: parent
+            anchors.topMargin: 2
+            anchors.bottomMargin: -3
+            anchors.leftMargin: -1
+            anchors.rightMargin: -1
+            radius: 12
+            color: "#16000000"
+        }
+
+        Rectangle {
+            anchors.fill: parent
+            radius: 10
+            color: Theme.roles.surfaceContainerHigh
+            border.color: Theme.roles.outlineVariant
+        }
+    }
+}

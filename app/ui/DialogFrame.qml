@@ -1,0 +1,73 @@
+import QtQuick
+import QtQuick.Controls.Basic as B
+import QtQuick.Layouts
+import QtQuick.Templates as T
+import Kalimor
+
+// The frame of a modal dialog on the window's overlay: the page behind is
+// dimmed, and a centred rounded card holds the title, a close button and the
+// content (the children). Escape closes it.
+B.Popup {
+    id: frame
+
+    property string title
+    default property alias content: body.data
+
+    // On the window's overlay, so the card sits in the middle of the window
+    // wherever the frame is declared.
+    parent: T.Overlay.overlay
+    anchors.centerIn: parent
+    modal: true
+    dim: true
+    focus: true
+    closePolicy: T.Popup.CloseOnEscape
+    topPadding: 14
+    bottomPadding: 20
+    leftPadding: 20
+    rightPadding: 14
+
+    T.Overlay.modal: Rectangle {
+        // A scrim, the same on every palette: it darkens whatever is behind.
+        color: "#52000000"
+    }
+
+    background: Rectangle {
+        radius: 14
+        color: Theme.roles.surface
+        border.color: Theme.roles.outlineVariant
+    }
+
+    contentItem: ColumnLayout {
+        spacing: 10
+        Accessible.role: Accessible.Dialog
+        Accessible.name: frame.title
+
+        RowLayout {
+            Layout.fillWidth: true
+            spacing: 8
+
+            PlainText {
+                Layout.fillWidth: true
+                text: frame.title
+                font: Theme.text.titleLarge.font
+                color: Theme.text.titleLarge.color
+                elide: Text.ElideRight
+            }
+
+            IconButton {
+                name: "close"
+                tooltip: Strings.close
+                onClicked: frame.close()
+            }
+        }
+
+        ColumnLayout {
+            id: body
+
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            Layout.rightMargin: 6
+            spacing: 8
+        }
+    }
+}

@@ -1,0 +1,59 @@
+import QtQuick
+import QtQuick.Controls.Basic as B
+import Kalimor
+
+// The window's toast: a floating card at the bottom centre of this item,
+// which the shell lays over its whole content. Screens show a toast through
+// `toast.show(text, widthPx, durationMs)`; the state may also be handed in.
+Item {
+    id: host
+
+    property ToastHostState toast: ToastHostState {}
+
+    B.Control {
+        id: card
+
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: 28
+        width: host.toast.width
+        topPadding: 11
+        bottomPadding: 11
+        leftPadding: 16
+        rightPadding: 16
+        opacity: 0
+        visible: card.opacity > 0
+        Accessible.role: Accessible.AlertMessage
+        Accessible.name: host.toast.text
+
+        contentItem: PlainText {
+            text: host.toast.text
+            color: Theme.tooltip.textColor
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.Wrap
+        }
+
+        background: Rectangle {
+            radius: 10
+            color: Theme.tooltip.background
+        }
+
+        states: State {
+            name: "shown"
+            when: host.toast.visible
+
+            PropertyChanges {
+                target: card
+                opacity: 1
+            }
+        }
+
+        transitions: Transition {
+            NumberAnimation {
+                property: "opacity"
+                duration: 160
+                easing.type: Easing.OutCubic
+            }
+        }
+    }
+}

@@ -1,0 +1,23 @@
+# The shared controls every screen builds on, their C++ parts, and the
+# Controls style (style/, a QML module of its own).
+target_sources(App PRIVATE
+    ${CMAKE_CURRENT_LIST_DIR}/icons.h ${CMAKE_CURRENT_LIST_DIR}/icons.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/control_tint.h ${CMAKE_CURRENT_LIST_DIR}/control_tint.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/toast_host.h ${CMAKE_CURRENT_LIST_DIR}/toast_host.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/style.h ${CMAKE_CURRENT_LIST_DIR}/style.cpp)
+qt_target_qml_sources(App QML_FILES
+    ui/PlainText.qml
+    ui/Icon.qml
+    ui/IconButton.qml
+    ui/AppToolTip.qml
+    ui/ToastHost.qml
+    ui/DialogFrame.qml
+    ui/EmptyState.qml
+    ui/AppMenu.qml
+    ui/AppMenuItem.qml)
+# The QML type registration includes headers by their bare name; searched
+# after the system folders, so no header here can shadow a system one.
+target_compile_options(App PRIVATE "SHELL:-idirafter ${CMAKE_CURRENT_LIST_DIR}")
+
+add_subdirectory(${CMAKE_CURRENT_LIST_DIR}/style ${CMAKE_BINARY_DIR}/app/ui/style)
+target_link_libraries(App PRIVATE KalimorStyle)

@@ -1,0 +1,4 @@
+import Kalimor
+
+// Attached tooltips (`ToolTip.text`) take the application's tooltip.
+AppToolTip {}

@@ -1,0 +1,59 @@
+#pragma once
+
+// The one toast of a window ("Vers kopiert"): a short message that hides
+// itself. A new toast replaces the one shown at once and restarts the clock,
+// so quick repeated actions never queue up stale messages.
+//
+// QML knows it as `ToastHostState`; `ToastHost.qml` is its view.
+
+#include <QObject>
+#include <QString>
+#include <QTimer>
+#include <QtQmlIntegration>
+
+namespace kalimor {
+
+class ToastHost : public QObject {
+    Q_OBJECT
+    QML_NAMED_ELEMENT(ToastHostState)
+    Q_PROPERTY(bool visible READ isVisible NOTIFY visibleChanged)
+    Q_PROPERTY(QString text READ text NOTIFY textChanged)
+    Q_PROPERTY(int width READ width NOTIFY widthChanged)
+    Q_PROPERTY(int duration READ duration NOTIFY durationChanged)
+
+public:
+    static constexpr int kDefaultWidth = 260; // logical pixels
+    static constexpr int kDefaultDurationMs = 1400;
+
+    explicit ToastHost(QObject* parent = nullptr);
+
+    bool isVisible() const { return visible_; }
+    // The last text shown; kept once hidden, so the view can fade it out.
+    QString text() const { return text_; }
+    int width() const { return width_; }
+    int duration() const { return duration_; }
+    // Milliseconds until the toast hides; -1 while none is shown.
+    int remainingMs() const { return timer_.isActive() ? timer_.remainingTime() : -1; }
+
+    // Shows `text` in a card `widthPx` wide for `durationMs`. A width or
+    // duration of zero or less takes the default; an empty text hides.
+    Q_INVOKABLE void show(const QString& text, int widthPx = kDefaultWidth, int durationMs = kDefaultDurationMs);
+    Q_INVOKABLE void hide();
+
+Q_SIGNALS:
+    void visibleChanged();
+    void textChanged();
+    void widthChanged();
+    void durationChanged();
+
+private:
+    void setVisible(bool visible);
+
+    bool visible_ = false;
+    QString text_;
+    int width_ = kDefaultWidth;
+    int duration_ = kDefaultDurationMs;
+    QTimer timer_;
+};
+
+} // namespace kalimor
