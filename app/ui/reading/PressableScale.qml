@@ -30,6 +30,9 @@ Item {
 
     TapHandler {
         id: tap
+        // A card held a while before it is let go is still tapped; Qt's
+        // default would drop taps held longer than the long-press time.
+        longPressThreshold: 3600
         onTapped: pressable.tapped()
     }
 
