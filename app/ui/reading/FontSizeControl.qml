@@ -68,7 +68,6 @@ Item {
             verticalAlignment: Text.AlignVCenter
 
             TapHandler { onTapped: fontSize.resetScale() }
-            HoverHandler { cursorShape: Qt.PointingHandCursor }
         }
 
         StepButton {

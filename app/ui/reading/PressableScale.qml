@@ -7,6 +7,8 @@ Item {
     id: pressable
 
     property real pressedScale: 0.97
+    // The pointer's shape over the card.
+    property int cursor: Qt.PointingHandCursor
     readonly property alias pressed: tap.pressed
     default property alias content: body.data
 
@@ -37,6 +39,6 @@ Item {
     }
 
     HoverHandler {
-        cursorShape: Qt.PointingHandCursor
+        cursorShape: pressable.cursor
     }
 }

@@ -97,7 +97,9 @@ Rectangle {
             Layout.rightMargin: 2
             visible: search.controlsVisible
             text: search.counterText
-            // The small label role, at 10 instead of its own size.
+            // The small label role, at 10 instead of its own size. (Tabular
+            // figures would keep the width steady while stepping, but Qt 6.4
+            // cannot select OpenType features.)
             font.family: Theme.text.labelSmall.font.family
             font.weight: Theme.text.labelSmall.font.weight
             font.letterSpacing: Theme.text.labelSmall.font.letterSpacing
