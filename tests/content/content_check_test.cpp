@@ -1,6 +1,8 @@
 // Checks the content databases of the real build, as the application reads
 // them through Repo. Skipped when the assets folder holds no built databases
 // (a build without the content step); the test command builds them first.
+// The checks that hold the databases against a source read the unpacked
+// archives, and are skipped where those are not there.
 
 #include "app/data/arabic_normalize.h"
 #include "app/data/kalimor_db.h"
@@ -14,8 +16,11 @@
 #include <QSet>
 #include <QTemporaryDir>
 
+#include <algorithm>
+#include <initializer_list>
 #include <iostream>
 #include <memory>
+#include <optional>
 
 using namespace kalimor;
 
@@ -37,6 +42,16 @@ bool contentBuilt()
             return false;
     }
     return true;
+}
+
+// The unpacked source archives the content was built from; the checks that
+// compare with a source are skipped when it is not there.
+std::optional<QString> sourcePath(const QString& relative)
+{
+    const QByteArray env = qgetenv("KALIMOR_SOURCES_DIR");
+    const QDir dir(env.isEmpty() ? QStringLiteral(KALIMOR_CONTENT_SOURCES_DIR) : QString::fromLocal8Bit(env));
+    const QString path = dir.filePath(relative);
+    return QFileInfo::exists(path) ? std::optional<QString>(path) : std::nullopt;
 }
 
 qint64 scalar(Database& db, const QString& sql)
@@ -148,6 +163,74 @@ TEST_F(ContentCheck, ThroneVerseWordsCarryRootLemmaAndGlosses)
     EXPECT_EQ(words[0].rootBw, QStringLiteral("Alh"));
     EXPECT_EQ(words[0].rootAr, QStringLiteral("اله"));
     EXPECT_EQ(words[0].lemmaAr, QStringLiteral("\u0671\u0644\u0644\u0651\u064E\u0647")); // {ll~ah
+}
+
+TEST_F(ContentCheck, IndopakWordsAreTheSourceVerseLessItsVerseEnd)
+{
+    const auto path = sourcePath(QStringLiteral("indopak/Data/Madinah Version v.9.6.1/Ayah by Ayah/"
+                                                "Indopak.v.9.6-Madinah-Ayah by Ayah.txt"));
+    if (!path)
+        GTEST_SKIP() << "no IndoPak source";
+    QFile file(*path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
+    while (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast();
+    ASSERT_EQ(lines.size(), 6236);
+
+    const auto isLetter = [](QChar c) {
+        return (c.unicode() >= 0x0621 && c.unicode() <= 0x064A) || (c.unicode() >= 0x0671 && c.unicode() <= 0x06D3);
+    };
+    // A line's verse-end mark is its last token: no letter, the private-use
+    // glyph of the verse number last. The words joined by blanks are the rest.
+    int line = 0, wrong = 0;
+    for (const Surah& surah : repo().surahs()) {
+        const SurahWordsPtr words = repo().wordsForSurah(surah.id);
+        for (int ayah = 1; ayah <= surah.ayahCount; ++ayah, ++line) {
+            const QString& text = lines[line];
+            const qsizetype cut = text.lastIndexOf(QLatin1Char(' '));
+            const QString end = text.mid(cut + 1);
+            const bool endMark = cut > 0 && end.back().unicode() >= 0xE000 && end.back().unicode() <= 0xF8FF
+                && std::none_of(end.begin(), end.end(), isLetter);
+            QStringList indopak;
+            for (const QuranWord& w : words->at(ayah)) {
+                if (w.textIndopak)
+                    indopak << *w.textIndopak;
+            }
+            if (!endMark || indopak.join(QLatin1Char(' ')) != text.left(cut)) {
+                if (++wrong <= 5)
+                    ADD_FAILURE() << "IndoPak words of " << surah.id << ":" << ayah << " are not the source's verse";
+            }
+        }
+    }
+    EXPECT_EQ(wrong, 0);
+    EXPECT_EQ(scalar(db().quran, QStringLiteral("SELECT count(*) FROM words WHERE text_indopak IS NULL")), 0);
+
+    // Words the font draws in part or whole with its own glyphs.
+    const auto glyphs = [](const char* before, std::initializer_list<char16_t> codes, const char* after = "") {
+        QString s = QString::fromUtf8(before);
+        for (const char16_t c : codes)
+            s += QChar(c);
+        return s + QString::fromUtf8(after);
+    };
+    const struct {
+        int surah, ayah, pos;
+        QString indopak;
+    } cases[] = {
+        {2, 178, 13, glyphs("وَالْاُ", {0xF664})},                  // وَٱلْأُنثَىٰ
+        {2, 178, 14, glyphs("بِالْاُ", {0xF664}, " ؕ—")},            // بِٱلْأُنثَىٰ and its pause mark
+        {18, 76, 5, glyphs("شَیْ", {0xF66C})},                      // شَىْءٍۭ
+        {46, 25, 3, glyphs("شَیْ", {0xF66C})},
+        {67, 19, 14, glyphs("شَیْءٍ", {0xF65D})},
+        {2, 180, 10, glyphs("", {0x0661, 0xF61F}, "\u0644\u0652\u0648\u064E\u0635\u0650\u06CC\u0651\u064E\u0629\u064F")},   // ٱلْوَصِيَّةُ
+        {18, 19, 34, glyphs("", {0xF658})},                         // وَلْيَتَلَطَّفْ
+        {73, 20, 8, glyphs("", {0xF666})},                          // ثُلُثَىِ
+    };
+    for (const auto& c : cases) {
+        const std::vector<QuranWord> w = repo().words(c.surah, c.ayah);
+        ASSERT_GE(int(w.size()), c.pos) << c.surah << ":" << c.ayah;
+        EXPECT_EQ(w[size_t(c.pos - 1)].textIndopak, c.indopak) << c.surah << ":" << c.ayah << " word " << c.pos;
+    }
 }
 
 TEST_F(ContentCheck, TranslationsStartWithTheDefaults)

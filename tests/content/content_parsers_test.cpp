@@ -17,6 +17,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <tuple>
+
 using namespace kalimor::content;
 
 namespace {
@@ -73,18 +75,55 @@ TEST(WordAlignment, UthmaniWordsJoinIlYasinOnly)
     EXPECT_EQ(uthmaniWords(37, 131, v37_130).size(), 4);
 }
 
-TEST(WordAlignment, IndopakPauseMarksJoinTheWordBeforeAndVerseNumbersGo)
+TEST(WordAlignment, IndopakKeepsWordGlyphsAndDropsOnlyTheVerseEnd)
 {
-    // "ۙ—" and the final "۟" carry no letter; U+F501 is the font's verse-number glyph.
-    const QString line = QStringLiteral("اَلْحَمْدُ لِلّٰهِ ۙ— رَبِّ ۥ— الْعٰلَمِیْنَ ۟") + QChar(0xF501);
-    const QStringList tokens = indopakTokens(line);
-    EXPECT_EQ(tokens, (QStringList{QStringLiteral("اَلْحَمْدُ"), QStringLiteral("لِلّٰهِ ۙ—"), QStringLiteral("رَبِّ ۥ—"),
-                                   QStringLiteral("الْعٰلَمِیْنَ ۟")}));
+    // The IndoPak font draws some letters, marks and whole words with
+    // private-use glyphs; the verse-end mark is the ring U+06DF, the pause
+    // mark over it and the verse-number glyph (U+F500 + n - 1, or a glyph of
+    // its own where the number carries a sign).
+    const QChar nisaEnd[] = {QChar(0x06D9), QChar(0x06DF), QChar(0xF595)};
+    const struct {
+        const char* name;
+        QString line;
+        QStringList words;
+    } cases[] = {
+        {"pause marks join the word before, the verse end goes",
+         QStringLiteral("اَلْحَمْدُ لِلّٰهِ ۙ— رَبِّ ۥ— الْعٰلَمِیْنَ ۟") + QChar(0xF501),
+         {QStringLiteral("اَلْحَمْدُ"), QStringLiteral("لِلّٰهِ ۙ—"), QStringLiteral("رَبِّ ۥ—"), QStringLiteral("الْعٰلَمِیْنَ")}},
+        {"a glyph inside a word stays (2:178)",
+         QStringLiteral("وَالْاُ") + QChar(0xF664) + QStringLiteral(" بِالْاُ") + QChar(0xF664) + QStringLiteral(" ؕ— فَمَنْ"),
+         {QStringLiteral("وَالْاُ") + QChar(0xF664), QStringLiteral("بِالْاُ") + QChar(0xF664) + QStringLiteral(" ؕ—"),
+          QStringLiteral("فَمَنْ")}},
+        {"a glyph ending a word stays (67:19)",
+         QStringLiteral("بِكُلِّ شَیْءٍ") + QChar(0xF65D) + QStringLiteral(" ۟") + QChar(0xF512),
+         {QStringLiteral("بِكُلِّ"), QStringLiteral("شَیْءٍ") + QChar(0xF65D)}},
+        {"the digit before its glyph is part of the word (2:180)",
+         QStringLiteral("وَصِیَّةُ ") + QChar(0x0661) + QChar(0xF61F) + QStringLiteral("لْوَصِیَّةُ"),
+         {QStringLiteral("وَصِیَّةُ"), QString(QChar(0x0661)) + QChar(0xF61F) + QStringLiteral("لْوَصِیَّةُ")}},
+        {"a word drawn by one glyph is a word (18:19)",
+         QStringLiteral("مِّنْهُ ") + QChar(0xF658) + QStringLiteral(" وَلَا"),
+         {QStringLiteral("مِّنْهُ"), QString(QChar(0xF658)), QStringLiteral("وَلَا")}},
+        {"a pause glyph with its dash joins the word before (2:10)",
+         QStringLiteral("مَّرَضٌ ") + QChar(0xF64A) + QStringLiteral("— فَزَادَهُمُ"),
+         {QStringLiteral("مَّرَضٌ ") + QChar(0xF64A) + QStringLiteral("—"), QStringLiteral("فَزَادَهُمُ")}},
+        {"the pause mark over the ring goes with it (2:178)",
+         QStringLiteral("عَذَابٌ اَلِیْمٌ ۟") + QChar(0x06DA) + QChar(0xF5B1),
+         {QStringLiteral("عَذَابٌ"), QStringLiteral("اَلِیْمٌ")}},
+        {"a number glyph with its sign, the pause mark first (4:150)",
+         QStringLiteral("سَبِیْلًا ") + QString(nisaEnd, 3), {QStringLiteral("سَبِیْلًا")}},
+        {"a line without a verse end loses nothing", QStringLiteral("قُلْ هُوَ"),
+         {QStringLiteral("قُلْ"), QStringLiteral("هُوَ")}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(indopakTokens(c.line), c.words);
+    }
+    const QStringList tokens = indopakTokens(cases[0].line);
     EXPECT_EQ(alignIndopak(1, 2, tokens, 4), tokens);
     EXPECT_FALSE(alignIndopak(1, 2, tokens, 5)); // a verse that does not align gets no IndoPak words
 }
 
-TEST(WordAlignment, HandMadeMapsJoinSplitWordsAndMarkMissingOnes)
+TEST(WordAlignment, HandMadeMapsJoinSplitWords)
 {
     // 2:181 writes بعد ما where the corpus has one word بعدما (position 3).
     const QStringList t2_181 = {QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("بَعْدَ"), QStringLiteral("مَا"),
@@ -94,16 +133,15 @@ TEST(WordAlignment, HandMadeMapsJoinSplitWordsAndMarkMissingOnes)
     EXPECT_EQ((*joined)[2], QStringLiteral("بَعْدَ مَا"));
     EXPECT_EQ((*joined)[3], QStringLiteral("e"));
 
-    // 73:20 lacks word 8 of the corpus: that word gets an empty text, the rest shift.
-    QStringList t73_20;
-    for (int i = 1; i <= 77; ++i)
-        t73_20 << QString::number(i);
-    const auto gap = alignIndopak(73, 20, t73_20, 78);
-    ASSERT_TRUE(gap);
-    EXPECT_EQ((*gap)[6], QStringLiteral("7"));
-    EXPECT_TRUE((*gap)[7].isEmpty());
-    EXPECT_EQ((*gap)[8], QStringLiteral("8"));
-    EXPECT_EQ(gap->last(), QStringLiteral("77"));
+    // 18:19 and 73:20 have all their words: the one drawn by a single glyph is
+    // there, so no word is left without IndoPak text.
+    for (const auto& [surah, ayah, words, glyphPos] : {std::tuple(18, 19, 38, 34), std::tuple(73, 20, 78, 8)}) {
+        SCOPED_TRACE(surah);
+        QStringList tokens;
+        for (int i = 1; i <= words; ++i)
+            tokens << (i == glyphPos ? QString(QChar(0xF658)) : QString::number(i));
+        EXPECT_EQ(alignIndopak(surah, ayah, tokens, words), tokens);
+    }
 
     // A map whose verse has changed shape is not forced onto it.
     EXPECT_FALSE(alignIndopak(2, 181, t2_181.mid(0, 3), 4));

@@ -8,4 +8,5 @@ target_link_libraries(content_parsers_test PRIVATE KalimorContentLib)
 
 kalimor_add_test(content_check_test ${CMAKE_CURRENT_LIST_DIR}/content_check_test.cpp)
 target_compile_definitions(content_check_test PRIVATE
-    KALIMOR_CONTENT_DB_DIR="${KALIMOR_ASSETS_DIR}/db")
+    KALIMOR_CONTENT_DB_DIR="${KALIMOR_ASSETS_DIR}/db"
+    KALIMOR_CONTENT_SOURCES_DIR="${KALIMOR_SOURCES_DIR}")
