@@ -4,6 +4,7 @@
 
 #include "tools/content/hadith_source.h"
 #include "tools/content/lane_xml.h"
+#include "tools/content/library_build.h"
 #include "tools/content/morphology.h"
 #include "tools/content/openiti_text.h"
 #include "tools/content/quran_build.h"
@@ -17,6 +18,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <optional>
 #include <tuple>
 
 using namespace kalimor::content;
@@ -215,6 +217,32 @@ QJsonArray blocksOf(const QString& text)
     if (!json)
         return {};
     return QJsonDocument::fromJson(json->toUtf8()).object().value(QStringLiteral("blocks")).toArray();
+}
+
+TEST(OpenItiMarkdown, IbnRajabsHeadingsSpellTheirHadithsNumber)
+{
+    const struct {
+        const char* heading;
+        std::optional<int> number;
+    } cases[] = {
+        {"الحديث الأول إنما الأعمال بالنيات", 1},
+        {"الحديث العاشر إن الله تعالى طيب لا يقبل إلا طيبا", 10},
+        {"الحديث الحادي عشر دع ما يريبك إلى ما لا يريبك", 11},
+        {"الحديث التاسع عشر احفظ الله يحفظك", 19},
+        {"الحديث العشرون إن مما أدرك الناس من كلام النبوة الأولى", 20},
+        {"الحديث الحادي والعشرون قل آمنت بالله ثم استقم", 21},
+        {"الحديث الثاني والأربعون قال الله تعالى يابن آدم", 42},
+        {"الحديث التاسع والأربعون لو أنكم توكلون على الله", 49},
+        {"الحديث الخمسون لا يزال لسانك رطبا من ذكر الله", 50},
+        {"الحَدِيثُ الاوَّلُ", 1}, // vowels and a bare alef
+        {"الحديث في فضل العلم", std::nullopt},
+        {"الحديث الحادي", std::nullopt},
+        {"الحديث الأول عشر", 1}, // not a teen: the first, then the text
+        {"الحديث", std::nullopt},
+        {"مقدمة المؤلف", std::nullopt},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ibnRajabHadithNumber(QString::fromUtf8(c.heading)), c.number) << c.heading;
 }
 
 TEST(TafsirStructure, HeadingsArabicQuotationsAndRunningText)
