@@ -13,6 +13,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QSet>
 #include <QTemporaryDir>
 
@@ -327,8 +329,20 @@ TEST_F(ContentCheck, LibraryBooksNameSourceAndLicenceAndDivisionsStaySmall)
                                                   "WHERE h.book_id = b.id) AND NOT EXISTS (SELECT 1 FROM sections s "
                                                   "WHERE s.book_id = b.id)")),
               0);
-    const auto bukhari = repo().bookBySlug(QStringLiteral("bukhari"));
+    // al-Bukhari's collection under the slug the screenshot tour opens, titled
+    // as the archive titles it.
+    const auto bukhari = repo().bookBySlug(QStringLiteral("vessam"));
     ASSERT_TRUE(bukhari);
+    EXPECT_TRUE(bukhari->isHadithCollection());
+    EXPECT_EQ(bukhari->author, QStringLiteral("al-Bukhari"));
+    if (const auto meta = sourcePath(QStringLiteral("hadith/db/by_chapter/the_9_books/bukhari/1.json"))) {
+        QFile file(*meta);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QJsonObject metadata = QJsonDocument::fromJson(file.readAll()).object().value(QLatin1String("metadata")).toObject();
+        EXPECT_EQ(bukhari->title, metadata.value(QLatin1String("english")).toObject().value(QLatin1String("title")).toString());
+        EXPECT_EQ(bukhari->titleAr, metadata.value(QLatin1String("arabic")).toObject().value(QLatin1String("title")).toString());
+    }
+    EXPECT_FALSE(repo().bookBySlug(QStringLiteral("bukhari")));
     const std::vector<QString> divisions = repo().hadithDivisions(bukhari->id);
     ASSERT_FALSE(divisions.empty());
     EXPECT_EQ(divisions.front(), QStringLiteral("Revelation"));
