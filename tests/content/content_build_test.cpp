@@ -1,8 +1,10 @@
 // The builders run on small fixture trees in a temporary folder: a build with
 // no sources gives valid, empty databases; the npm package alone gives the
 // verse text, its words and translations; repeated commentary texts are kept
-// once; a long hadith chapter is split into divisions of 200; a failed build
-// leaves the previous database in place.
+// once, the group's other verses naming the verse that holds the text; a long
+// hadith chapter is split into divisions of 200; Ibn Rajab's headings must
+// number his fifty hadiths; a failed build leaves the previous database in
+// place.
 
 #include "tools/content/builders.h"
 #include "tools/content/library_build.h"
@@ -144,6 +146,10 @@ TEST_F(ContentBuild, RepeatedCommentaryIsStoredOnceOnTheGroupsFirstVerse)
     EXPECT_EQ(rows, (std::vector<std::pair<std::int64_t, std::int64_t>>{
                         {1, 1}, {4, 0}, {5, 0}, {6, 0}, {7, 0}, {8, 0}, {9, 0}, {10, 0}}));
     EXPECT_EQ(count(tafsir, "tafsirs"), 1); // only the edition that is there
+    // The group's later verses name the verse that holds their text.
+    EXPECT_EQ(tafsir.query(QStringLiteral("SELECT ayah, text_ayah FROM tafsir_group_verses ORDER BY ayah"))
+                  .collect([](const Row& r) { return std::pair(r.int64("ayah"), r.int64("text_ayah")); }),
+              (std::vector<std::pair<std::int64_t, std::int64_t>>{{2, 1}, {3, 1}, {11, 10}}));
 }
 
 TEST_F(ContentBuild, LongHadithChaptersSplitIntoDivisionsOfTwoHundred)

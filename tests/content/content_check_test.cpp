@@ -7,6 +7,7 @@
 #include "app/data/arabic_normalize.h"
 #include "app/data/kalimor_db.h"
 #include "app/data/repo.h"
+#include "tools/content/tafsir_struct.h"
 
 #include <gtest/gtest.h>
 
@@ -14,6 +15,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
+#include <QJsonArray>
 #include <QJsonObject>
 #include <QSet>
 #include <QTemporaryDir>
@@ -21,6 +23,7 @@
 #include <algorithm>
 #include <initializer_list>
 #include <iostream>
+#include <map>
 #include <memory>
 #include <optional>
 
@@ -285,6 +288,59 @@ TEST_F(ContentCheck, TafsirKeepsGroupTextsOnceAndStructuresIbnKathir)
         arabic = arabic || b.value(QStringLiteral("t")).toString() == QLatin1String("ar");
     EXPECT_TRUE(arabic);
     EXPECT_FALSE(repo().tafsirStruct(QStringLiteral("muyassar_ar"), 2, 255).has_value());
+}
+
+TEST_F(ContentCheck, EveryVerseReadsTheCommentaryItsSourceGivesIt)
+{
+    // 2:8-9 are one group in the English Ibn Kathir: 2:9 reads the text held by 2:8.
+    const QString key = QStringLiteral("sundrel_en");
+    const auto group = repo().tafsirText(key, 2, 8);
+    ASSERT_TRUE(group);
+    EXPECT_EQ(repo().tafsirText(key, 2, 9), group);
+    EXPECT_EQ(repo().tafsirTextVerse(key, 2, 9), 8);
+    const std::vector<int> listed = repo().tafsirTextVerses(key, 2);
+    EXPECT_NE(std::find(listed.begin(), listed.end(), 8), listed.end());
+    EXPECT_EQ(std::find(listed.begin(), listed.end(), 9), listed.end()); // the group is listed once
+
+    const struct {
+        const char* key;
+        const char* edition;
+    } commentaries[] = {
+        {"sundrel_en", "en-tafisr-ibn-kathir"}, {"jalalayn_en", "en-al-jalalayn"},
+        {"ibnabbas_en", "en-tafsir-ibn-abbas"}, {"sundrel_ar", "ar-tafsir-ibn-kathir"},
+        {"saadi_ar", "ar-tafseer-al-saddi"},    {"muyassar_ar", "ar-tafsir-muyassar"},
+    };
+    const std::vector<Surah> surahs = repo().surahs();
+    for (const auto& c : commentaries) {
+        SCOPED_TRACE(c.key);
+        const QString dir = QStringLiteral("tafsir/tafsir/") + QLatin1String(c.edition);
+        if (!sourcePath(dir))
+            GTEST_SKIP() << "no commentary source " << c.edition;
+        int wrong = 0, verses = 0;
+        for (const Surah& surah : surahs) {
+            std::map<int, QString> source;
+            if (const auto file = sourcePath(dir + QStringLiteral("/%1.json").arg(surah.id))) {
+                QFile f(*file);
+                ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+                for (const QJsonValue& v : QJsonDocument::fromJson(f.readAll()).object().value(QLatin1String("ayahs")).toArray()) {
+                    const QJsonObject o = v.toObject();
+                    source[o.value(QLatin1String("ayah")).toInt()] =
+                        content::withoutPageMarkers(o.value(QLatin1String("text")).toString()).trimmed();
+                }
+            }
+            for (int ayah = 1; ayah <= surah.ayahCount; ++ayah, ++verses) {
+                const QString expected = source.count(ayah) ? source[ayah] : QString();
+                const std::optional<QString> text = repo().tafsirText(QLatin1String(c.key), surah.id, ayah);
+                const std::optional<int> holder = repo().tafsirTextVerse(QLatin1String(c.key), surah.id, ayah);
+                const bool right = expected.isEmpty() ? !text && !holder
+                                                      : text == expected && holder && *holder <= ayah;
+                if (!right && ++wrong <= 5)
+                    ADD_FAILURE() << c.key << " " << surah.id << ":" << ayah << " does not read its source's text";
+            }
+        }
+        EXPECT_EQ(verses, 6236);
+        EXPECT_EQ(wrong, 0);
+    }
 }
 
 TEST_F(ContentCheck, FortyHadithHaveFiftyNumbersAndTheirCommentary)
