@@ -359,6 +359,32 @@ TEST_F(ContentBuild, LexiconDropsBarePointersWhereTheWordHasAnArticle)
                     }));
 }
 
+TEST_F(ContentBuild, LexiconKeepsEntriesWithoutAKey)
+{
+    writeFile(sources() + QStringLiteral("/lane/db/lexica/ara/lan/u_T0.xml"),
+              QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?><TEI.2><text><body><div1>"
+                             "<div2 type=\"root\"><head><foreign lang=\"ar\">طبق</foreign></head>"
+                             "<entryFree key=\"طَبَقَهُ\"><form><itype>1</itype><orth lang=\"ar\">طَبَقَهُ</orth></form>, He covered it.</entryFree>"
+                             "<entryFree><form><itype>1</itype> <orth lang=\"ar\">طَبڤقَ</orth></form> It was general.</entryFree>"
+                             "<entryFree><form><itype>2</itype> <orth lang=\"ar\">طَبَّ3َ</orth></form> He made it general.</entryFree>"
+                             "<entryFree><form><itype>3</itype> <orth lang=\"ar\">طَاْبَ3َ</orth></form> see 2.</entryFree>"
+                             "<entryFree>See Supplement</entryFree>"
+                             "</div2></div1></body></text></TEI.2>")
+                  .toUtf8());
+    BuildLog log;
+    Database dict = build(QStringLiteral("dict"), buildDictDb, log);
+    const auto rows = dict.query(QStringLiteral("SELECT word || '|' || word_norm || '|' || pos || '|' || gloss FROM entries ORDER BY id"))
+                          .collect([](const Row& r) { return r.textAt(0); });
+    EXPECT_EQ(rows, (std::vector<QString>{
+                        QStringLiteral("طَبَقَهُ|طبقه|1|طَبَقَهُ, He covered it."),
+                        // Form 2 has the root's bare letters: it follows the root's first article.
+                        QStringLiteral("طبق|طبق|root|طَبَقَهُ, He covered it.\nطَبَّ3َ He made it general."),
+                        QStringLiteral("طَبقَ|طبق|1|طَبڤقَ It was general."),
+                        QStringLiteral("طَاْبَقَ|طابق|3|طَاْبَ3َ see 2."), // a pointer, but all this word has
+                        // "See Supplement" names no word: nothing to look up.
+                    }));
+}
+
 TEST_F(ContentBuild, LexiconFilesEachArabicWordOfARootHead)
 {
     writeFile(sources() + QStringLiteral("/lane/db/lexica/ara/lan/u$0.xml"),

@@ -7,6 +7,7 @@
 #include "app/data/arabic_normalize.h"
 #include "app/data/kalimor_db.h"
 #include "app/data/repo.h"
+#include "tools/content/lane_xml.h"
 #include "tools/content/tafsir_struct.h"
 
 #include <gtest/gtest.h>
@@ -14,11 +15,13 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QJsonDocument>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QSet>
 #include <QTemporaryDir>
+#include <QXmlStreamReader>
 
 #include <algorithm>
 #include <initializer_list>
@@ -451,6 +454,90 @@ TEST_F(ContentCheck, RootsLexiconAndVowellessSearch)
     EXPECT_TRUE(std::any_of(hits.begin(), hits.end(), [](const SearchHit& h) { return h.surah == 1 && h.ayah == 1; }));
     EXPECT_FALSE(repo().searchHadiths(QStringLiteral("النية"), 5).empty());
     EXPECT_FALSE(repo().searchSections(QStringLiteral("النصيحة"), 5).empty());
+}
+
+TEST_F(ContentCheck, LexiconKeepsEveryEntryThatNamesAWord)
+{
+    const auto dir = sourcePath(QStringLiteral("lane/db/lexica/ara/lan"));
+    if (!dir)
+        GTEST_SKIP() << "no lexicon source";
+    const auto isLetter = [](QChar c) { return c.unicode() >= 0x0621 && c.unicode() <= 0x064A; };
+    // A key names a word with its letters; an <orth> may also spell one with
+    // the placeholders of its root's radicals.
+    const auto namesWord = [&](const QString& t, bool placeholders) {
+        return std::any_of(t.begin(), t.end(), [&](QChar c) {
+            return isLetter(c) || (placeholders && (c == QLatin1Char('^') || (c >= QLatin1Char('1') && c <= QLatin1Char('3'))));
+        });
+    };
+    int total = 0, unnamed = 0;
+    std::vector<content::LaneEntry> read;
+    for (const QString& name : QDir(*dir).entryList({QStringLiteral("u*.xml")}, QDir::Files, QDir::Name)) {
+        QFile file(QDir(*dir).filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        QXmlStreamReader xml(&file);
+        QString key, orth;
+        bool inOrth = false, orthSeen = false;
+        while (!xml.atEnd()) {
+            const auto token = xml.readNext();
+            if (token == QXmlStreamReader::StartElement && xml.name() == QLatin1String("entryFree")) {
+                key = xml.attributes().value(QLatin1String("key")).toString();
+                orth.clear();
+                orthSeen = false;
+            } else if (token == QXmlStreamReader::StartElement && xml.name() == QLatin1String("orth") && !orthSeen
+                       && xml.attributes().value(QLatin1String("lang")) == QLatin1String("ar")) {
+                inOrth = orthSeen = true;
+            } else if (token == QXmlStreamReader::Characters && inOrth) {
+                orth += xml.text();
+            } else if (token == QXmlStreamReader::EndElement && xml.name() == QLatin1String("orth")) {
+                inOrth = false;
+            } else if (token == QXmlStreamReader::EndElement && xml.name() == QLatin1String("entryFree")) {
+                ++total;
+                if (!namesWord(key, false) && !namesWord(orth, true))
+                    ++unnamed;
+            }
+        }
+        ASSERT_FALSE(xml.hasError()) << name.toStdString();
+        file.seek(0);
+        std::vector<content::LaneEntry> entries = content::parseLaneXml(file, name);
+        read.insert(read.end(), entries.begin(), entries.end());
+    }
+    EXPECT_EQ(total, 45680);
+    // The builder reads every entry that names a word, with or without a key.
+    EXPECT_EQ(qsizetype(read.size()), total - unnamed);
+    // Each is found under its bare form with its whole text (a derived verb
+    // form after its root's first article), but for a bare pointer where the
+    // word has an article.
+    QHash<QString, int> articles;
+    for (const content::LaneEntry& e : read) {
+        if (!content::isLaneCrossReference(e))
+            ++articles[normalizeArabic(e.word)];
+    }
+    Statement find = db().dict.prepare(QStringLiteral(
+        "SELECT EXISTS(SELECT 1 FROM entries WHERE word_norm = ?1 AND source = 'korvel' AND instr(gloss, ?2) > 0)"));
+    int kept = 0, pointers = 0, lost = 0;
+    for (const content::LaneEntry& e : read) {
+        const QString norm = normalizeArabic(e.word);
+        find.reset();
+        find.bind(1, norm);
+        find.bind(2, e.gloss);
+        if (find.first([](const Row& r) { return r.int64At(0); }) == 1)
+            ++kept;
+        else if (content::isLaneCrossReference(e) && articles.value(norm) > 0)
+            ++pointers;
+        else if (++lost <= 5)
+            ADD_FAILURE() << "lexicon entry " << e.word.toStdString() << " is not in the dictionary";
+    }
+    EXPECT_EQ(lost, 0);
+    EXPECT_EQ(kept + pointers + unnamed, total);
+    std::cout << "lexicon: " << total << " entries in the source, " << kept << " kept, " << pointers
+              << " bare pointers left out, " << unnamed << " naming no word\n";
+
+    // طَبَقَ, whose article carries no key, is there in full.
+    EXPECT_EQ(db().dict
+                  .query(QStringLiteral("SELECT count(*) FROM entries WHERE word = ?1 AND pos = '1' AND instr(gloss, ?2) > 0"),
+                         QStringLiteral("طَبقَ"), QStringLiteral("syn. with أَطْبَقَهُ"))
+                  .first([](const Row& r) { return r.int64At(0); }),
+              1);
 }
 
 TEST_F(ContentCheck, LexiconKeysAreTheApplicationsNormalisation)

@@ -342,6 +342,33 @@ TEST(HadithSource, TidiesHardWrapsButKeepsParagraphs)
               QStringLiteral("حَدَّثَنَا الْحُمَيْدِيُّ ،\nإِنَّمَا"));
 }
 
+TEST(LaneXml, HeadwordFromTheKeyOrTheFirstArabicOrth)
+{
+    const struct {
+        const char* name;
+        const char* key;
+        const char* orth;
+        const char* root;
+        const char* headword;
+    } cases[] = {
+        {"the key", "كَتَبَهُ", "كَتَبَ", "كتب", "كَتَبَهُ"},
+        {"no key: the orth", "", "طَبَقَ", "طبق", "طَبَقَ"},
+        {"a key that is only the form's number", "2", "شَبَّهَهُ إِيَّاهُ", "شبه", "شَبَّهَهُ إِيَّاهُ"},
+        {"the mark of a varying vowel goes", "", "طَبڤقَ", "طبق", "طَبقَ"},
+        {"3 is the repeated radical of a two-letter root", "", "تَشَبَّ3َ", "شب", "تَشَبَّبَ"},
+        {"^ is the last radical", "", "شَاَّ^َ", "شأف", "شَاَّفَ"},
+        {"1 2 3 from the head's first spelling", "", "أَ1ْ2َ3َ", "غطو and غطى", "أَغْطَوَ"},
+        {"no root to fill from: the digit goes", "", "تَشَبَّ3َ", "", "تَشَبَّ\u064E"},
+        {"Latin letters and marks go", "", "جَدْىBٌ=", "جدي", "جَدْىٌ"},
+        {"nothing Arabic left", "??", "??", "", ""},
+        {"no orth", "", "", "كتب", ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(laneHeadword(QString::fromUtf8(c.key), QString::fromUtf8(c.orth), QString::fromUtf8(c.root)),
+                  QString::fromUtf8(c.headword))
+            << c.name;
+}
+
 TEST(LaneXml, EntriesUnderTheirRootWithReadableGlosses)
 {
     QByteArray xml = QStringLiteral(
@@ -354,16 +381,22 @@ TEST(LaneXml, EntriesUnderTheirRootWithReadableGlosses)
         "<milestone unit=\"sense\" n=\"2\"/>-b2- it was <foreign lang=\"ar\">كِتَابٌ</foreign> ＝ "
         "<milestone unit=\"sense\" n=\"1\"/>-A2- He prescribed.</entryFree>"
         "<entryFree id=\"n3\" key=\"\">no headword</entryFree>"
+        "<entryFree><form><itype>1</itype> <orth lang=\"ar\">كَتڤبَ</orth></form> see what precedes;"
+        " <form n=\"infl\"><orth lang=\"ar\">كَتَبَ</orth></form> also.</entryFree>"
         "</div2></div1></body></text></TEI.2>").toUtf8();
     QBuffer buffer(&xml);
     buffer.open(QIODevice::ReadOnly);
     const std::vector<LaneEntry> entries = parseLaneXml(buffer, QStringLiteral("fixture"));
-    ASSERT_EQ(entries.size(), 2u);
+    ASSERT_EQ(entries.size(), 3u);
     EXPECT_EQ(entries[0].word, QStringLiteral("ك"));
     EXPECT_TRUE(entries[0].root.isEmpty());
     EXPECT_EQ(entries[1].root, QStringLiteral("كتب"));
     EXPECT_EQ(entries[1].pos, QStringLiteral("1"));
     EXPECT_EQ(entries[1].gloss, QStringLiteral("كَتَبَهُ, He wrote it: (S, K) ― it was كِتَابٌ\nHe prescribed."));
+    // An entry without a key is named by its first Arabic <orth>.
+    EXPECT_EQ(entries[2].word, QStringLiteral("كَتبَ"));
+    EXPECT_EQ(entries[2].root, QStringLiteral("كتب"));
+    EXPECT_EQ(entries[2].gloss, QStringLiteral("كَتڤبَ see what precedes; كَتَبَ also."));
 
     QByteArray broken("<TEI.2><entryFree key=\"x\">");
     QBuffer bad(&broken);
