@@ -59,8 +59,19 @@ public:
 
     // ---- Tafsir (tafsir.db) ---------------------------------------------------
 
+    // A commentary that covers a group of verses holds its text once, on the
+    // group's first verse; the reads below give any verse of the group that
+    // text.
     std::vector<TafsirInfo> tafsirs();
     std::optional<QString> tafsirText(const QString& tafsirKey, int surah, int ayah);
+    // The verse that holds the text tafsirText gives for this one: the verse
+    // itself, or the first of its group; nothing when it has no commentary.
+    // Markings on a commentary text are keyed by this verse, so that every
+    // verse of a group shows the same ones.
+    std::optional<int> tafsirTextVerse(const QString& tafsirKey, int surah, int ayah);
+    // The verses of the surah that hold a text, in order: each group once, by
+    // its first verse. What a page of the whole surah lists.
+    std::vector<int> tafsirTextVerses(const QString& tafsirKey, int surah);
     // The structured blocks of a verse's commentary; nothing when the database
     // has no `text_struct` column (asked once per process), no row, or a NULL
     // or empty value. A malformed value throws DataFormatError.

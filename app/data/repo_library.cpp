@@ -12,13 +12,41 @@ std::vector<TafsirInfo> Repo::tafsirs()
     return tafsirDb().prepare(QStringLiteral("SELECT * FROM tafsirs ORDER BY sort")).collect(&TafsirInfo::fromRow);
 }
 
+namespace {
+
+// The row of tafsir_ayahs that holds the text of verse ?3 of surah ?2 in
+// commentary ?1: its own, or that of its group's first verse.
+constexpr const char* kTextRow =
+    "FROM tafsir_ayahs WHERE tafsir_key = ?1 AND surah = ?2 AND ayah = COALESCE("
+    "(SELECT text_ayah FROM tafsir_group_verses WHERE tafsir_key = ?1 AND surah = ?2 AND ayah = ?3), ?3) LIMIT 1";
+
+QString textRowQuery(const char* columns)
+{
+    return QStringLiteral("SELECT %1 %2").arg(QLatin1String(columns), QLatin1String(kTextRow));
+}
+
+} // namespace
+
 std::optional<QString> Repo::tafsirText(const QString& tafsirKey, int surah, int ayah)
 {
     return tafsirDb()
-        .query(QStringLiteral("SELECT text FROM tafsir_ayahs WHERE tafsir_key = ?1 AND surah = ?2 AND ayah = ?3 "
-                              "LIMIT 1"),
-               tafsirKey, surah, ayah)
+        .query(textRowQuery("text"), tafsirKey, surah, ayah)
         .first([](const Row& row) { return row.text("text"); });
+}
+
+std::optional<int> Repo::tafsirTextVerse(const QString& tafsirKey, int surah, int ayah)
+{
+    return tafsirDb()
+        .query(textRowQuery("ayah"), tafsirKey, surah, ayah)
+        .first([](const Row& row) { return int(row.int64("ayah")); });
+}
+
+std::vector<int> Repo::tafsirTextVerses(const QString& tafsirKey, int surah)
+{
+    return tafsirDb()
+        .query(QStringLiteral("SELECT ayah FROM tafsir_ayahs WHERE tafsir_key = ?1 AND surah = ?2 ORDER BY ayah"),
+               tafsirKey, surah)
+        .collect([](const Row& row) { return int(row.int64("ayah")); });
 }
 
 std::optional<QList<QJsonObject>> Repo::tafsirStruct(const QString& tafsirKey, int surah, int ayah)
@@ -33,9 +61,7 @@ std::optional<QList<QJsonObject>> Repo::tafsirStruct(const QString& tafsirKey, i
     if (!*hasTextStruct_)
         return std::nullopt;
     const auto value = tafsirDb()
-                           .query(QStringLiteral("SELECT text_struct FROM tafsir_ayahs WHERE tafsir_key = ?1 "
-                                                 "AND surah = ?2 AND ayah = ?3 LIMIT 1"),
-                                  tafsirKey, surah, ayah)
+                           .query(textRowQuery("text_struct"), tafsirKey, surah, ayah)
                            .first([](const Row& row) { return row.optionalText("text_struct"); });
     if (!value || !*value || (*value)->isEmpty())
         return std::nullopt;

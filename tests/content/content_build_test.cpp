@@ -1,8 +1,10 @@
 // The builders run on small fixture trees in a temporary folder: a build with
 // no sources gives valid, empty databases; the npm package alone gives the
 // verse text, its words and translations; repeated commentary texts are kept
-// once; a long hadith chapter is split into divisions of 200; a failed build
-// leaves the previous database in place.
+// once, the group's other verses naming the verse that holds the text; a long
+// hadith chapter is split into divisions of 200; Ibn Rajab's headings must
+// number his fifty hadiths; a failed build leaves the previous database in
+// place.
 
 #include "tools/content/builders.h"
 #include "tools/content/library_build.h"
@@ -19,6 +21,9 @@
 #include <QTemporaryDir>
 
 #include <cstdint>
+#include <initializer_list>
+#include <stdexcept>
+#include <string>
 #include <tuple>
 
 using namespace kalimor;
@@ -141,6 +146,10 @@ TEST_F(ContentBuild, RepeatedCommentaryIsStoredOnceOnTheGroupsFirstVerse)
     EXPECT_EQ(rows, (std::vector<std::pair<std::int64_t, std::int64_t>>{
                         {1, 1}, {4, 0}, {5, 0}, {6, 0}, {7, 0}, {8, 0}, {9, 0}, {10, 0}}));
     EXPECT_EQ(count(tafsir, "tafsirs"), 1); // only the edition that is there
+    // The group's later verses name the verse that holds their text.
+    EXPECT_EQ(tafsir.query(QStringLiteral("SELECT ayah, text_ayah FROM tafsir_group_verses ORDER BY ayah"))
+                  .collect([](const Row& r) { return std::pair(r.int64("ayah"), r.int64("text_ayah")); }),
+              (std::vector<std::pair<std::int64_t, std::int64_t>>{{2, 1}, {3, 1}, {11, 10}}));
 }
 
 TEST_F(ContentBuild, LongHadithChaptersSplitIntoDivisionsOfTwoHundred)
@@ -213,23 +222,55 @@ TEST_F(ContentBuild, HadithBooksKeepTheirOrderAndCiteTheNumberWithItsBook)
               QStringLiteral("The Forty Hadith of Imam Nawawi 7"));
 }
 
+const QString kIbnRajabPath = QStringLiteral(
+    "/openiti/data/0795IbnRajabHanbali/0795IbnRajabHanbali.JamicCulumWaHikam/"
+    "0795IbnRajabHanbali.JamicCulumWaHikam.Shamela0004268-ara1");
+
+// Hadith n's heading as the commentary spells its ordinal.
+QString ibnRajabHeading(int n)
+{
+    static const char* const units[] = {"الأول", "الثاني", "الثالث", "الرابع", "الخامس", "السادس", "السابع", "الثامن", "التاسع"};
+    static const char* const tens[] = {"العاشر", "العشرون", "الثلاثون", "الأربعون", "الخمسون"};
+    QString ordinal;
+    if (n % 10 == 0)
+        ordinal = QString::fromUtf8(tens[n / 10 - 1]);
+    else if (n < 10)
+        ordinal = QString::fromUtf8(units[n - 1]);
+    else
+        ordinal = (n % 10 == 1 ? QStringLiteral("الحادي") : QString::fromUtf8(units[n % 10 - 1]))
+            + (n < 20 ? QStringLiteral(" عشر") : QStringLiteral(" و") + QString::fromUtf8(tens[n / 10 - 1]));
+    return QStringLiteral("### | [الحديث %1 نص الحديث]\n").arg(ordinal);
+}
+
+// Headings and one paragraph of commentary for hadiths `numbers`, in that order.
+QString ibnRajabHadiths(std::initializer_list<std::pair<int, int>> ranges)
+{
+    QString doc;
+    for (const auto& [from, to] : ranges) {
+        for (int n = from; n <= to; ++n)
+            doc += ibnRajabHeading(n) + QStringLiteral("# شرح الحديث %1.\n").arg(n);
+    }
+    return doc;
+}
+
 TEST_F(ContentBuild, IbnRajabsCommentaryIsAnchoredPerHadithWithoutTheQuotedHadith)
 {
-    writeFile(sources() + QStringLiteral("/openiti/data/0795IbnRajabHanbali/0795IbnRajabHanbali.JamicCulumWaHikam/"
-                                         "0795IbnRajabHanbali.JamicCulumWaHikam.Shamela0004268-ara1"),
-              QStringLiteral("#META#Header#End#\n"
-                             "### | [مقدمة المؤلف]\n# الحمد لله.\n"
-                             "### | [الحديث الأول إنما الأعمال بالنيات]\n"
-                             "# <span class=\"matn\">الحديث الأول عن عمر قال: «إنما الأعمال بالنيات».\n"
-                             "# </span><span class=\"matn-hr\"> </span>هذا الحديث تفرد به يحيى.\n"
-                             "# وهو أحد الأحاديث التي يدور عليها الدين.\n"
-                             "### | [الحديث الثاني بينما نحن عند رسول الله]\n"
-                             "# الحديث الثاني. عن عمر قال: «بينما نحن عند رسول الله».\n"
-                             "# هذا الحديث خرجه مسلم.\n")
+    writeFile(sources() + kIbnRajabPath,
+              (QStringLiteral("#META#Header#End#\n"
+                              "### | [مقدمة المؤلف]\n# الحمد لله.\n"
+                              "### | [الحديث الأول إنما الأعمال بالنيات]\n"
+                              "# <span class=\"matn\">الحديث الأول عن عمر قال: «إنما الأعمال بالنيات».\n"
+                              "# </span><span class=\"matn-hr\"> </span>هذا الحديث تفرد به يحيى.\n"
+                              "# وهو أحد الأحاديث التي يدور عليها الدين.\n"
+                              "### | [الحديث الثاني بينما نحن عند رسول الله]\n"
+                              "# الحديث الثاني. عن عمر قال: «بينما نحن عند رسول الله».\n"
+                              "# هذا الحديث خرجه مسلم.\n")
+               + ibnRajabHadiths({{3, 50}}))
                   .toUtf8());
     BuildLog log;
     Database library = build(QStringLiteral("library"), buildLibraryDb, log);
-    const auto rows = library.query(QStringLiteral("SELECT COALESCE(anchor_ref, '-') || '|' || content FROM sections ORDER BY sort"))
+    const auto rows = library.query(QStringLiteral("SELECT COALESCE(anchor_ref, '-') || '|' || content FROM sections "
+                                                   "ORDER BY sort LIMIT 7"))
                           .collect([](const Row& r) { return r.textAt(0); });
     EXPECT_EQ(rows, (std::vector<QString>{
                         QStringLiteral("-|الحمد لله."),
@@ -239,11 +280,60 @@ TEST_F(ContentBuild, IbnRajabsCommentaryIsAnchoredPerHadithWithoutTheQuotedHadit
                         // The second hadith is quoted without markup: its first paragraph is the quotation.
                         QStringLiteral("-|الحديث الثاني. عن عمر قال: «بينما نحن عند رسول الله»."),
                         QStringLiteral("tedrin40:2|هذا الحديث خرجه مسلم."),
+                        QStringLiteral("tedrin40:3|شرح الحديث 3."),
                     }));
-    // Two of fifty hadiths: the book is written, the additions to the forty are not.
-    EXPECT_EQ(library.query(QStringLiteral("SELECT slug FROM books")).collect([](const Row& r) { return r.textAt(0); }),
-              std::vector<QString>{QStringLiteral("jami-al-ulum-wal-hikam")});
-    EXPECT_GE(log.warnings(), 1);
+    // Each passage under the number its heading spells.
+    std::vector<QString> expected;
+    for (int n = 3; n <= 50; ++n)
+        expected.push_back(QStringLiteral("tedrin40:%1|شرح الحديث %1.").arg(n));
+    EXPECT_EQ(library.query(QStringLiteral("SELECT anchor_ref || '|' || content FROM sections WHERE content LIKE ?1 "
+                                           "ORDER BY sort"),
+                            QStringLiteral("شرح الحديث %"))
+                  .collect([](const Row& r) { return r.textAt(0); }),
+              expected);
+    // All fifty: the commentary is written, and the forty gain Ibn Rajab's eight.
+    EXPECT_EQ(library.query(QStringLiteral("SELECT slug FROM books ORDER BY sort, id")).collect([](const Row& r) { return r.textAt(0); }),
+              (std::vector<QString>{QStringLiteral("tedrin40"), QStringLiteral("jami-al-ulum-wal-hikam")}));
+    EXPECT_EQ(count(library, "hadiths"), 8);
+}
+
+TEST_F(ContentBuild, IbnRajabsHeadingsMustNumberFiftyHadithsInOrder)
+{
+    const struct {
+        const char* name;
+        QString hadiths;
+        const char* fault; // empty: the build goes through
+    } cases[] = {
+        {"all fifty", ibnRajabHadiths({{1, 50}}), ""},
+        {"a stray heading repeats a number", ibnRajabHadiths({{1, 7}, {7, 50}}), "hadith 7 has a second heading"},
+        {"a stray heading names no number",
+         ibnRajabHadiths({{1, 7}}) + QStringLiteral("### | [الحديث في فضل العلم]\n# فصل.\n") + ibnRajabHadiths({{8, 50}}),
+         "names no hadith number"},
+        {"a heading is missing", ibnRajabHadiths({{1, 7}, {9, 50}}), "no heading for hadith 8"},
+        {"headings out of order", ibnRajabHadiths({{1, 7}, {9, 9}, {8, 8}, {10, 50}}), "no heading for hadith 8"},
+        {"only 49", ibnRajabHadiths({{1, 49}}), "49 hadith headings, not 50"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        writeFile(sources() + kIbnRajabPath, (QStringLiteral("#META#Header#End#\n") + c.hadiths).toUtf8());
+        BuildLog log;
+        BuildContext ctx{sources(), npm(), &log};
+        std::string error;
+        try {
+            const auto book = readIbnRajab(ctx);
+            ASSERT_TRUE(book);
+            for (int n = 1; n <= 50; ++n)
+                EXPECT_EQ(book->hadiths[size_t(n - 1)].commentary, QStringList{QStringLiteral("شرح الحديث %1.").arg(n)});
+        } catch (const std::runtime_error& e) {
+            error = e.what();
+        }
+        if (*c.fault) {
+            EXPECT_NE(error.find(c.fault), std::string::npos) << error;
+            EXPECT_NE(error.find("Ibn Rajab"), std::string::npos) << error;
+        } else {
+            EXPECT_EQ(error, "");
+        }
+    }
 }
 
 TEST_F(ContentBuild, LexiconDropsBarePointersWhereTheWordHasAnArticle)
@@ -266,6 +356,32 @@ TEST_F(ContentBuild, LexiconDropsBarePointersWhereTheWordHasAnArticle)
                         QStringLiteral("كتب|root|كَتَبَهُ, He wrote it."), // the verb also under its bare root
                         QStringLiteral("كتاب||كُتَّابٌ A school where boys learn to write."),
                         QStringLiteral("كتابي||كِتَابِيٌّ: see كِتَابٌ."), // a pointer is all this word has: kept
+                    }));
+}
+
+TEST_F(ContentBuild, LexiconKeepsEntriesWithoutAKey)
+{
+    writeFile(sources() + QStringLiteral("/lane/db/lexica/ara/lan/u_T0.xml"),
+              QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?><TEI.2><text><body><div1>"
+                             "<div2 type=\"root\"><head><foreign lang=\"ar\">طبق</foreign></head>"
+                             "<entryFree key=\"طَبَقَهُ\"><form><itype>1</itype><orth lang=\"ar\">طَبَقَهُ</orth></form>, He covered it.</entryFree>"
+                             "<entryFree><form><itype>1</itype> <orth lang=\"ar\">طَبڤقَ</orth></form> It was general.</entryFree>"
+                             "<entryFree><form><itype>2</itype> <orth lang=\"ar\">طَبَّ3َ</orth></form> He made it general.</entryFree>"
+                             "<entryFree><form><itype>3</itype> <orth lang=\"ar\">طَاْبَ3َ</orth></form> see 2.</entryFree>"
+                             "<entryFree>See Supplement</entryFree>"
+                             "</div2></div1></body></text></TEI.2>")
+                  .toUtf8());
+    BuildLog log;
+    Database dict = build(QStringLiteral("dict"), buildDictDb, log);
+    const auto rows = dict.query(QStringLiteral("SELECT word || '|' || word_norm || '|' || pos || '|' || gloss FROM entries ORDER BY id"))
+                          .collect([](const Row& r) { return r.textAt(0); });
+    EXPECT_EQ(rows, (std::vector<QString>{
+                        QStringLiteral("طَبَقَهُ|طبقه|1|طَبَقَهُ, He covered it."),
+                        // Form 2 has the root's bare letters: it follows the root's first article.
+                        QStringLiteral("طبق|طبق|root|طَبَقَهُ, He covered it.\nطَبَّ3َ He made it general."),
+                        QStringLiteral("طَبقَ|طبق|1|طَبڤقَ It was general."),
+                        QStringLiteral("طَاْبَقَ|طابق|3|طَاْبَ3َ see 2."), // a pointer, but all this word has
+                        // "See Supplement" names no word: nothing to look up.
                     }));
 }
 

@@ -1,21 +1,34 @@
 // Checks the content databases of the real build, as the application reads
 // them through Repo. Skipped when the assets folder holds no built databases
 // (a build without the content step); the test command builds them first.
+// The checks that hold the databases against a source read the unpacked
+// archives, and are skipped where those are not there.
 
 #include "app/data/arabic_normalize.h"
 #include "app/data/kalimor_db.h"
 #include "app/data/repo.h"
+#include "tools/content/lane_xml.h"
+#include "tools/content/tafsir_struct.h"
 
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
+#include <QJsonDocument>
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QSet>
 #include <QTemporaryDir>
+#include <QXmlStreamReader>
 
+#include <algorithm>
+#include <initializer_list>
 #include <iostream>
+#include <map>
 #include <memory>
+#include <optional>
 
 using namespace kalimor;
 
@@ -37,6 +50,16 @@ bool contentBuilt()
             return false;
     }
     return true;
+}
+
+// The unpacked source archives the content was built from; the checks that
+// compare with a source are skipped when it is not there.
+std::optional<QString> sourcePath(const QString& relative)
+{
+    const QByteArray env = qgetenv("KALIMOR_SOURCES_DIR");
+    const QDir dir(env.isEmpty() ? QStringLiteral(KALIMOR_CONTENT_SOURCES_DIR) : QString::fromLocal8Bit(env));
+    const QString path = dir.filePath(relative);
+    return QFileInfo::exists(path) ? std::optional<QString>(path) : std::nullopt;
 }
 
 qint64 scalar(Database& db, const QString& sql)
@@ -150,6 +173,74 @@ TEST_F(ContentCheck, ThroneVerseWordsCarryRootLemmaAndGlosses)
     EXPECT_EQ(words[0].lemmaAr, QStringLiteral("\u0671\u0644\u0644\u0651\u064E\u0647")); // {ll~ah
 }
 
+TEST_F(ContentCheck, IndopakWordsAreTheSourceVerseLessItsVerseEnd)
+{
+    const auto path = sourcePath(QStringLiteral("indopak/Data/Madinah Version v.9.6.1/Ayah by Ayah/"
+                                                "Indopak.v.9.6-Madinah-Ayah by Ayah.txt"));
+    if (!path)
+        GTEST_SKIP() << "no IndoPak source";
+    QFile file(*path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
+    while (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast();
+    ASSERT_EQ(lines.size(), 6236);
+
+    const auto isLetter = [](QChar c) {
+        return (c.unicode() >= 0x0621 && c.unicode() <= 0x064A) || (c.unicode() >= 0x0671 && c.unicode() <= 0x06D3);
+    };
+    // A line's verse-end mark is its last token: no letter, the private-use
+    // glyph of the verse number last. The words joined by blanks are the rest.
+    int line = 0, wrong = 0;
+    for (const Surah& surah : repo().surahs()) {
+        const SurahWordsPtr words = repo().wordsForSurah(surah.id);
+        for (int ayah = 1; ayah <= surah.ayahCount; ++ayah, ++line) {
+            const QString& text = lines[line];
+            const qsizetype cut = text.lastIndexOf(QLatin1Char(' '));
+            const QString end = text.mid(cut + 1);
+            const bool endMark = cut > 0 && end.back().unicode() >= 0xE000 && end.back().unicode() <= 0xF8FF
+                && std::none_of(end.begin(), end.end(), isLetter);
+            QStringList indopak;
+            for (const QuranWord& w : words->at(ayah)) {
+                if (w.textIndopak)
+                    indopak << *w.textIndopak;
+            }
+            if (!endMark || indopak.join(QLatin1Char(' ')) != text.left(cut)) {
+                if (++wrong <= 5)
+                    ADD_FAILURE() << "IndoPak words of " << surah.id << ":" << ayah << " are not the source's verse";
+            }
+        }
+    }
+    EXPECT_EQ(wrong, 0);
+    EXPECT_EQ(scalar(db().quran, QStringLiteral("SELECT count(*) FROM words WHERE text_indopak IS NULL")), 0);
+
+    // Words the font draws in part or whole with its own glyphs.
+    const auto glyphs = [](const char* before, std::initializer_list<char16_t> codes, const char* after = "") {
+        QString s = QString::fromUtf8(before);
+        for (const char16_t c : codes)
+            s += QChar(c);
+        return s + QString::fromUtf8(after);
+    };
+    const struct {
+        int surah, ayah, pos;
+        QString indopak;
+    } cases[] = {
+        {2, 178, 13, glyphs("وَالْاُ", {0xF664})},                  // وَٱلْأُنثَىٰ
+        {2, 178, 14, glyphs("بِالْاُ", {0xF664}, " ؕ—")},            // بِٱلْأُنثَىٰ and its pause mark
+        {18, 76, 5, glyphs("شَیْ", {0xF66C})},                      // شَىْءٍۭ
+        {46, 25, 3, glyphs("شَیْ", {0xF66C})},
+        {67, 19, 14, glyphs("شَیْءٍ", {0xF65D})},
+        {2, 180, 10, glyphs("", {0x0661, 0xF61F}, "\u0644\u0652\u0648\u064E\u0635\u0650\u06CC\u0651\u064E\u0629\u064F")},   // ٱلْوَصِيَّةُ
+        {18, 19, 34, glyphs("", {0xF658})},                         // وَلْيَتَلَطَّفْ
+        {73, 20, 8, glyphs("", {0xF666})},                          // ثُلُثَىِ
+    };
+    for (const auto& c : cases) {
+        const std::vector<QuranWord> w = repo().words(c.surah, c.ayah);
+        ASSERT_GE(int(w.size()), c.pos) << c.surah << ":" << c.ayah;
+        EXPECT_EQ(w[size_t(c.pos - 1)].textIndopak, c.indopak) << c.surah << ":" << c.ayah << " word " << c.pos;
+    }
+}
+
 TEST_F(ContentCheck, TranslationsStartWithTheDefaults)
 {
     const std::vector<TranslationInfo> t = repo().translations();
@@ -202,6 +293,59 @@ TEST_F(ContentCheck, TafsirKeepsGroupTextsOnceAndStructuresIbnKathir)
     EXPECT_FALSE(repo().tafsirStruct(QStringLiteral("muyassar_ar"), 2, 255).has_value());
 }
 
+TEST_F(ContentCheck, EveryVerseReadsTheCommentaryItsSourceGivesIt)
+{
+    // 2:8-9 are one group in the English Ibn Kathir: 2:9 reads the text held by 2:8.
+    const QString key = QStringLiteral("sundrel_en");
+    const auto group = repo().tafsirText(key, 2, 8);
+    ASSERT_TRUE(group);
+    EXPECT_EQ(repo().tafsirText(key, 2, 9), group);
+    EXPECT_EQ(repo().tafsirTextVerse(key, 2, 9), 8);
+    const std::vector<int> listed = repo().tafsirTextVerses(key, 2);
+    EXPECT_NE(std::find(listed.begin(), listed.end(), 8), listed.end());
+    EXPECT_EQ(std::find(listed.begin(), listed.end(), 9), listed.end()); // the group is listed once
+
+    const struct {
+        const char* key;
+        const char* edition;
+    } commentaries[] = {
+        {"sundrel_en", "en-tafisr-ibn-kathir"}, {"jalalayn_en", "en-al-jalalayn"},
+        {"ibnabbas_en", "en-tafsir-ibn-abbas"}, {"sundrel_ar", "ar-tafsir-ibn-kathir"},
+        {"saadi_ar", "ar-tafseer-al-saddi"},    {"muyassar_ar", "ar-tafsir-muyassar"},
+    };
+    const std::vector<Surah> surahs = repo().surahs();
+    for (const auto& c : commentaries) {
+        SCOPED_TRACE(c.key);
+        const QString dir = QStringLiteral("tafsir/tafsir/") + QLatin1String(c.edition);
+        if (!sourcePath(dir))
+            GTEST_SKIP() << "no commentary source " << c.edition;
+        int wrong = 0, verses = 0;
+        for (const Surah& surah : surahs) {
+            std::map<int, QString> source;
+            if (const auto file = sourcePath(dir + QStringLiteral("/%1.json").arg(surah.id))) {
+                QFile f(*file);
+                ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+                for (const QJsonValue& v : QJsonDocument::fromJson(f.readAll()).object().value(QLatin1String("ayahs")).toArray()) {
+                    const QJsonObject o = v.toObject();
+                    source[o.value(QLatin1String("ayah")).toInt()] =
+                        content::withoutPageMarkers(o.value(QLatin1String("text")).toString()).trimmed();
+                }
+            }
+            for (int ayah = 1; ayah <= surah.ayahCount; ++ayah, ++verses) {
+                const QString expected = source.count(ayah) ? source[ayah] : QString();
+                const std::optional<QString> text = repo().tafsirText(QLatin1String(c.key), surah.id, ayah);
+                const std::optional<int> holder = repo().tafsirTextVerse(QLatin1String(c.key), surah.id, ayah);
+                const bool right = expected.isEmpty() ? !text && !holder
+                                                      : text == expected && holder && *holder <= ayah;
+                if (!right && ++wrong <= 5)
+                    ADD_FAILURE() << c.key << " " << surah.id << ":" << ayah << " does not read its source's text";
+            }
+        }
+        EXPECT_EQ(verses, 6236);
+        EXPECT_EQ(wrong, 0);
+    }
+}
+
 TEST_F(ContentCheck, FortyHadithHaveFiftyNumbersAndTheirCommentary)
 {
     const auto forty = repo().bookBySlug(QStringLiteral("tedrin40"));
@@ -244,8 +388,20 @@ TEST_F(ContentCheck, LibraryBooksNameSourceAndLicenceAndDivisionsStaySmall)
                                                   "WHERE h.book_id = b.id) AND NOT EXISTS (SELECT 1 FROM sections s "
                                                   "WHERE s.book_id = b.id)")),
               0);
-    const auto bukhari = repo().bookBySlug(QStringLiteral("bukhari"));
+    // al-Bukhari's collection under the slug the screenshot tour opens, titled
+    // as the archive titles it.
+    const auto bukhari = repo().bookBySlug(QStringLiteral("vessam"));
     ASSERT_TRUE(bukhari);
+    EXPECT_TRUE(bukhari->isHadithCollection());
+    EXPECT_EQ(bukhari->author, QStringLiteral("al-Bukhari"));
+    if (const auto meta = sourcePath(QStringLiteral("hadith/db/by_chapter/the_9_books/bukhari/1.json"))) {
+        QFile file(*meta);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QJsonObject metadata = QJsonDocument::fromJson(file.readAll()).object().value(QLatin1String("metadata")).toObject();
+        EXPECT_EQ(bukhari->title, metadata.value(QLatin1String("english")).toObject().value(QLatin1String("title")).toString());
+        EXPECT_EQ(bukhari->titleAr, metadata.value(QLatin1String("arabic")).toObject().value(QLatin1String("title")).toString());
+    }
+    EXPECT_FALSE(repo().bookBySlug(QStringLiteral("bukhari")));
     const std::vector<QString> divisions = repo().hadithDivisions(bukhari->id);
     ASSERT_FALSE(divisions.empty());
     EXPECT_EQ(divisions.front(), QStringLiteral("Revelation"));
@@ -298,6 +454,90 @@ TEST_F(ContentCheck, RootsLexiconAndVowellessSearch)
     EXPECT_TRUE(std::any_of(hits.begin(), hits.end(), [](const SearchHit& h) { return h.surah == 1 && h.ayah == 1; }));
     EXPECT_FALSE(repo().searchHadiths(QStringLiteral("النية"), 5).empty());
     EXPECT_FALSE(repo().searchSections(QStringLiteral("النصيحة"), 5).empty());
+}
+
+TEST_F(ContentCheck, LexiconKeepsEveryEntryThatNamesAWord)
+{
+    const auto dir = sourcePath(QStringLiteral("lane/db/lexica/ara/lan"));
+    if (!dir)
+        GTEST_SKIP() << "no lexicon source";
+    const auto isLetter = [](QChar c) { return c.unicode() >= 0x0621 && c.unicode() <= 0x064A; };
+    // A key names a word with its letters; an <orth> may also spell one with
+    // the placeholders of its root's radicals.
+    const auto namesWord = [&](const QString& t, bool placeholders) {
+        return std::any_of(t.begin(), t.end(), [&](QChar c) {
+            return isLetter(c) || (placeholders && (c == QLatin1Char('^') || (c >= QLatin1Char('1') && c <= QLatin1Char('3'))));
+        });
+    };
+    int total = 0, unnamed = 0;
+    std::vector<content::LaneEntry> read;
+    for (const QString& name : QDir(*dir).entryList({QStringLiteral("u*.xml")}, QDir::Files, QDir::Name)) {
+        QFile file(QDir(*dir).filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        QXmlStreamReader xml(&file);
+        QString key, orth;
+        bool inOrth = false, orthSeen = false;
+        while (!xml.atEnd()) {
+            const auto token = xml.readNext();
+            if (token == QXmlStreamReader::StartElement && xml.name() == QLatin1String("entryFree")) {
+                key = xml.attributes().value(QLatin1String("key")).toString();
+                orth.clear();
+                orthSeen = false;
+            } else if (token == QXmlStreamReader::StartElement && xml.name() == QLatin1String("orth") && !orthSeen
+                       && xml.attributes().value(QLatin1String("lang")) == QLatin1String("ar")) {
+                inOrth = orthSeen = true;
+            } else if (token == QXmlStreamReader::Characters && inOrth) {
+                orth += xml.text();
+            } else if (token == QXmlStreamReader::EndElement && xml.name() == QLatin1String("orth")) {
+                inOrth = false;
+            } else if (token == QXmlStreamReader::EndElement && xml.name() == QLatin1String("entryFree")) {
+                ++total;
+                if (!namesWord(key, false) && !namesWord(orth, true))
+                    ++unnamed;
+            }
+        }
+        ASSERT_FALSE(xml.hasError()) << name.toStdString();
+        file.seek(0);
+        std::vector<content::LaneEntry> entries = content::parseLaneXml(file, name);
+        read.insert(read.end(), entries.begin(), entries.end());
+    }
+    EXPECT_EQ(total, 45680);
+    // The builder reads every entry that names a word, with or without a key.
+    EXPECT_EQ(qsizetype(read.size()), total - unnamed);
+    // Each is found under its bare form with its whole text (a derived verb
+    // form after its root's first article), but for a bare pointer where the
+    // word has an article.
+    QHash<QString, int> articles;
+    for (const content::LaneEntry& e : read) {
+        if (!content::isLaneCrossReference(e))
+            ++articles[normalizeArabic(e.word)];
+    }
+    Statement find = db().dict.prepare(QStringLiteral(
+        "SELECT EXISTS(SELECT 1 FROM entries WHERE word_norm = ?1 AND source = 'korvel' AND instr(gloss, ?2) > 0)"));
+    int kept = 0, pointers = 0, lost = 0;
+    for (const content::LaneEntry& e : read) {
+        const QString norm = normalizeArabic(e.word);
+        find.reset();
+        find.bind(1, norm);
+        find.bind(2, e.gloss);
+        if (find.first([](const Row& r) { return r.int64At(0); }) == 1)
+            ++kept;
+        else if (content::isLaneCrossReference(e) && articles.value(norm) > 0)
+            ++pointers;
+        else if (++lost <= 5)
+            ADD_FAILURE() << "lexicon entry " << e.word.toStdString() << " is not in the dictionary";
+    }
+    EXPECT_EQ(lost, 0);
+    EXPECT_EQ(kept + pointers + unnamed, total);
+    std::cout << "lexicon: " << total << " entries in the source, " << kept << " kept, " << pointers
+              << " bare pointers left out, " << unnamed << " naming no word\n";
+
+    // طَبَقَ, whose article carries no key, is there in full.
+    EXPECT_EQ(db().dict
+                  .query(QStringLiteral("SELECT count(*) FROM entries WHERE word = ?1 AND pos = '1' AND instr(gloss, ?2) > 0"),
+                         QStringLiteral("طَبقَ"), QStringLiteral("syn. with أَطْبَقَهُ"))
+                  .first([](const Row& r) { return r.int64At(0); }),
+              1);
 }
 
 TEST_F(ContentCheck, LexiconKeysAreTheApplicationsNormalisation)

@@ -4,6 +4,7 @@
 
 #include "tools/content/hadith_source.h"
 #include "tools/content/lane_xml.h"
+#include "tools/content/library_build.h"
 #include "tools/content/morphology.h"
 #include "tools/content/openiti_text.h"
 #include "tools/content/quran_build.h"
@@ -16,6 +17,9 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+
+#include <optional>
+#include <tuple>
 
 using namespace kalimor::content;
 
@@ -73,18 +77,55 @@ TEST(WordAlignment, UthmaniWordsJoinIlYasinOnly)
     EXPECT_EQ(uthmaniWords(37, 131, v37_130).size(), 4);
 }
 
-TEST(WordAlignment, IndopakPauseMarksJoinTheWordBeforeAndVerseNumbersGo)
+TEST(WordAlignment, IndopakKeepsWordGlyphsAndDropsOnlyTheVerseEnd)
 {
-    // "ۙ—" and the final "۟" carry no letter; U+F501 is the font's verse-number glyph.
-    const QString line = QStringLiteral("اَلْحَمْدُ لِلّٰهِ ۙ— رَبِّ ۥ— الْعٰلَمِیْنَ ۟") + QChar(0xF501);
-    const QStringList tokens = indopakTokens(line);
-    EXPECT_EQ(tokens, (QStringList{QStringLiteral("اَلْحَمْدُ"), QStringLiteral("لِلّٰهِ ۙ—"), QStringLiteral("رَبِّ ۥ—"),
-                                   QStringLiteral("الْعٰلَمِیْنَ ۟")}));
+    // The IndoPak font draws some letters, marks and whole words with
+    // private-use glyphs; the verse-end mark is the ring U+06DF, the pause
+    // mark over it and the verse-number glyph (U+F500 + n - 1, or a glyph of
+    // its own where the number carries a sign).
+    const QChar nisaEnd[] = {QChar(0x06D9), QChar(0x06DF), QChar(0xF595)};
+    const struct {
+        const char* name;
+        QString line;
+        QStringList words;
+    } cases[] = {
+        {"pause marks join the word before, the verse end goes",
+         QStringLiteral("اَلْحَمْدُ لِلّٰهِ ۙ— رَبِّ ۥ— الْعٰلَمِیْنَ ۟") + QChar(0xF501),
+         {QStringLiteral("اَلْحَمْدُ"), QStringLiteral("لِلّٰهِ ۙ—"), QStringLiteral("رَبِّ ۥ—"), QStringLiteral("الْعٰلَمِیْنَ")}},
+        {"a glyph inside a word stays (2:178)",
+         QStringLiteral("وَالْاُ") + QChar(0xF664) + QStringLiteral(" بِالْاُ") + QChar(0xF664) + QStringLiteral(" ؕ— فَمَنْ"),
+         {QStringLiteral("وَالْاُ") + QChar(0xF664), QStringLiteral("بِالْاُ") + QChar(0xF664) + QStringLiteral(" ؕ—"),
+          QStringLiteral("فَمَنْ")}},
+        {"a glyph ending a word stays (67:19)",
+         QStringLiteral("بِكُلِّ شَیْءٍ") + QChar(0xF65D) + QStringLiteral(" ۟") + QChar(0xF512),
+         {QStringLiteral("بِكُلِّ"), QStringLiteral("شَیْءٍ") + QChar(0xF65D)}},
+        {"the digit before its glyph is part of the word (2:180)",
+         QStringLiteral("وَصِیَّةُ ") + QChar(0x0661) + QChar(0xF61F) + QStringLiteral("لْوَصِیَّةُ"),
+         {QStringLiteral("وَصِیَّةُ"), QString(QChar(0x0661)) + QChar(0xF61F) + QStringLiteral("لْوَصِیَّةُ")}},
+        {"a word drawn by one glyph is a word (18:19)",
+         QStringLiteral("مِّنْهُ ") + QChar(0xF658) + QStringLiteral(" وَلَا"),
+         {QStringLiteral("مِّنْهُ"), QString(QChar(0xF658)), QStringLiteral("وَلَا")}},
+        {"a pause glyph with its dash joins the word before (2:10)",
+         QStringLiteral("مَّرَضٌ ") + QChar(0xF64A) + QStringLiteral("— فَزَادَهُمُ"),
+         {QStringLiteral("مَّرَضٌ ") + QChar(0xF64A) + QStringLiteral("—"), QStringLiteral("فَزَادَهُمُ")}},
+        {"the pause mark over the ring goes with it (2:178)",
+         QStringLiteral("عَذَابٌ اَلِیْمٌ ۟") + QChar(0x06DA) + QChar(0xF5B1),
+         {QStringLiteral("عَذَابٌ"), QStringLiteral("اَلِیْمٌ")}},
+        {"a number glyph with its sign, the pause mark first (4:150)",
+         QStringLiteral("سَبِیْلًا ") + QString(nisaEnd, 3), {QStringLiteral("سَبِیْلًا")}},
+        {"a line without a verse end loses nothing", QStringLiteral("قُلْ هُوَ"),
+         {QStringLiteral("قُلْ"), QStringLiteral("هُوَ")}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(indopakTokens(c.line), c.words);
+    }
+    const QStringList tokens = indopakTokens(cases[0].line);
     EXPECT_EQ(alignIndopak(1, 2, tokens, 4), tokens);
     EXPECT_FALSE(alignIndopak(1, 2, tokens, 5)); // a verse that does not align gets no IndoPak words
 }
 
-TEST(WordAlignment, HandMadeMapsJoinSplitWordsAndMarkMissingOnes)
+TEST(WordAlignment, HandMadeMapsJoinSplitWords)
 {
     // 2:181 writes بعد ما where the corpus has one word بعدما (position 3).
     const QStringList t2_181 = {QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("بَعْدَ"), QStringLiteral("مَا"),
@@ -94,16 +135,15 @@ TEST(WordAlignment, HandMadeMapsJoinSplitWordsAndMarkMissingOnes)
     EXPECT_EQ((*joined)[2], QStringLiteral("بَعْدَ مَا"));
     EXPECT_EQ((*joined)[3], QStringLiteral("e"));
 
-    // 73:20 lacks word 8 of the corpus: that word gets an empty text, the rest shift.
-    QStringList t73_20;
-    for (int i = 1; i <= 77; ++i)
-        t73_20 << QString::number(i);
-    const auto gap = alignIndopak(73, 20, t73_20, 78);
-    ASSERT_TRUE(gap);
-    EXPECT_EQ((*gap)[6], QStringLiteral("7"));
-    EXPECT_TRUE((*gap)[7].isEmpty());
-    EXPECT_EQ((*gap)[8], QStringLiteral("8"));
-    EXPECT_EQ(gap->last(), QStringLiteral("77"));
+    // 18:19 and 73:20 have all their words: the one drawn by a single glyph is
+    // there, so no word is left without IndoPak text.
+    for (const auto& [surah, ayah, words, glyphPos] : {std::tuple(18, 19, 38, 34), std::tuple(73, 20, 78, 8)}) {
+        SCOPED_TRACE(surah);
+        QStringList tokens;
+        for (int i = 1; i <= words; ++i)
+            tokens << (i == glyphPos ? QString(QChar(0xF658)) : QString::number(i));
+        EXPECT_EQ(alignIndopak(surah, ayah, tokens, words), tokens);
+    }
 
     // A map whose verse has changed shape is not forced onto it.
     EXPECT_FALSE(alignIndopak(2, 181, t2_181.mid(0, 3), 4));
@@ -177,6 +217,32 @@ QJsonArray blocksOf(const QString& text)
     if (!json)
         return {};
     return QJsonDocument::fromJson(json->toUtf8()).object().value(QStringLiteral("blocks")).toArray();
+}
+
+TEST(OpenItiMarkdown, IbnRajabsHeadingsSpellTheirHadithsNumber)
+{
+    const struct {
+        const char* heading;
+        std::optional<int> number;
+    } cases[] = {
+        {"الحديث الأول إنما الأعمال بالنيات", 1},
+        {"الحديث العاشر إن الله تعالى طيب لا يقبل إلا طيبا", 10},
+        {"الحديث الحادي عشر دع ما يريبك إلى ما لا يريبك", 11},
+        {"الحديث التاسع عشر احفظ الله يحفظك", 19},
+        {"الحديث العشرون إن مما أدرك الناس من كلام النبوة الأولى", 20},
+        {"الحديث الحادي والعشرون قل آمنت بالله ثم استقم", 21},
+        {"الحديث الثاني والأربعون قال الله تعالى يابن آدم", 42},
+        {"الحديث التاسع والأربعون لو أنكم توكلون على الله", 49},
+        {"الحديث الخمسون لا يزال لسانك رطبا من ذكر الله", 50},
+        {"الحَدِيثُ الاوَّلُ", 1}, // vowels and a bare alef
+        {"الحديث في فضل العلم", std::nullopt},
+        {"الحديث الحادي", std::nullopt},
+        {"الحديث الأول عشر", 1}, // not a teen: the first, then the text
+        {"الحديث", std::nullopt},
+        {"مقدمة المؤلف", std::nullopt},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ibnRajabHadithNumber(QString::fromUtf8(c.heading)), c.number) << c.heading;
 }
 
 TEST(TafsirStructure, HeadingsArabicQuotationsAndRunningText)
@@ -276,6 +342,33 @@ TEST(HadithSource, TidiesHardWrapsButKeepsParagraphs)
               QStringLiteral("حَدَّثَنَا الْحُمَيْدِيُّ ،\nإِنَّمَا"));
 }
 
+TEST(LaneXml, HeadwordFromTheKeyOrTheFirstArabicOrth)
+{
+    const struct {
+        const char* name;
+        const char* key;
+        const char* orth;
+        const char* root;
+        const char* headword;
+    } cases[] = {
+        {"the key", "كَتَبَهُ", "كَتَبَ", "كتب", "كَتَبَهُ"},
+        {"no key: the orth", "", "طَبَقَ", "طبق", "طَبَقَ"},
+        {"a key that is only the form's number", "2", "شَبَّهَهُ إِيَّاهُ", "شبه", "شَبَّهَهُ إِيَّاهُ"},
+        {"the mark of a varying vowel goes", "", "طَبڤقَ", "طبق", "طَبقَ"},
+        {"3 is the repeated radical of a two-letter root", "", "تَشَبَّ3َ", "شب", "تَشَبَّبَ"},
+        {"^ is the last radical", "", "شَاَّ^َ", "شأف", "شَاَّفَ"},
+        {"1 2 3 from the head's first spelling", "", "أَ1ْ2َ3َ", "غطو and غطى", "أَغْطَوَ"},
+        {"no root to fill from: the digit goes", "", "تَشَبَّ3َ", "", "تَشَبَّ\u064E"},
+        {"Latin letters and marks go", "", "جَدْىBٌ=", "جدي", "جَدْىٌ"},
+        {"nothing Arabic left", "??", "??", "", ""},
+        {"no orth", "", "", "كتب", ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(laneHeadword(QString::fromUtf8(c.key), QString::fromUtf8(c.orth), QString::fromUtf8(c.root)),
+                  QString::fromUtf8(c.headword))
+            << c.name;
+}
+
 TEST(LaneXml, EntriesUnderTheirRootWithReadableGlosses)
 {
     QByteArray xml = QStringLiteral(
@@ -288,16 +381,22 @@ TEST(LaneXml, EntriesUnderTheirRootWithReadableGlosses)
         "<milestone unit=\"sense\" n=\"2\"/>-b2- it was <foreign lang=\"ar\">كِتَابٌ</foreign> ＝ "
         "<milestone unit=\"sense\" n=\"1\"/>-A2- He prescribed.</entryFree>"
         "<entryFree id=\"n3\" key=\"\">no headword</entryFree>"
+        "<entryFree><form><itype>1</itype> <orth lang=\"ar\">كَتڤبَ</orth></form> see what precedes;"
+        " <form n=\"infl\"><orth lang=\"ar\">كَتَبَ</orth></form> also.</entryFree>"
         "</div2></div1></body></text></TEI.2>").toUtf8();
     QBuffer buffer(&xml);
     buffer.open(QIODevice::ReadOnly);
     const std::vector<LaneEntry> entries = parseLaneXml(buffer, QStringLiteral("fixture"));
-    ASSERT_EQ(entries.size(), 2u);
+    ASSERT_EQ(entries.size(), 3u);
     EXPECT_EQ(entries[0].word, QStringLiteral("ك"));
     EXPECT_TRUE(entries[0].root.isEmpty());
     EXPECT_EQ(entries[1].root, QStringLiteral("كتب"));
     EXPECT_EQ(entries[1].pos, QStringLiteral("1"));
     EXPECT_EQ(entries[1].gloss, QStringLiteral("كَتَبَهُ, He wrote it: (S, K) ― it was كِتَابٌ\nHe prescribed."));
+    // An entry without a key is named by its first Arabic <orth>.
+    EXPECT_EQ(entries[2].word, QStringLiteral("كَتبَ"));
+    EXPECT_EQ(entries[2].root, QStringLiteral("كتب"));
+    EXPECT_EQ(entries[2].gloss, QStringLiteral("كَتڤبَ see what precedes; كَتَبَ also."));
 
     QByteArray broken("<TEI.2><entryFree key=\"x\">");
     QBuffer bad(&broken);

@@ -7,5 +7,8 @@ kalimor_add_test(content_parsers_test
 target_link_libraries(content_parsers_test PRIVATE KalimorContentLib)
 
 kalimor_add_test(content_check_test ${CMAKE_CURRENT_LIST_DIR}/content_check_test.cpp)
+# The builder's own text clean-up, to hold the databases against the sources.
+target_link_libraries(content_check_test PRIVATE KalimorContentLib)
 target_compile_definitions(content_check_test PRIVATE
-    KALIMOR_CONTENT_DB_DIR="${KALIMOR_ASSETS_DIR}/db")
+    KALIMOR_CONTENT_DB_DIR="${KALIMOR_ASSETS_DIR}/db"
+    KALIMOR_CONTENT_SOURCES_DIR="${KALIMOR_SOURCES_DIR}")

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <vector>
 
 #include "app/data/repo.h"
@@ -38,6 +39,39 @@ TEST_F(RepoLibrary, TafsirListsAndTexts)
     EXPECT_EQ(repo->tafsirText(QStringLiteral("sundrel_en"), 2, 255), QStringLiteral("The Throne Verse: a commentary."));
     EXPECT_EQ(repo->tafsirText(QStringLiteral("sundrel_en"), 2, 256), std::nullopt);
     EXPECT_EQ(repo->tafsirText(QStringLiteral("nope"), 1, 1), std::nullopt);
+}
+
+TEST_F(RepoLibrary, EveryVerseOfAGroupReadsTheGroupsText)
+{
+    const QString key = QStringLiteral("sundrel_en");
+    const QString group = QStringLiteral("The straight path: on verses 6 and 7.");
+    const struct {
+        const char* name;
+        int ayah;
+        std::optional<int> holder;
+        std::optional<QString> text;
+    } cases[] = {
+        {"a verse with a text of its own", 1, 1, QStringLiteral("In the name of Allah: a commentary.")},
+        {"the group's first verse", 6, 6, group},
+        {"a later verse of the group", 7, 6, group},
+        {"a verse without commentary", 4, std::nullopt, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(repo->tafsirTextVerse(key, 1, c.ayah), c.holder);
+        EXPECT_EQ(repo->tafsirText(key, 1, c.ayah), c.text);
+    }
+    const auto blocks = repo->tafsirStruct(key, 1, 7);
+    ASSERT_TRUE(blocks && !blocks->isEmpty());
+    EXPECT_EQ(blocks->at(0).value("text").toString(), QStringLiteral("The Straight Path"));
+    // The group belongs to its commentary only.
+    EXPECT_EQ(repo->tafsirText(QStringLiteral("muyassar_ar"), 1, 7), std::nullopt);
+    EXPECT_EQ(repo->tafsirTextVerse(QStringLiteral("muyassar_ar"), 1, 7), std::nullopt);
+
+    // A page of the surah lists each text once: the group by its first verse.
+    EXPECT_EQ(repo->tafsirTextVerses(key, 1), (std::vector<int>{1, 2, 3, 6}));
+    EXPECT_EQ(repo->tafsirTextVerses(key, 2), std::vector<int>{255});
+    EXPECT_TRUE(repo->tafsirTextVerses(QStringLiteral("nope"), 1).empty());
 }
 
 TEST_F(RepoLibrary, TafsirStructReadsTheBlocks)

@@ -18,8 +18,10 @@ struct CollectionSpec {
     const char* descriptionDe;
 };
 
+// Other parts open collections by slug: al-Bukhari's is "vessam", as the
+// forty's is "tedrin40"; the titles stay the archive's.
 const CollectionSpec kMainCollections[] = {
-    {"the_9_books/bukhari", "bukhari", "hadith", "al-Bukhari", "194–256 n. H.",
+    {"the_9_books/bukhari", "vessam", "hadith", "al-Bukhari", "194–256 n. H.",
      "Die Hadithsammlung al-Buḫārīs, arabisch mit englischer Übersetzung."},
     {"the_9_books/muslim", "muslim", "hadith", "Muslim ibn al-Hajjaj", "206–261 n. H.",
      "Die Hadithsammlung Muslims, arabisch mit englischer Übersetzung."},

@@ -4,6 +4,7 @@
 #include <QStringList>
 #include <QXmlStreamReader>
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace kalimor::content {
@@ -31,7 +32,66 @@ QString readableGloss(const QString& raw)
     return lines.join(QLatin1Char('\n'));
 }
 
+bool isArabicLetter(QChar c)
+{
+    return c.unicode() >= 0x0621 && c.unicode() <= 0x064A;
+}
+
+bool hasArabicLetter(const QString& text)
+{
+    return std::any_of(text.begin(), text.end(), isArabicLetter);
+}
+
+// The radicals of the root an entry stands under: the letters of the head's
+// first Arabic word ("غطو and غطى" gives غطو), a two-letter head being a root
+// whose third radical repeats its second.
+QString radicalsOf(const QString& root)
+{
+    for (const QString& word : root.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts)) {
+        QString letters;
+        for (const QChar c : word) {
+            if (isArabicLetter(c))
+                letters += c;
+        }
+        if (letters.size() == 2)
+            letters += letters.back();
+        if (letters.size() >= 3)
+            return letters;
+        if (!letters.isEmpty())
+            return {};
+    }
+    return {};
+}
+
 } // namespace
+
+QString laneHeadword(const QString& key, const QString& orth, const QString& root)
+{
+    if (hasArabicLetter(key))
+        return key;
+    const QString radicals = radicalsOf(root);
+    QString word;
+    for (const QChar c : orth) {
+        const char16_t u = c.unicode();
+        if (u >= '1' && u <= '3' && u - '1' < radicals.size())
+            word += radicals[u - '1'];
+        else if (u == '^' && !radicals.isEmpty())
+            word += radicals.back();
+        else if (c.isSpace())
+            word += QLatin1Char(' ');
+        else if (u >= 0x80 && u != 0x06A4) // not ASCII (stray digits, Latin letters, marks), nor ڤ
+            word += c;
+    }
+    word = word.simplified();
+    return hasArabicLetter(word) ? word : QString();
+}
+
+bool isLaneCrossReference(const LaneEntry& e)
+{
+    static const QRegularExpression pointer(QStringLiteral("^\\S+\\s*[,:;]?\\s*(?:and\\s+\\S+\\s*[,:;]?\\s*)?see\\s+[^\\s]+(?:\\s+(?:and|or)\\s+\\S+)?\\s*[.,;:]?$"),
+                                            QRegularExpression::CaseInsensitiveOption);
+    return e.gloss.size() < 120 && pointer.match(e.gloss).hasMatch();
+}
 
 std::vector<LaneEntry> parseLaneXml(QIODevice& device, const QString& name)
 {
@@ -39,8 +99,10 @@ std::vector<LaneEntry> parseLaneXml(QIODevice& device, const QString& name)
     std::vector<LaneEntry> entries;
     QString root;
     bool inRootDiv = false, inHead = false, inEntry = false, inItype = false;
+    // The first Arabic <orth> of the entry: read while inside it, done after it.
+    enum class Orth { before, inside, done } orthState = Orth::before;
     LaneEntry entry;
-    QString text;
+    QString key, orth, text;
     while (!xml.atEnd()) {
         switch (xml.readNext()) {
         case QXmlStreamReader::StartElement: {
@@ -52,9 +114,14 @@ std::vector<LaneEntry> parseLaneXml(QIODevice& device, const QString& name)
                 inHead = true;
             } else if (n == QLatin1String("entryFree")) {
                 inEntry = true;
-                entry = LaneEntry{xml.attributes().value(QLatin1String("key")).toString().trimmed(),
-                                  inRootDiv ? root.trimmed() : QString(), {}, {}};
+                entry = LaneEntry{{}, inRootDiv ? root.trimmed() : QString(), {}, {}};
+                key = xml.attributes().value(QLatin1String("key")).toString().trimmed();
+                orth.clear();
+                orthState = Orth::before;
                 text.clear();
+            } else if (inEntry && n == QLatin1String("orth") && orthState == Orth::before
+                       && xml.attributes().value(QLatin1String("lang")) == QLatin1String("ar")) {
+                orthState = Orth::inside;
             } else if (inEntry && n == QLatin1String("itype")) {
                 inItype = true;
             } else if (inEntry && (n == QLatin1String("pb") || n == QLatin1String("milestone"))) {
@@ -69,6 +136,8 @@ std::vector<LaneEntry> parseLaneXml(QIODevice& device, const QString& name)
                 entry.pos += xml.text().trimmed();
             else if (inEntry)
                 text += xml.text();
+            if (orthState == Orth::inside)
+                orth += xml.text();
             break;
         case QXmlStreamReader::EndElement: {
             const auto n = xml.name();
@@ -76,8 +145,11 @@ std::vector<LaneEntry> parseLaneXml(QIODevice& device, const QString& name)
                 inHead = false;
             } else if (n == QLatin1String("itype")) {
                 inItype = false;
+            } else if (n == QLatin1String("orth") && orthState == Orth::inside) {
+                orthState = Orth::done;
             } else if (n == QLatin1String("entryFree") && inEntry) {
                 inEntry = false;
+                entry.word = laneHeadword(key, orth, entry.root);
                 entry.gloss = readableGloss(text);
                 if (!entry.word.isEmpty() && !entry.gloss.isEmpty())
                     entries.push_back(std::move(entry));

@@ -46,6 +46,11 @@ struct IbnRajabBook {
     QStringList introduction;     // the author's preface, paragraph by paragraph
     std::vector<IbnRajabHadith> hadiths;
 };
+// The hadith's number as its heading spells it ("الحديث الحادي والعشرون ..."
+// is 21), or nothing when the heading names no number.
+std::optional<int> ibnRajabHadithNumber(const QString& heading);
+// Throws std::runtime_error naming the fault when the hadith headings do not
+// number 1 to 50 in order, each once.
 std::optional<IbnRajabBook> readIbnRajab(const BuildContext& ctx);
 // The commentary as a book of category "sharh" whose passages are anchored to
 // the hadiths of the forty-hadith collection.

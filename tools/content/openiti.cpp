@@ -8,7 +8,10 @@
 
 #include "app/data/arabic_normalize.h"
 
+#include <QHash>
 #include <QRegularExpression>
+
+#include <stdexcept>
 
 namespace kalimor::content {
 
@@ -127,19 +130,63 @@ Provenance openItiProvenance(const QString& version)
     return {QStringLiteral("OpenITI (%1)").arg(version), QStringLiteral("CC BY-NC-SA 4.0")};
 }
 
+std::optional<int> ibnRajabHadithNumber(const QString& heading)
+{
+    // Ordinals as bare letters; 1 is الأول alone but الحادي in 11, 21, ...
+    static const QHash<QString, int> units{
+        {QStringLiteral("الاول"), 1},  {QStringLiteral("الحادي"), 1}, {QStringLiteral("الثاني"), 2},
+        {QStringLiteral("الثالث"), 3}, {QStringLiteral("الرابع"), 4}, {QStringLiteral("الخامس"), 5},
+        {QStringLiteral("السادس"), 6}, {QStringLiteral("السابع"), 7}, {QStringLiteral("الثامن"), 8},
+        {QStringLiteral("التاسع"), 9}, {QStringLiteral("العاشر"), 10}};
+    static const QHash<QString, int> tens{
+        {QStringLiteral("العشرون"), 20},  {QStringLiteral("العشرين"), 20},  {QStringLiteral("الثلاثون"), 30},
+        {QStringLiteral("الثلاثين"), 30}, {QStringLiteral("الاربعون"), 40}, {QStringLiteral("الاربعين"), 40},
+        {QStringLiteral("الخمسون"), 50},  {QStringLiteral("الخمسين"), 50}};
+    const QStringList words = bare(heading).split(QLatin1Char(' '));
+    if (words.size() < 2 || words[0] != QStringLiteral("الحديث"))
+        return std::nullopt;
+    if (const auto t = tens.constFind(words[1]); t != tens.cend())
+        return *t;
+    const auto u = units.constFind(words[1]);
+    if (u == units.cend())
+        return std::nullopt;
+    const bool hadi = words[1] == QStringLiteral("الحادي");
+    const QString next = words.value(2);
+    if (*u < 10 && next == QStringLiteral("عشر") && words[1] != QStringLiteral("الاول"))
+        return 10 + *u;
+    if (*u < 10 && next.startsWith(QChar(0x0648)) && tens.contains(next.mid(1)) && words[1] != QStringLiteral("الاول"))
+        return *u + tens.value(next.mid(1));
+    if (hadi)
+        return std::nullopt; // الحادي stands only in a compound
+    return *u;
+}
+
 std::optional<IbnRajabBook> readIbnRajab(const BuildContext& ctx)
 {
     const auto doc = readDocument(ctx, kIbnRajab,
                                   QStringLiteral("no commentary on the forty hadith, and hadiths 43 to 50 are missing"));
     if (!doc)
         return std::nullopt;
+    // The anchors name the hadith each passage explains; a heading that named
+    // no number, or numbers out of order, would tie passages to the wrong one.
+    const auto fail = [](const QString& why) {
+        throw std::runtime_error(("Ibn Rajab's commentary (the hadith anchors of library.db): " + why).toStdString());
+    };
     IbnRajabBook book;
     IbnRajabHadith* current = nullptr;
     for (const MarkdownBlock& b : parseOpenItiMarkdown(*doc)) {
         if (b.kind == MarkdownBlock::Kind::heading) {
             const QString title = stripBrackets(b.text);
             if (title.startsWith(QStringLiteral("الحديث"))) {
-                book.hadiths.push_back({int(book.hadiths.size()) + 1, title, {}, {}});
+                const std::optional<int> number = ibnRajabHadithNumber(title);
+                if (!number)
+                    fail(QStringLiteral("the heading «%1» names no hadith number").arg(title));
+                const int expected = int(book.hadiths.size()) + 1;
+                if (*number < expected)
+                    fail(QStringLiteral("hadith %1 has a second heading «%2»").arg(*number).arg(title));
+                if (*number > expected)
+                    fail(QStringLiteral("no heading for hadith %1 (the next is «%2»)").arg(expected).arg(title));
+                book.hadiths.push_back({*number, title, {}, {}});
                 current = &book.hadiths.back();
             }
             continue;
@@ -151,14 +198,14 @@ std::optional<IbnRajabBook> readIbnRajab(const BuildContext& ctx)
         else
             current->commentary << b.text;
     }
+    if (book.hadiths.size() != 50)
+        fail(QStringLiteral("%1 hadith headings, not 50").arg(book.hadiths.size()));
     // A few hadiths are quoted without the matn markup: their first paragraph,
     // which opens with the hadith's ordinal, is the quotation.
     for (IbnRajabHadith& h : book.hadiths) {
         if (h.matn.isEmpty() && !h.commentary.isEmpty() && h.commentary.first().startsWith(QStringLiteral("الحديث")))
             h.matn = h.commentary.takeFirst();
     }
-    if (book.hadiths.size() != 50)
-        ctx.log->warn(QStringLiteral("Ibn Rajab's commentary splits into %1 hadiths, not 50").arg(book.hadiths.size()));
     return book;
 }
 

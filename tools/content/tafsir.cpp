@@ -1,7 +1,8 @@
 // tafsir.db: six commentaries from the tafsir archive, one JSON file per
 // edition and surah. A commentary that covers a group of verses repeats its
 // text on every verse of the group; it is stored once, on the group's first
-// verse, and the other verses get no row.
+// verse, and each other verse of the group names that verse in
+// tafsir_group_verses, so that a reader of any verse finds the text.
 
 #include "tools/content/builders.h"
 #include "tools/content/tafsir_struct.h"
@@ -43,6 +44,8 @@ void buildTafsirDb(ContentDb& out, const BuildContext& ctx)
     Statement insInfo = db.prepare(QStringLiteral("INSERT INTO tafsirs (key, title, author, lang, sort) VALUES (?, ?, ?, ?, ?)"));
     Statement insText = db.prepare(
         QStringLiteral("INSERT INTO tafsir_ayahs (tafsir_key, surah, ayah, text, text_struct) VALUES (?, ?, ?, ?, ?)"));
+    Statement insGroupVerse = db.prepare(
+        QStringLiteral("INSERT INTO tafsir_group_verses (tafsir_key, surah, ayah, text_ayah) VALUES (?, ?, ?, ?)"));
     int sort = 0;
     for (const TafsirSpec& spec : kTafsirs) {
         const QString key = QString::fromUtf8(spec.key);
@@ -67,14 +70,17 @@ void buildTafsirDb(ContentDb& out, const BuildContext& ctx)
                     byAyah[ayah] = withoutPageMarkers(o.value(QLatin1String("text")).toString()).trimmed();
             }
             QString previous;
+            int previousAyah = 0;
             for (const auto& [ayah, text] : byAyah) {
                 if (text.isEmpty())
                     continue;
                 if (text == previous) {
+                    runWith(insGroupVerse, key, surah, ayah, previousAyah);
                     ++repeats;
                     continue;
                 }
                 previous = text;
+                previousAyah = ayah;
                 std::optional<QString> blocks;
                 if (spec.structured)
                     blocks = tafsirStructJson(text);
@@ -86,7 +92,7 @@ void buildTafsirDb(ContentDb& out, const BuildContext& ctx)
         }
         if (missingSurahs)
             log.warn(QStringLiteral("commentary %1 lacks %2 surah files").arg(key).arg(missingSurahs));
-        log.info(QStringLiteral("   tafsir %1: %2 verses, %3 repeats of a group's text left out, %4 with structure")
+        log.info(QStringLiteral("   tafsir %1: %2 texts, %3 later verses of a group pointed to their group's text, %4 with structure")
                      .arg(key).arg(rows).arg(repeats).arg(structured));
     }
 }

@@ -22,24 +22,48 @@ bool hasLetter(const QString& token)
     return false;
 }
 
-// Where the IndoPak text divides a verse otherwise than the corpus. Positions
-// count the corpus's words from 1.
-struct IndopakFix {
+bool isPrivateUse(char16_t c)
+{
+    return c >= 0xE000 && c <= 0xF8FF;
+}
+
+// The IndoPak font draws some letters and marks, and two whole words
+// (وَلْيَتَلَطَّفْ in 18:19, ثُلُثَىِ in 73:20), with private-use glyphs: a token of
+// such glyphs alone is a word. Pause marks and the dash after them are not.
+bool isWord(const QString& token)
+{
+    bool onlyGlyphs = !token.isEmpty();
+    for (const QChar ch : token) {
+        if (isLetter(ch.unicode()))
+            return true;
+        onlyGlyphs = onlyGlyphs && isPrivateUse(ch.unicode());
+    }
+    return onlyGlyphs;
+}
+
+// Every line ends with its verse-end mark after a blank: the ring U+06DF, the
+// pause mark drawn over it if any, and the private-use glyph of the verse's
+// number. Without the number glyph the font draws nothing of it.
+bool isVerseEndMark(const QString& token)
+{
+    return !token.isEmpty() && isPrivateUse(token.back().unicode()) && !hasLetter(token);
+}
+
+// Where the IndoPak text divides a verse otherwise than the corpus: IndoPak
+// tokens pos and pos+1 are the corpus's word pos (counted from 1).
+struct IndopakJoin {
     int surah;
     int ayah;
-    enum Kind { joinTwo, noText } kind;
-    int pos; // joinTwo: IndoPak tokens pos and pos+1 are corpus word pos; noText: corpus word pos has none
+    int pos;
 };
 
-constexpr std::array<IndopakFix, 8> kIndopakFixes{{
-    {2, 181, IndopakFix::joinTwo, 3},   // بَعْدَ مَا → بَعْدَمَا
-    {8, 6, IndopakFix::joinTwo, 4},     // بَعْدَ مَا → بَعْدَمَا
-    {13, 37, IndopakFix::joinTwo, 8},   // بَعْدَ مَا → بَعْدَمَا
-    {18, 19, IndopakFix::noText, 34},   // وَلْيَتَلَطَّفْ is missing from the IndoPak line
-    {37, 130, IndopakFix::joinTwo, 3},  // اِلْ یَاسِیْنَ, one word in the corpus
-    {59, 2, IndopakFix::joinTwo, 19},   // مَّا نِعَتُهُمْ → مَّانِعَتُهُمْ
-    {72, 16, IndopakFix::joinTwo, 1},   // وَّاَنْ لَّوِ → وَأَلَّوِ
-    {73, 20, IndopakFix::noText, 8},    // ثُلُثَىِ is missing from the IndoPak line
+constexpr std::array<IndopakJoin, 6> kIndopakJoins{{
+    {2, 181, 3},   // بَعْدَ مَا → بَعْدَمَا
+    {8, 6, 4},     // بَعْدَ مَا → بَعْدَمَا
+    {13, 37, 8},   // بَعْدَ مَا → بَعْدَمَا
+    {37, 130, 3},  // اِلْ یَاسِیْنَ, one word in the corpus
+    {59, 2, 19},   // مَّا نِعَتُهُمْ → مَّانِعَتُهُمْ
+    {72, 16, 1},   // وَّاَنْ لَّوِ → وَأَلَّوِ
 }};
 
 } // namespace
@@ -54,16 +78,12 @@ QStringList uthmaniWords(int surah, int ayah, const QString& verseText)
 
 QStringList indopakTokens(const QString& verseText)
 {
-    QString text;
-    text.reserve(verseText.size());
-    for (const QChar ch : verseText) {
-        const char16_t c = ch.unicode();
-        if (c < 0xE000 || c > 0xF8FF)
-            text.append(ch);
-    }
+    QStringList tokens = verseText.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    if (!tokens.isEmpty() && isVerseEndMark(tokens.last()))
+        tokens.removeLast();
     QStringList out;
-    for (const QString& token : text.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
-        if (!hasLetter(token) && !out.isEmpty())
+    for (const QString& token : tokens) {
+        if (!isWord(token) && !out.isEmpty())
             out.last() += QLatin1Char(' ') + token;
         else
             out << token;
@@ -75,20 +95,14 @@ std::optional<QStringList> alignIndopak(int surah, int ayah, const QStringList& 
 {
     QStringList words = tokens;
     // Applied from the back so that earlier positions stay valid.
-    for (auto it = kIndopakFixes.rbegin(); it != kIndopakFixes.rend(); ++it) {
+    for (auto it = kIndopakJoins.rbegin(); it != kIndopakJoins.rend(); ++it) {
         if (it->surah != surah || it->ayah != ayah)
             continue;
         const int i = it->pos - 1;
-        if (it->kind == IndopakFix::joinTwo) {
-            if (i < 0 || i + 1 >= words.size())
-                return std::nullopt;
-            words[i] += QLatin1Char(' ') + words[i + 1];
-            words.removeAt(i + 1);
-        } else {
-            if (i < 0 || i > words.size())
-                return std::nullopt;
-            words.insert(i, QString());
-        }
+        if (i < 0 || i + 1 >= words.size())
+            return std::nullopt;
+        words[i] += QLatin1Char(' ') + words[i + 1];
+        words.removeAt(i + 1);
     }
     if (words.size() != wordCount)
         return std::nullopt;

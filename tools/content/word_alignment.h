@@ -16,16 +16,17 @@ namespace kalimor::content {
 // annotates them.
 QStringList uthmaniWords(int surah, int ayah, const QString& verseText);
 
-// The IndoPak text of one verse split at blanks, with every token that holds
-// no letter (pause marks, the dash after them) joined to the word before it and
-// the private-use verse-number glyphs removed.
+// The IndoPak text of one verse split at blanks, less its verse-end mark (the
+// ring with its pause mark and the verse-number glyph), with every token that
+// is no word (pause marks, the dash after them) joined to the word before it.
+// The private-use glyphs inside words are kept: the IndoPak font draws
+// letters and marks with them.
 QStringList indopakTokens(const QString& verseText);
 
 // The IndoPak word for each of the corpus's `wordCount` words of the verse, or
-// nothing when the two texts cannot be matched. Where the two scripts divide a
-// verse differently (بعد ما against بعدما, a word that one text lacks), a
-// hand-made map for that verse joins tokens or leaves a word without IndoPak
-// text (an empty string in the result).
+// nothing when the two texts cannot be matched. Where the IndoPak text writes
+// one of the corpus's words as two (بعد ما against بعدما), a hand-made map for
+// that verse joins the two tokens.
 std::optional<QStringList> alignIndopak(int surah, int ayah, const QStringList& tokens, int wordCount);
 
 } // namespace kalimor::content

@@ -3,6 +3,10 @@
 --   tafsir_ayahs  the commentary on one verse: plain `text`, and `text_struct`, the
 --                 same as structured blocks (a JSON object {"blocks": [{...}, ...]})
 --                 where the commentary has them, else NULL
+--   tafsir_group_verses
+--                 where one text covers a group of verses, it is stored once, on
+--                 the group's first verse; every later verse of the group has a
+--                 row here naming that verse (`text_ayah`, same surah)
 
 CREATE TABLE tafsirs (
     key    TEXT PRIMARY KEY,
@@ -20,3 +24,11 @@ CREATE TABLE tafsir_ayahs (
     text_struct TEXT,
     PRIMARY KEY (tafsir_key, surah, ayah)
 );
+
+CREATE TABLE tafsir_group_verses (
+    tafsir_key TEXT NOT NULL REFERENCES tafsirs (key),
+    surah      INTEGER NOT NULL CHECK (surah BETWEEN 1 AND 114),
+    ayah       INTEGER NOT NULL,
+    text_ayah  INTEGER NOT NULL CHECK (text_ayah BETWEEN 1 AND ayah - 1),
+    PRIMARY KEY (tafsir_key, surah, ayah)
+) WITHOUT ROWID;
