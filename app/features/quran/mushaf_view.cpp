@@ -1,0 +1,198 @@
+#include "app/features/quran/mushaf_view.h"
+
+#include <QTimer>
+
+#include <algorithm>
+
+#include "app/data/repo.h"
+#include "app/state/quran_providers.h"
+#include "app/state/workspace_providers.h"
+
+namespace kalimor {
+
+MushafViewState::MushafViewState(QObject* parent) : ScreenController(parent), model_(this) {}
+
+MushafViewState::~MushafViewState() = default;
+
+void MushafViewState::setSurah(int surah)
+{
+    if (!isValidSurah(surah) || surah_ == surah)
+        return;
+    surah_ = surah;
+    Q_EMIT surahChanged();
+}
+
+void MushafViewState::setTabId(const QString& tabId)
+{
+    if (tabId_ == tabId)
+        return;
+    tabId_ = tabId;
+    Q_EMIT tabIdChanged();
+}
+
+void MushafViewState::setScroller(IndexScrollController* scroller)
+{
+    if (scroller_ == scroller)
+        return;
+    disconnect(scrollerLink_);
+    scroller_ = scroller;
+    if (scroller_) {
+        scrollerLink_ = connect(scroller_, &IndexScrollController::visibleItemsChanged, this,
+                                [this] { onScroll(scroller_->visibleItems()); });
+    }
+    Q_EMIT scrollerChanged();
+    if (scroller_ && waitingJump_) {
+        const Jump jump = *std::exchange(waitingJump_, std::nullopt);
+        scrollToAyah(jump.surah, jump.ayah, jump.animate);
+    }
+}
+
+bool MushafViewState::isShown() const
+{
+    if (!context() || tabId_.isEmpty())
+        return false;
+    WorkspaceProviders& workspace = context()->workspace();
+    if (workspace.tabsProvider.get().active().id == tabId_)
+        return true;
+    const QList<WorkspaceTab>& splits = workspace.splitTabsProvider.get();
+    return std::any_of(splits.begin(), splits.end(), [this](const WorkspaceTab& tab) { return tab.id == tabId_; });
+}
+
+void MushafViewState::refresh()
+{
+    if (!hasRepo())
+        return;
+    // Read at every build; the items are remade only for another layout or
+    // while there are none (an empty surah list is tried again next time).
+    const std::vector<Surah> surahs = context()->repo().surahs();
+    const MushafLayout layout = context()->quran().mushafLayoutProvider.get();
+    if (items_.builtLayout() != layout || items_.items().isEmpty())
+        rebuild(surahs, layout);
+    if (!started_ && !items_.items().isEmpty())
+        start();
+}
+
+void MushafViewState::rebuild(const std::vector<Surah>& surahs, MushafLayout layout)
+{
+    const qsizetype oldCount = items_.items().size();
+    const std::optional<VerseRef> top = reportedTop_;
+    items_.build(surahs, layout);
+    model_.setRecords(items_.items());
+    // The verse that was at the top stays there, in its item of the new
+    // layout, once the view has taken the new rows.
+    if (oldCount != 0 && top)
+        QTimer::singleShot(0, this, [this, top] { scrollToAyah(top->surah, top->ayah, false); });
+}
+
+void MushafViewState::start()
+{
+    started_ = true;
+    QuranProviders& quran = context()->quran();
+    layoutLink_ = quran.mushafLayoutProvider.listen([this](MushafLayout, MushafLayout) { requestRefresh(); });
+    jumpLink_ = quran.quranScrollTargetProvider.listen(
+        [this](const std::optional<QuranScrollTarget>& previous, const std::optional<QuranScrollTarget>& next) {
+            onJumpRequest(previous, next);
+        });
+    audioLink_ = quran.playingAyahProvider.listen(
+        [this](const std::optional<VerseRef>& previous, const std::optional<VerseRef>& next) {
+            if (next && next != previous && isShown())
+                followAudio(next->surah, next->ayah);
+        });
+    // A tab opened by a jump request opens at the requested verse; any other
+    // at its surah's header. Only a shown reader writes the shared cells.
+    if (const std::optional<QuranScrollTarget>& request = quran.quranScrollTargetProvider.get()) {
+        if (isShown())
+            writeJumpCells(*request);
+        scrollToAyah(request->surah, request->ayah, false);
+        return;
+    }
+    if (isShown()) {
+        reportedSurah_ = surah_;
+        quran.currentSurahProvider.set(surah_);
+    }
+    scrollToAyah(surah_, 1, false);
+}
+
+void MushafViewState::onJumpRequest(const std::optional<QuranScrollTarget>& previous,
+                                    const std::optional<QuranScrollTarget>& next)
+{
+    if (!isNewJumpRequest(previous, next) || !isShown())
+        return;
+    writeJumpCells(*next);
+    scrollToAyah(next->surah, next->ayah, true);
+}
+
+void MushafViewState::writeJumpCells(const QuranScrollTarget& target)
+{
+    QuranProviders& quran = context()->quran();
+    WorkspaceProviders& workspace = context()->workspace();
+    reportedSurah_ = target.surah;
+    quran.currentSurahProvider.set(target.surah);
+    workspace.contextAyahProvider.set(VerseRef{target.surah, target.ayah});
+    quran.selectedWordProvider.set(std::nullopt);
+    workspace.contextCollapsedProvider.set(false);
+    if (quran.mushafLayoutProvider.get() == MushafLayout::arabic)
+        workspace.bottomTranslationOpenProvider.set(true);
+}
+
+void MushafViewState::scrollToAyah(int surah, int ayah, bool animate)
+{
+    if (!scroller_) {
+        waitingJump_ = Jump{surah, ayah, animate};
+        return;
+    }
+    // The scroller itself retries, frame by frame, until its view is laid out.
+    const int index = items_.indexFor(surah, ayah);
+    const double alignment = ayah > 1 ? kJumpAlignment : 0.0;
+    if (animate)
+        scroller_->scrollTo(index, alignment, kJumpScrollMs);
+    else
+        scroller_->jumpTo(index, alignment);
+}
+
+void MushafViewState::followAudio(int surah, int ayah)
+{
+    const int index = items_.indexFor(surah, std::max(ayah, 1));
+    const bool inView = std::any_of(lastReport_.begin(), lastReport_.end(), [index](const VisibleItem& v) {
+        return v.index == index && v.leading >= -kInViewTolerance && v.trailing <= 1 + kInViewTolerance;
+    });
+    if (inView)
+        return;
+    // Without a laid-out view the follow is dropped, not retried.
+    if (scroller_ && scroller_->isAttached())
+        scroller_->scrollTo(index, kFollowAlignment, kFollowScrollMs);
+}
+
+void MushafViewState::onScroll(const QList<VisibleItem>& visible)
+{
+    lastReport_ = visible;
+    if (!context() || !isShown() || visible.isEmpty() || items_.items().isEmpty())
+        return;
+    // The topmost visible item: the smallest leading edge among the items of
+    // which more than a sliver shows; the first met on a tie.
+    const VisibleItem* top = nullptr;
+    for (const VisibleItem& item : visible) {
+        if (item.trailing > kTopVisibleMin && (!top || item.leading < top->leading))
+            top = &item;
+    }
+    if (!top || top->index < 0 || top->index >= items_.items().size())
+        return;
+    const MushafItem& item = items_.items()[top->index];
+    const int s = item.surah.id;
+    const int a = item.isHeader || item.ayahs.isEmpty() ? 1 : item.ayahs.first();
+    QuranProviders& quran = context()->quran();
+    if (s != reportedSurah_) {
+        reportedSurah_ = s;
+        quran.currentSurahProvider.set(s);
+        TabsNotifier& tabs = context()->workspace().tabsProvider;
+        if (tabs.get().active().kind == TabKind::quran)
+            tabs.setSurahOnActive(s, item.surah.nameDe);
+    }
+    const VerseRef pair{s, a};
+    if (reportedTop_ != pair) {
+        reportedTop_ = pair;
+        quran.currentAyahProvider.set(pair);
+    }
+}
+
+} // namespace kalimor

@@ -1,0 +1,126 @@
+#pragma once
+
+// Drives a QML ListView by item index: jumps and animated scrolls that put an
+// item's top edge at a fraction of the viewport's height, and the report of
+// the items in view. Written once for every index-addressed reader (the Quran
+// reader, the tafsir tab, the book and hadith readers).
+//
+// A ListView of items of different heights only estimates where an item it
+// has not laid out lies, so nothing here trusts an estimate: a jump lets the
+// view lay out the target first (positionViewAtIndex) and then moves by the
+// item's real position; an animated scroll to a far target jumps near it
+// first, and every scroll ends by measuring the item and correcting.
+//
+// The view is reached through its QML interface only (properties and
+// invokables of ListView), so no private Qt header is needed.
+
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QTimer>
+#include <QVariantAnimation>
+#include <QtQml/qqmlregistration.h>
+
+#include <optional>
+
+#include <QQuickItem>
+
+namespace kalimor {
+
+// One item in view: its index and its leading and trailing edge as fractions
+// of the viewport's height (0 the top edge, 1 the bottom edge; values outside
+// 0..1 lie outside the viewport).
+struct VisibleItem {
+    int index = -1;
+    double leading = 0;
+    double trailing = 0;
+    bool operator==(const VisibleItem&) const = default;
+};
+
+class IndexScrollController : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    // The ListView to drive; set from QML.
+    Q_PROPERTY(QQuickItem* view READ view WRITE setView NOTIFY viewChanged)
+    // The view exists, is shown in a window and has laid out its items.
+    Q_PROPERTY(bool attached READ isAttached NOTIFY attachedChanged)
+
+public:
+    // A scroll request kept until the view is attached.
+    struct Request {
+        int index = 0;
+        double alignment = 0;
+        bool animated = false;
+        int durationMs = 0;
+        bool operator==(const Request&) const = default;
+    };
+
+    // A target farther than this many viewport heights is jumped near first.
+    static constexpr double kFarViewports = 3.0;
+    // A far scroll starts this fraction of a viewport short of its target,
+    // so the animation still shows a move.
+    static constexpr double kApproachViewports = 0.75;
+    // How often a request waiting for attachment is tried again (one frame).
+    static constexpr int kRetryMs = 16;
+
+    explicit IndexScrollController(QObject* parent = nullptr);
+    ~IndexScrollController() override;
+
+    QQuickItem* view() const { return view_; }
+    void setView(QQuickItem* view);
+    bool isAttached() const;
+
+    // Item `index`'s top edge at `alignment` × the viewport's height, held
+    // within the content's bounds (the last items cannot rise above the end).
+    Q_INVOKABLE void jumpTo(int index, double alignment);
+    // The same place, reached by an animation of `durationMs`.
+    Q_INVOKABLE void scrollTo(int index, double alignment, int durationMs);
+
+    // The items in view, top to bottom, as of the last layout or scroll.
+    const QList<VisibleItem>& visibleItems() const { return visible_; }
+    // The request still waiting for the view, if any (a newer one replaces it).
+    const std::optional<Request>& pendingRequest() const { return pending_; }
+    bool isAnimating() const { return animation_.state() == QAbstractAnimation::Running; }
+
+Q_SIGNALS:
+    void viewChanged();
+    void attachedChanged();
+    void visibleItemsChanged();
+    // An animated scroll has ended and its target was corrected into place.
+    void scrollFinished();
+
+private Q_SLOTS:
+    void onViewGeometry();
+
+private:
+    void request(const Request& request);
+    void tryPending();
+    void carryOut(const Request& request);
+    void place(int index, double alignment);
+    // Moves the view until item `index` stands at `alignment`; false when the
+    // item is not laid out.
+    bool correct(int index, double alignment);
+    void updateReport();
+    void updateAttached();
+
+    int itemCount() const;
+    QQuickItem* itemAt(int index) const;
+    int indexAtContentY(double y) const;
+    int seedIndex() const;
+    double contentY() const;
+    void setContentY(double y);
+    double viewportHeight() const;
+    double minContentY() const;
+    double maxContentY() const;
+
+    QPointer<QQuickItem> view_;
+    QList<QMetaObject::Connection> links_;
+    QList<VisibleItem> visible_;
+    std::optional<Request> pending_;
+    QTimer retry_;
+    QVariantAnimation animation_;
+    Request animating_;
+    bool attached_ = false;
+};
+
+} // namespace kalimor
