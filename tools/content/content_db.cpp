@@ -1,5 +1,6 @@
 #include "tools/content/content_db.h"
 
+#include "app/data/content_stamp.h"
 #include "app/data/schema.h"
 
 #include <QDir>
@@ -79,6 +80,9 @@ DbManifest ContentDb::finish()
     DbManifest manifest;
     manifest.file = name_ + QStringLiteral(".db");
     manifest.rows = tableRowCounts(db);
+    // Stamped after the last change to the content, before the statistics
+    // and the compaction, which only describe and rearrange it.
+    manifest.stamp = writeContentStamp(db);
     db.exec(QStringLiteral("ANALYZE; VACUUM;"));
     db_.reset();
 

@@ -16,11 +16,12 @@
 
 namespace kalimor::content {
 
-// Row counts of one finished database and its size on disk.
+// Row counts of one finished database, its size on disk and its stamp.
 struct DbManifest {
     QString file;                                 // "quran.db"
     qint64 bytes = 0;
     std::vector<std::pair<QString, qint64>> rows; // table name -> rows, schema order
+    QString stamp;                                // content_stamp.h
 };
 
 class ContentDb {

@@ -33,6 +33,7 @@ QString manifestText(const BuildManifest& m)
     for (const DbManifest& db : m.databases) {
         total += db.bytes;
         out += QStringLiteral("%1  %2 (%3 bytes)\n").arg(db.file, -10).arg(megabytes(db.bytes)).arg(db.bytes);
+        out += QStringLiteral("    %1 %2\n").arg(QStringLiteral("stamp"), -20).arg(db.stamp);
         for (const auto& [table, rows] : db.rows)
             out += QStringLiteral("    %1 %2\n").arg(table, -20).arg(rows, 9);
     }
@@ -52,7 +53,7 @@ void writeManifest(const QString& outDir, const BuildManifest& m)
         for (const auto& [table, rows] : db.rows)
             tables.insert(table, rows);
         dbs.append(QJsonObject{{QStringLiteral("file"), db.file}, {QStringLiteral("bytes"), db.bytes},
-                               {QStringLiteral("tables"), tables}});
+                               {QStringLiteral("stamp"), db.stamp}, {QStringLiteral("tables"), tables}});
     }
     const QJsonObject root{{QStringLiteral("databases"), dbs},
                            {QStringLiteral("missing_sources"), QJsonArray::fromStringList(m.missingSources)},

@@ -1,7 +1,8 @@
 #pragma once
 
-// The manifest written next to the databases: for each database its size and
-// the rows of each table, the sources that were missing and the build time.
+// The manifest written next to the databases: for each database its size, its
+// stamp and the rows of each table, the sources that were missing and the
+// build time.
 
 #include "tools/content/content_db.h"
 
