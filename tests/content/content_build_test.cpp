@@ -5,6 +5,7 @@
 // leaves the previous database in place.
 
 #include "tools/content/builders.h"
+#include "tools/content/content_set.h"
 #include "tools/content/library_build.h"
 
 #include "app/data/db.h"
@@ -59,6 +60,7 @@ protected:
         ContentDb db(out(), name);
         builder(db, ctx);
         db.finish();
+        installTogether({{db.stagedPath(), db.finalPath()}});
         return Database::open(QDir(out()).filePath(name + QStringLiteral(".db")), Database::Mode::readOnly);
     }
 };

@@ -8,7 +8,6 @@
 #include <QFileInfo>
 
 #include <algorithm>
-#include <cstdio>
 #include <stdexcept>
 
 namespace kalimor::content {
@@ -86,11 +85,10 @@ DbManifest ContentDb::finish()
     db.exec(QStringLiteral("ANALYZE; VACUUM;"));
     db_.reset();
 
-    // rename(2) replaces the old file in one step, so a reader never sees half a database.
-    if (std::rename(QFile::encodeName(tempPath_).constData(), QFile::encodeName(finalPath_).constData()) != 0)
-        throw std::runtime_error("cannot move " + tempPath_.toStdString() + " to " + finalPath_.toStdString());
+    // The file stays under its temporary name: the whole set is moved into
+    // place together (content_set.h).
     finished_ = true;
-    manifest.bytes = QFileInfo(finalPath_).size();
+    manifest.bytes = QFileInfo(tempPath_).size();
     return manifest;
 }
 

@@ -1,23 +1,12 @@
 #include "tools/content/manifest.h"
 
-#include <QDir>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QSaveFile>
-
-#include <stdexcept>
 
 namespace kalimor::content {
 
 namespace {
-
-void saveAtomically(const QString& path, const QByteArray& bytes)
-{
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        throw std::runtime_error("cannot write " + path.toStdString() + ": " + file.errorString().toStdString());
-}
 
 QString megabytes(qint64 bytes)
 {
@@ -45,7 +34,7 @@ QString manifestText(const BuildManifest& m)
     return out;
 }
 
-void writeManifest(const QString& outDir, const BuildManifest& m)
+QByteArray manifestJson(const BuildManifest& m)
 {
     QJsonArray dbs;
     for (const DbManifest& db : m.databases) {
@@ -59,8 +48,7 @@ void writeManifest(const QString& outDir, const BuildManifest& m)
                            {QStringLiteral("missing_sources"), QJsonArray::fromStringList(m.missingSources)},
                            {QStringLiteral("notes"), m.warnings},
                            {QStringLiteral("seconds"), m.seconds}};
-    saveAtomically(QDir(outDir).filePath(QStringLiteral("manifest.json")), QJsonDocument(root).toJson());
-    saveAtomically(QDir(outDir).filePath(QStringLiteral("manifest.txt")), manifestText(m).toUtf8());
+    return QJsonDocument(root).toJson();
 }
 
 } // namespace kalimor::content

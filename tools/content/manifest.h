@@ -6,6 +6,7 @@
 
 #include "tools/content/content_db.h"
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
@@ -22,7 +23,7 @@ struct BuildManifest {
 
 // A readable table of the manifest, as printed and stored in manifest.txt.
 QString manifestText(const BuildManifest& manifest);
-// Writes manifest.json and manifest.txt into `outDir`, each atomically.
-void writeManifest(const QString& outDir, const BuildManifest& manifest);
+// The same as JSON, as stored in manifest.json.
+QByteArray manifestJson(const BuildManifest& manifest);
 
 } // namespace kalimor::content
