@@ -12,6 +12,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "app/core/edge.h"
 #include "app/data/content_stamp.h"
 #include "app/data/schema.h"
 
@@ -151,9 +152,15 @@ std::shared_ptr<KalimorDb> KalimorDb::openFolder(const QString& dbDir)
 
 void KalimorDb::open(const QString& appSupportDir, const QString& assetsDir, QObject* context, Done done)
 {
+    // `done` runs in a queued slot and writes the database cell, whose
+    // listeners may throw: nothing of that may reach the event loop, which
+    // would end the process.
+    const auto report = [done](std::shared_ptr<KalimorDb> db, const QString& error) {
+        atEdgeVoid("open databases: report", [&] { done(std::move(db), error); });
+    };
     const auto fail = [&](const QString& message) {
         QMetaObject::invokeMethod(
-            context, [done, message] { done(nullptr, message); }, Qt::QueuedConnection);
+            context, [report, message] { report(nullptr, message); }, Qt::QueuedConnection);
     };
     // The database folder.
     if (appSupportDir.trimmed().isEmpty())
@@ -175,10 +182,10 @@ void KalimorDb::open(const QString& appSupportDir, const QString& assetsDir, QOb
         }
     });
     QPointer<QObject> guard(context);
-    QObject::connect(worker, &QThread::finished, context, [worker, result, dbDir, done] {
+    QObject::connect(worker, &QThread::finished, context, [worker, result, dbDir, report] {
         worker->deleteLater();
         if (!result->error.isEmpty())
-            return done(nullptr, result->error);
+            return report(nullptr, result->error);
         std::shared_ptr<KalimorDb> db;
         QString error;
         try {
@@ -187,7 +194,7 @@ void KalimorDb::open(const QString& appSupportDir, const QString& assetsDir, QOb
         } catch (const std::exception& e) {
             error = QString::fromUtf8(e.what());
         }
-        done(std::move(db), error);
+        report(std::move(db), error);
     });
     // Without a receiver left the thread still has to be cleaned up.
     QObject::connect(worker, &QThread::finished, worker, [worker, guard] {

@@ -30,8 +30,9 @@ struct KalimorDb {
     // carries another build's stamp (content_stamp.h), then opened read-only;
     // `user.db` is opened and prepared. The file work runs on a worker thread,
     // one database after the other; `done` is called once on `context`'s
-    // thread with the databases, or with the error of the step that failed.
-    // Nothing is called when `context` is gone by then.
+    // thread with the databases, or with the error of the step that failed;
+    // an exception from `done` is logged and goes no further. Nothing is
+    // called when `context` is gone by then.
     static void open(const QString& appSupportDir, const QString& assetsDir, QObject* context, Done done);
 
     // Opens the five files of an existing database folder in place, without any

@@ -3,9 +3,11 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QtGlobal>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <optional>
@@ -112,6 +114,30 @@ public:
 };
 
 const std::set<QString> kAll{kContentFiles.begin(), kContentFiles.end()};
+
+// Collects the warnings logged while it lives.
+class LoggedWarnings {
+public:
+    LoggedWarnings() : previous_(qInstallMessageHandler(&LoggedWarnings::handle)) { lines().clear(); }
+    ~LoggedWarnings() { qInstallMessageHandler(previous_); }
+    bool contains(const QString& text) const
+    {
+        return std::any_of(lines().begin(), lines().end(), [&](const QString& line) { return line.contains(text); });
+    }
+    static QStringList& lines()
+    {
+        static QStringList collected;
+        return collected;
+    }
+
+private:
+    static void handle(QtMsgType type, const QMessageLogContext&, const QString& message)
+    {
+        if (type == QtWarningMsg)
+            lines().append(message);
+    }
+    QtMessageHandler previous_;
+};
 
 } // namespace
 
@@ -403,5 +429,35 @@ TEST_F(StartUp, RepoProviderFailsWithTheOpeningError)
         FAIL() << "no error";
     } catch (const RepoUnavailable& e) {
         EXPECT_NE(QString::fromUtf8(e.what()).indexOf(QStringLiteral("quran.db")), -1) << e.what();
+    }
+}
+
+// A listener of the database cell that throws, once the databases are open
+// and when opening fails: the failure is logged and the process goes on.
+TEST_F(StartUp, AListenerThatThrowsDoesNotEndTheProcess)
+{
+    struct Case {
+        const char* name;
+        bool assetMissing;
+    };
+    for (const Case& c : {Case{"opened", false}, Case{"failed", true}}) {
+        SCOPED_TRACE(c.name);
+        QDir(supportDir).removeRecursively();
+        if (c.assetMissing) {
+            ASSERT_TRUE(QFile::remove(assetOf(QStringLiteral("dict.db"))));
+        }
+        DataProviders data(assetsDir, supportDir);
+        Subscription sub = data.dbProvider.listen([](const auto&, const auto& next) {
+            if (!next.isLoading())
+                throw std::runtime_error("listener broke");
+        });
+        const LoggedWarnings warnings;
+        data.watchDb();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !data.dbProvider.get().isLoading(); }, 20000));
+        EXPECT_EQ(data.dbProvider.get().hasData(), !c.assetMissing);
+        EXPECT_EQ(data.repoProviderSafe.get() != nullptr, !c.assetMissing);
+        // The queued report has returned, and the event loop still runs.
+        QTest::qWait(10);
+        EXPECT_TRUE(warnings.contains(QStringLiteral("listener broke"))) << LoggedWarnings::lines().join('\n').toStdString();
     }
 }
