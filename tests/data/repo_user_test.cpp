@@ -5,6 +5,7 @@
 
 #include <sqlite3.h>
 
+#include <tuple>
 #include <vector>
 
 #include "app/data/repo.h"
@@ -201,6 +202,42 @@ TEST_F(RepoUser, BookmarksToggleAndListNewestFirst)
     repo->removeAyahBookmark(1, 1);
     EXPECT_FALSE(repo->isAyahBookmarked(1, 1));
     EXPECT_TRUE(repo->isAyahBookmarked(112, 4));
+}
+
+// A bookmark whose reference names no verse would send the reader nowhere:
+// it is left out of the list, and the good ones around it stay.
+TEST_F(RepoUser, DamagedBookmarksAmongGoodOnesAreSkipped)
+{
+    const char* damaged[] = {
+        "x:1", "", "2", "2:", ":255", "0:1", "115:1", "2:0", "2:-1", "+2:5", " 2:5", "2: 5",
+        "٢:٥", // Arabic-Indic digits
+        "99999999999999999999:1",
+    };
+    qint64 time = 0;
+    const QString insert = QStringLiteral("INSERT INTO bookmarks (kind, ref, label, created_at) VALUES ('ayah', ?1, ?2, ?3)");
+    db->user.query(insert, QStringLiteral("112:4"), QStringLiteral("gut"), ++time).run();
+    for (const char* ref : damaged)
+        db->user.query(insert, QString::fromUtf8(ref), QStringLiteral("kaputt"), ++time).run();
+    db->user.query(insert, QStringLiteral("2:255"), std::nullopt, ++time).run();
+    // A reference that is not text at all, and a label that is not text: the
+    // column types of SQLite do not keep them out.
+    db->user.query(QStringLiteral("INSERT INTO bookmarks (kind, ref, label, created_at) VALUES ('ayah', X'323A35', 'kaputt', ?1)"),
+                   ++time)
+        .run();
+    db->user.query(QStringLiteral("INSERT INTO bookmarks (kind, ref, label, created_at) VALUES ('ayah', '1:1', X'00', ?1)"),
+                   ++time)
+        .run();
+    db->user.query(insert, QStringLiteral("1:7"), QStringLiteral("neu"), ++time).run();
+
+    std::vector<std::tuple<int, int, std::optional<QString>>> listed;
+    for (const auto& b : repo->ayahBookmarks())
+        listed.emplace_back(b.surah, b.ayah, b.label);
+    EXPECT_EQ(listed, (std::vector<std::tuple<int, int, std::optional<QString>>>{
+                          {1, 7, QStringLiteral("neu")},
+                          {1, 1, std::nullopt},
+                          {2, 255, std::nullopt},
+                          {112, 4, QStringLiteral("gut")},
+                      }));
 }
 
 TEST_F(RepoUser, NotesListTheNewest200)
