@@ -1,7 +1,5 @@
 #include "app/data/data_providers.h"
 
-#include "app/platform/service_registry.h"
-
 namespace kalimor {
 
 Repo& RepoProvider::get() const
@@ -19,8 +17,8 @@ std::shared_ptr<Repo> RepoProvider::shared() const
     throw RepoUnavailable("the databases are not open yet");
 }
 
-DataProviders::DataProviders(ServiceRegistry& services, QString assetsDir, QString appSupportDir)
-    : services_(services), assetsDir_(std::move(assetsDir)), appSupportDir_(std::move(appSupportDir))
+DataProviders::DataProviders(QString assetsDir, QString appSupportDir)
+    : assetsDir_(std::move(assetsDir)), appSupportDir_(std::move(appSupportDir))
 {
     // Registered first, so the Repo exists before any other listener of the
     // database cell runs.
@@ -35,20 +33,12 @@ void DataProviders::watchDb()
     if (started_)
         return;
     started_ = true;
-    PreferenceStore* prefs = nullptr;
-    try {
-        prefs = &services_.preferences();
-    } catch (const std::exception& e) {
-        dbProvider.setError(QString::fromUtf8(e.what()));
-        return;
-    }
-    KalimorDb::open(appSupportDir_, assetsDir_, *prefs, &context_,
-                    [this](std::shared_ptr<KalimorDb> db, const QString& error) {
-                        if (db)
-                            dbProvider.setData(std::move(db));
-                        else
-                            dbProvider.setError(error);
-                    });
+    KalimorDb::open(appSupportDir_, assetsDir_, &context_, [this](std::shared_ptr<KalimorDb> db, const QString& error) {
+        if (db)
+            dbProvider.setData(std::move(db));
+        else
+            dbProvider.setError(error);
+    });
 }
 
 } // namespace kalimor

@@ -16,8 +16,6 @@
 
 namespace kalimor {
 
-class ServiceRegistry;
-
 // Reading the Repo before the databases are open.
 class RepoUnavailable : public std::runtime_error {
 public:
@@ -41,7 +39,7 @@ private:
 
 class DataProviders {
 public:
-    DataProviders(ServiceRegistry& services, QString assetsDir, QString appSupportDir);
+    DataProviders(QString assetsDir, QString appSupportDir);
     DataProviders(const DataProviders&) = delete;
     DataProviders& operator=(const DataProviders&) = delete;
 
@@ -55,7 +53,6 @@ public:
     const RepoProvider repoProvider{*this};
 
 private:
-    ServiceRegistry& services_;
     const QString assetsDir_;
     const QString appSupportDir_;
     QObject context_; // receives the opening's result on the GUI thread

@@ -5,6 +5,7 @@ target_sources(App PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/arabic_tokenizer.h ${CMAKE_CURRENT_LIST_DIR}/arabic_tokenizer.cpp
     ${CMAKE_CURRENT_LIST_DIR}/schema.h ${CMAKE_CURRENT_LIST_DIR}/schema.cpp
     ${CMAKE_CURRENT_LIST_DIR}/models.h ${CMAKE_CURRENT_LIST_DIR}/models.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/content_stamp.h ${CMAKE_CURRENT_LIST_DIR}/content_stamp.cpp
     ${CMAKE_CURRENT_LIST_DIR}/kalimor_db.h ${CMAKE_CURRENT_LIST_DIR}/kalimor_db.cpp
     ${CMAKE_CURRENT_LIST_DIR}/repo.h ${CMAKE_CURRENT_LIST_DIR}/repo.cpp
     ${CMAKE_CURRENT_LIST_DIR}/repo_quran.cpp ${CMAKE_CURRENT_LIST_DIR}/repo_library.cpp

@@ -12,8 +12,9 @@
 #include <stdexcept>
 #include <vector>
 
+#include "app/core/edge.h"
+#include "app/data/content_stamp.h"
 #include "app/data/schema.h"
-#include "app/platform/services.h"
 
 namespace kalimor {
 
@@ -55,8 +56,11 @@ void copyAsset(const QString& from, const QString& to)
         throw failure(QStringLiteral("Die Datei „%1“ kann nicht gespeichert werden: %2").arg(to, out.errorString()));
 }
 
-// Step 5 for one content database: copy when needed, then open read-only.
-Database prepareContentDb(const QString& assetsDir, const QString& dbDir, const QString& fileName, bool forced)
+// One content database: copied when needed, then opened read-only. The copy
+// is kept only when it has the asset's length and, where the asset carries a
+// stamp, the same stamp; an asset from a builder without stamps can only be
+// judged by its length.
+Database prepareContentDb(const QString& assetsDir, const QString& dbDir, const QString& fileName)
 {
     const QString asset = QDir(assetsDir).filePath(QStringLiteral("db/") + fileName);
     const QFileInfo assetInfo(asset);
@@ -64,8 +68,12 @@ Database prepareContentDb(const QString& assetsDir, const QString& dbDir, const 
         throw failure(QStringLiteral("Die Inhaltsdatenbank „%1“ fehlt im Programmpaket (%2).").arg(fileName, asset));
     const QString target = QDir(dbDir).filePath(fileName);
     const QFileInfo targetInfo(target);
-    const bool usable = targetInfo.isFile() && targetInfo.size() == assetInfo.size();
-    if (!usable || forced)
+    bool current = targetInfo.isFile() && targetInfo.size() == assetInfo.size();
+    if (current) {
+        if (const std::optional<QString> shipped = readContentStamp(asset))
+            current = readContentStamp(target) == shipped;
+    }
+    if (!current)
         copyAsset(asset, target);
     return Database::open(target, Database::Mode::readOnly);
 }
@@ -142,55 +150,51 @@ std::shared_ptr<KalimorDb> KalimorDb::openFolder(const QString& dbDir)
     return std::make_shared<KalimorDb>(assemble(content, std::move(user)));
 }
 
-void KalimorDb::open(const QString& appSupportDir, const QString& assetsDir, PreferenceStore& prefs, QObject* context,
-                     Done done)
+void KalimorDb::open(const QString& appSupportDir, const QString& assetsDir, QObject* context, Done done)
 {
+    // `done` runs in a queued slot and writes the database cell, whose
+    // listeners may throw: nothing of that may reach the event loop, which
+    // would end the process.
+    const auto report = [done](std::shared_ptr<KalimorDb> db, const QString& error) {
+        atEdgeVoid("open databases: report", [&] { done(std::move(db), error); });
+    };
     const auto fail = [&](const QString& message) {
         QMetaObject::invokeMethod(
-            context, [done, message] { done(nullptr, message); }, Qt::QueuedConnection);
+            context, [report, message] { report(nullptr, message); }, Qt::QueuedConnection);
     };
-    // 1. and 2.: the database folder.
+    // The database folder.
     if (appSupportDir.trimmed().isEmpty())
         return fail(QStringLiteral("Der Ordner für die Programmdaten ist nicht verfügbar."));
     const QString dbDir = QDir(appSupportDir).filePath(QStringLiteral("db"));
     if (!QDir().mkpath(dbDir))
         return fail(QStringLiteral("Der Datenbankordner „%1“ kann nicht angelegt werden.").arg(dbDir));
-    // 3. and 4.: the stored asset version.
-    const qint64 storedVersion = prefs.getInt(QString::fromLatin1(kAssetVersionKey)).value_or(0);
-    const bool forced = storedVersion < kContentAssetVersion;
 
-    // 5. runs off the GUI thread: a copy of the content databases can take a
-    // while. The databases are prepared one after the other.
+    // The content databases are prepared off the GUI thread: a copy can take
+    // a while. They are prepared one after the other.
     auto result = std::make_shared<ContentDbs>();
-    QThread* worker = QThread::create([result, assetsDir, dbDir, forced] {
+    QThread* worker = QThread::create([result, assetsDir, dbDir] {
         try {
             for (const QString& name : contentDatabaseNames())
-                result->dbs.push_back(prepareContentDb(assetsDir, dbDir, name + QStringLiteral(".db"), forced));
+                result->dbs.push_back(prepareContentDb(assetsDir, dbDir, name + QStringLiteral(".db")));
         } catch (const std::exception& e) {
             result->error = QString::fromUtf8(e.what());
             result->dbs.clear();
         }
     });
     QPointer<QObject> guard(context);
-    PreferenceStore* store = &prefs;
-    QObject::connect(worker, &QThread::finished, context, [worker, result, dbDir, forced, store, done] {
+    QObject::connect(worker, &QThread::finished, context, [worker, result, dbDir, report] {
         worker->deleteLater();
         if (!result->error.isEmpty())
-            return done(nullptr, result->error);
+            return report(nullptr, result->error);
         std::shared_ptr<KalimorDb> db;
         QString error;
         try {
-            // 6. The version is written only once all four are prepared.
-            if (forced)
-                store->setInt(QString::fromLatin1(kAssetVersionKey), kContentAssetVersion);
-            // 7. to 10.
             Database user = openUserDb(QDir(dbDir).filePath(QStringLiteral("user.db")));
-            // 11.
             db = std::make_shared<KalimorDb>(assemble(result->dbs, std::move(user)));
         } catch (const std::exception& e) {
             error = QString::fromUtf8(e.what());
         }
-        done(std::move(db), error);
+        report(std::move(db), error);
     });
     // Without a receiver left the thread still has to be cleaned up.
     QObject::connect(worker, &QThread::finished, worker, [worker, guard] {

@@ -15,13 +15,6 @@
 
 namespace kalimor {
 
-class PreferenceStore;
-
-// The version of the content databases that ship with this build; a stored
-// version below it forces a fresh copy of all four.
-inline constexpr int kContentAssetVersion = 6;
-inline constexpr const char* kAssetVersionKey = "db.asset.version";
-
 struct KalimorDb {
     Database quran;   // read-only
     Database library; // read-only
@@ -32,16 +25,15 @@ struct KalimorDb {
     using Done = std::function<void(std::shared_ptr<KalimorDb> db, QString error)>;
 
     // Opens all five, in order: the database folder `<appSupportDir>/db` is
-    // created; the asset version is read from `prefs`; each content database
-    // (quran, library, tafsir, dict) is copied from `<assetsDir>/db/` when its
-    // copy is missing, differs in size, or the version is below 6, then opened
-    // read-only; the version is stored when the copy was forced; `user.db` is
-    // opened and prepared. The file work runs on a worker thread, one database
-    // after the other; `done` is called once on `context`'s thread with the
-    // databases, or with the error of the step that failed. Nothing is called
-    // when `context` is gone by then.
-    static void open(const QString& appSupportDir, const QString& assetsDir, PreferenceStore& prefs,
-                     QObject* context, Done done);
+    // created; each content database (quran, library, tafsir, dict) is copied
+    // from `<assetsDir>/db/` when its copy is missing, differs in size or
+    // carries another build's stamp (content_stamp.h), then opened read-only;
+    // `user.db` is opened and prepared. The file work runs on a worker thread,
+    // one database after the other; `done` is called once on `context`'s
+    // thread with the databases, or with the error of the step that failed;
+    // an exception from `done` is logged and goes no further. Nothing is
+    // called when `context` is gone by then.
+    static void open(const QString& appSupportDir, const QString& assetsDir, QObject* context, Done done);
 
     // Opens the five files of an existing database folder in place, without any
     // copying: the content databases read-only, `user.db` read-write with its

@@ -135,12 +135,15 @@ bool Repo::toggleAyahBookmark(int surah, int ayah, const std::optional<QString>&
 std::vector<Repo::VerseBookmark> Repo::ayahBookmarks()
 {
     std::vector<VerseBookmark> bookmarks;
+    // A reference that is not a verse would send the reader nowhere; it is
+    // passed over rather than failing the whole list. The columns' TEXT
+    // affinity lets a blob in, so a reference that is no text is passed over
+    // the same way and a label that is no text counts as none.
     userDb()
-        .query(QStringLiteral("SELECT ref, label FROM bookmarks WHERE kind = ?1 ORDER BY created_at DESC, id DESC"),
+        .query(QStringLiteral("SELECT ref, CASE WHEN typeof(label) = 'text' THEN label END AS label FROM bookmarks "
+                              "WHERE kind = ?1 AND typeof(ref) = 'text' ORDER BY created_at DESC, id DESC"),
                kAyahKind)
         .forEach([&](const Row& row) {
-            // A reference that is not a verse would send the reader nowhere;
-            // it is passed over rather than failing the whole list.
             if (const auto verse = parseVerseRef(row.text("ref")))
                 bookmarks.push_back({verse->surah, verse->ayah, row.optionalText("label")});
         });

@@ -70,7 +70,7 @@ public:
     // Built after `quran`, whose jump requests its tab model writes.
     WorkspaceProviders workspace;
     // The databases and the Repo: `dbProvider`, `repoProvider`, `repoProviderSafe`.
-    DataProviders data{services, paths.assetsDir, paths.appSupportDir};
+    DataProviders data{paths.assetsDir, paths.appSupportDir};
     // The one writer of the user's data, which moves the change counters.
     UserData userData{[this]() -> Repo& { return data.repoProvider.get(); }, workspace};
     // The account: start-up gives it (local sign-in or an account server).

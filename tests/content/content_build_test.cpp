@@ -7,6 +7,7 @@
 // place.
 
 #include "tools/content/builders.h"
+#include "tools/content/content_set.h"
 #include "tools/content/library_build.h"
 
 #include "app/data/db.h"
@@ -64,6 +65,7 @@ protected:
         ContentDb db(out(), name);
         builder(db, ctx);
         db.finish();
+        installTogether({{db.stagedPath(), db.finalPath()}});
         return Database::open(QDir(out()).filePath(name + QStringLiteral(".db")), Database::Mode::readOnly);
     }
 };

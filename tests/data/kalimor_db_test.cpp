@@ -3,25 +3,25 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QtGlobal>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <optional>
 #include <set>
 
+#include "app/data/content_stamp.h"
 #include "app/data/data_providers.h"
 #include "app/data/kalimor_db.h"
 #include "app/data/repo.h"
 #include "app/data/schema.h"
-#include "app/platform/service_registry.h"
 #include "tests/fixtures/fixture_builder.h"
-#include "tests/support/memory_preferences.h"
 
 using namespace kalimor;
 using kalimor::test::FixtureDbs;
-using kalimor::test::MemoryPreferenceStore;
 
 namespace {
 
@@ -33,8 +33,8 @@ struct OpenResult {
     QString error;
 };
 
-// A shipped assets folder, an application-support folder and a preference
-// store, as a start of the program sees them.
+// A shipped assets folder and an application-support folder, as a start of
+// the program sees them.
 class StartUp : public ::testing::Test {
 public:
     void SetUp() override
@@ -53,7 +53,7 @@ public:
     {
         QObject context;
         std::optional<OpenResult> result;
-        KalimorDb::open(supportDir, assetsDir, prefs, &context,
+        KalimorDb::open(supportDir, assetsDir, &context,
                         [&](std::shared_ptr<KalimorDb> db, QString error) { result = OpenResult{db, error}; });
         EXPECT_FALSE(result) << "the result came before the event loop ran";
         EXPECT_TRUE(QTest::qWaitFor([&] { return result.has_value(); }, 20000));
@@ -61,12 +61,24 @@ public:
     }
 
     // Marks a copy so that a later copy from the asset shows: the header's
-    // user version changes, the length does not.
+    // user version changes, the length and the stamp do not.
     void mark(const QString& file)
     {
         Database db = Database::open(copyOf(file), Database::Mode::readWriteCreate);
         db.exec(QStringLiteral("PRAGMA user_version = 42"));
     }
+    void markAll()
+    {
+        for (const QString& f : kContentFiles)
+            mark(f);
+    }
+    // Runs `sql` on a file with a connection of its own (fixture SQL, no input).
+    static void change(const QString& path, const QString& sql)
+    {
+        Database db = Database::open(path, Database::Mode::readWriteCreate);
+        db.exec(sql);
+    }
+    static qint64 sizeOf(const QString& path) { return QFileInfo(path).size(); }
     static int userVersion(Database& db)
     {
         Statement st = db.prepare(QStringLiteral("PRAGMA user_version"));
@@ -99,73 +111,156 @@ public:
     QTemporaryDir temp;
     QString assetsDir;
     QString supportDir;
-    MemoryPreferenceStore prefs;
 };
 
 const std::set<QString> kAll{kContentFiles.begin(), kContentFiles.end()};
 
+// Collects the warnings logged while it lives.
+class LoggedWarnings {
+public:
+    LoggedWarnings() : previous_(qInstallMessageHandler(&LoggedWarnings::handle)) { lines().clear(); }
+    ~LoggedWarnings() { qInstallMessageHandler(previous_); }
+    bool contains(const QString& text) const
+    {
+        return std::any_of(lines().begin(), lines().end(), [&](const QString& line) { return line.contains(text); });
+    }
+    static QStringList& lines()
+    {
+        static QStringList collected;
+        return collected;
+    }
+
+private:
+    static void handle(QtMsgType type, const QMessageLogContext&, const QString& message)
+    {
+        if (type == QtWarningMsg)
+            lines().append(message);
+    }
+    QtMessageHandler previous_;
+};
+
 } // namespace
 
+// A copy is kept when it has its asset's length and stamp, and only then
+// (an asset without a stamp is judged by its length alone).
 TEST_F(StartUp, CopyRule)
 {
+    // Every case but the first starts from copies of the assets, marked.
+    const auto installed = [](StartUp& t) {
+        t.copyAllAssets();
+        t.markAll();
+    };
+    const QString otherStamp(64, QLatin1Char('0'));
     struct Case {
         const char* name;
-        std::optional<qint64> storedVersion;
         std::function<void(StartUp&)> before;
         std::set<QString> fresh; // copies equal to their asset afterwards
-        qint64 versionAfter;
     };
     const Case cases[] = {
-        {"first start", std::nullopt, [](StartUp&) {}, kAll, 6},
-        {"version below 6 with equal lengths: all copied again", 5,
-         [](StartUp& t) {
-             t.copyAllAssets();
-             for (const QString& f : kContentFiles)
-                 t.mark(f);
+        {"first start", [](StartUp&) {}, kAll},
+        {"copies of the shipped build are kept", installed, {}},
+        {"a copy of another build with the same length is replaced",
+         [&](StartUp& t) {
+             installed(t);
+             change(t.copyOf(QStringLiteral("tafsir.db")),
+                    QStringLiteral("UPDATE content_stamp SET stamp = '%1'").arg(otherStamp));
          },
-         kAll, 6},
-        {"version 6, equal length, other content: kept", 6,
-         [](StartUp& t) {
-             t.copyAllAssets();
-             for (const QString& f : kContentFiles)
-                 t.mark(f);
+         {QStringLiteral("tafsir.db")}},
+        {"a copy from before the stamps is replaced",
+         [&](StartUp& t) {
+             installed(t);
+             change(t.copyOf(QStringLiteral("dict.db")), QStringLiteral("DROP TABLE content_stamp"));
          },
-         {}, 6},
-        {"version 7 and a truncated copy: only that one copied", 7,
-         [](StartUp& t) {
-             t.copyAllAssets();
-             for (const QString& f : kContentFiles)
-                 t.mark(f);
+         {QStringLiteral("dict.db")}},
+        {"a damaged copy of the same length is replaced",
+         [&](StartUp& t) {
+             installed(t);
+             QFile file(t.copyOf(QStringLiteral("quran.db")));
+             ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+             file.write(QByteArray(int(sizeOf(t.assetOf(QStringLiteral("quran.db")))), 'x'));
+         },
+         {QStringLiteral("quran.db")}},
+        {"a truncated copy: only that one is copied",
+         [&](StartUp& t) {
+             installed(t);
              QFile file(t.copyOf(QStringLiteral("library.db")));
              ASSERT_TRUE(file.resize(file.size() / 2));
          },
-         {QStringLiteral("library.db")}, 7},
-        {"a missing copy among kept ones", 6,
-         [](StartUp& t) {
-             t.copyAllAssets();
-             for (const QString& f : kContentFiles)
-                 t.mark(f);
+         {QStringLiteral("library.db")}},
+        {"a missing copy among kept ones",
+         [&](StartUp& t) {
+             installed(t);
              QFile::remove(t.copyOf(QStringLiteral("dict.db")));
          },
-         {QStringLiteral("dict.db")}, 6},
+         {QStringLiteral("dict.db")}},
+        {"an asset without a stamp keeps a copy of its length",
+         [&](StartUp& t) {
+             installed(t);
+             change(t.assetOf(QStringLiteral("tafsir.db")), QStringLiteral("DROP TABLE content_stamp"));
+         },
+         {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         QDir(supportDir).removeRecursively();
-        prefs.values.clear();
-        if (c.storedVersion)
-            prefs.setInt(QString::fromLatin1(kAssetVersionKey), *c.storedVersion);
+        FixtureDbs::build(QDir(assetsDir).filePath(QStringLiteral("db")));
         c.before(*this);
+        // Only the missing and the truncated copy differ in length: the
+        // other cases are decided by the stamp.
+        for (const QString& f : kContentFiles) {
+            if (QFileInfo::exists(copyOf(f)) && f != QLatin1String("library.db")) {
+                ASSERT_EQ(sizeOf(copyOf(f)), sizeOf(assetOf(f))) << f.toStdString();
+            }
+        }
 
         const OpenResult result = open();
         ASSERT_TRUE(result.db) << result.error.toStdString();
         EXPECT_EQ(freshCopies(*result.db), c.fresh);
-        EXPECT_EQ(prefs.getInt(QString::fromLatin1(kAssetVersionKey)), c.versionAfter);
         for (const QString& f : kContentFiles)
-            EXPECT_EQ(QFileInfo(copyOf(f)).size(), QFileInfo(assetOf(f)).size()) << f.toStdString();
+            EXPECT_EQ(sizeOf(copyOf(f)), sizeOf(assetOf(f))) << f.toStdString();
         // No temporary file is left beside the copies.
         EXPECT_EQ(QDir(dbDir()).entryList(QDir::Files).size(), 5) << QDir(dbDir()).entryList(QDir::Files).join(' ').toStdString();
     }
+}
+
+// Two builds of the same sources, one of them with one row changed: the
+// compacted files keep their size, the stamps tell them apart.
+TEST_F(StartUp, ARebuiltContentSetIsCopiedOnceAndAnUnchangedOneNever)
+{
+    const QString assetDbDir = QDir(assetsDir).filePath(QStringLiteral("db"));
+    {
+        const OpenResult first = open();
+        ASSERT_TRUE(first.db) << first.error.toStdString();
+        EXPECT_EQ(freshCopies(*first.db), kAll);
+    }
+    markAll();
+
+    FixtureDbs::build(assetDbDir);
+    {
+        const OpenResult unchanged = open();
+        ASSERT_TRUE(unchanged.db) << unchanged.error.toStdString();
+        EXPECT_EQ(freshCopies(*unchanged.db), std::set<QString>{}) << "an unchanged rebuild is not copied";
+    }
+
+    FixtureDbs::build(assetDbDir);
+    {
+        Database asset = Database::open(assetOf(QStringLiteral("quran.db")), Database::Mode::readWriteCreate);
+        asset.exec(QStringLiteral("UPDATE surahs SET name_de = 'Die Öffnende' WHERE id = 1"));
+        writeContentStamp(asset);
+    }
+    ASSERT_EQ(sizeOf(assetOf(QStringLiteral("quran.db"))), sizeOf(copyOf(QStringLiteral("quran.db"))));
+    {
+        const OpenResult changed = open();
+        ASSERT_TRUE(changed.db) << changed.error.toStdString();
+        EXPECT_EQ(freshCopies(*changed.db), std::set<QString>{QStringLiteral("quran.db")});
+        EXPECT_EQ(Repo(changed.db).surahs().front().nameDe, QStringLiteral("Die Öffnende"));
+    }
+
+    markAll();
+    const OpenResult again = open();
+    ASSERT_TRUE(again.db) << again.error.toStdString();
+    EXPECT_EQ(freshCopies(*again.db), std::set<QString>{}) << "the changed build is copied once";
+    EXPECT_EQ(Repo(again.db).surahs().front().nameDe, QStringLiteral("Die Öffnende"));
 }
 
 TEST_F(StartUp, FirstStartCreatesTheUserDatabase)
@@ -273,14 +368,12 @@ TEST_F(StartUp, NothingIsMigratedWhenAnnotationsExist)
     EXPECT_EQ(count(result.db->user, QStringLiteral("SELECT COUNT(*) FROM annotations WHERE snippet = 'alt'")), 0);
 }
 
-TEST_F(StartUp, MissingAssetFailsWithItsReasonAndKeepsTheVersion)
+TEST_F(StartUp, MissingAssetFailsWithItsReason)
 {
     ASSERT_TRUE(QFile::remove(assetOf(QStringLiteral("tafsir.db"))));
-    prefs.setInt(QString::fromLatin1(kAssetVersionKey), 3);
     const OpenResult result = open();
     EXPECT_FALSE(result.db);
     EXPECT_TRUE(result.error.contains(QStringLiteral("tafsir.db"))) << result.error.toStdString();
-    EXPECT_EQ(prefs.getInt(QString::fromLatin1(kAssetVersionKey)), 3);
     // The databases before it were prepared in order; none after it.
     EXPECT_TRUE(QFileInfo::exists(copyOf(QStringLiteral("library.db"))));
     EXPECT_FALSE(QFileInfo::exists(copyOf(QStringLiteral("dict.db"))));
@@ -300,9 +393,7 @@ TEST_F(StartUp, UnwritableDatabaseFolderFails)
 
 TEST_F(StartUp, RepoCellsFollowTheDatabaseCell)
 {
-    ServiceRegistry services;
-    services.registerPreferences(std::make_unique<MemoryPreferenceStore>());
-    DataProviders data(services, assetsDir, supportDir);
+    DataProviders data(assetsDir, supportDir);
 
     EXPECT_EQ(data.repoProviderSafe.get(), nullptr);
     EXPECT_THROW(data.repoProvider.get(), RepoUnavailable);
@@ -328,9 +419,7 @@ TEST_F(StartUp, RepoCellsFollowTheDatabaseCell)
 TEST_F(StartUp, RepoProviderFailsWithTheOpeningError)
 {
     ASSERT_TRUE(QFile::remove(assetOf(QStringLiteral("quran.db"))));
-    ServiceRegistry services;
-    services.registerPreferences(std::make_unique<MemoryPreferenceStore>());
-    DataProviders data(services, assetsDir, supportDir);
+    DataProviders data(assetsDir, supportDir);
     data.watchDb();
     ASSERT_TRUE(QTest::qWaitFor([&] { return !data.dbProvider.get().isLoading(); }, 20000));
     EXPECT_TRUE(data.dbProvider.get().hasError());
@@ -340,5 +429,35 @@ TEST_F(StartUp, RepoProviderFailsWithTheOpeningError)
         FAIL() << "no error";
     } catch (const RepoUnavailable& e) {
         EXPECT_NE(QString::fromUtf8(e.what()).indexOf(QStringLiteral("quran.db")), -1) << e.what();
+    }
+}
+
+// A listener of the database cell that throws, once the databases are open
+// and when opening fails: the failure is logged and the process goes on.
+TEST_F(StartUp, AListenerThatThrowsDoesNotEndTheProcess)
+{
+    struct Case {
+        const char* name;
+        bool assetMissing;
+    };
+    for (const Case& c : {Case{"opened", false}, Case{"failed", true}}) {
+        SCOPED_TRACE(c.name);
+        QDir(supportDir).removeRecursively();
+        if (c.assetMissing) {
+            ASSERT_TRUE(QFile::remove(assetOf(QStringLiteral("dict.db"))));
+        }
+        DataProviders data(assetsDir, supportDir);
+        Subscription sub = data.dbProvider.listen([](const auto&, const auto& next) {
+            if (!next.isLoading())
+                throw std::runtime_error("listener broke");
+        });
+        const LoggedWarnings warnings;
+        data.watchDb();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !data.dbProvider.get().isLoading(); }, 20000));
+        EXPECT_EQ(data.dbProvider.get().hasData(), !c.assetMissing);
+        EXPECT_EQ(data.repoProviderSafe.get() != nullptr, !c.assetMissing);
+        // The queued report has returned, and the event loop still runs.
+        QTest::qWait(10);
+        EXPECT_TRUE(warnings.contains(QStringLiteral("listener broke"))) << LoggedWarnings::lines().join('\n').toStdString();
     }
 }

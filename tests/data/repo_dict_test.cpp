@@ -73,10 +73,14 @@ TEST_F(RepoDict, LookupMergesIndexAndDictionaryIndexFirst)
          QStringLiteral("star (first)"), std::nullopt, std::nullopt},
         {"first word stays when both have one", s("شمس"), QStringLiteral("$ms"), s("شَمْس"), QStringLiteral("Sonne"),
          QStringLiteral("sun (first)"), std::nullopt, std::nullopt},
-        // Dictionary only. The one-word entries come before "كتاب مقدس" with its
-        // shorter gloss, and the shortest one-word gloss gives the headword.
+        // Dictionary only: the shortest gloss of each dictionary, and the
+        // headword of the first row (the lexicon's, whose gloss is shorter).
         {"dictionary order", s("كتاب"), std::nullopt, std::nullopt, QStringLiteral("Buch, Schrift, Schreiben"),
          std::nullopt, QStringLiteral("A writing; a book"), s("كتاب")},
+        // "عبد الله" and "عبدالله" share a key; the one-word entry comes first
+        // although the two-word one has the shorter gloss.
+        {"one-word entries before multi-word ones", s("عبدالله"), std::nullopt, std::nullopt,
+         QStringLiteral("Abdullah, ein männlicher Vorname"), std::nullopt, std::nullopt, s("عبدالله")},
         {"prefixes stripped one by one", s("وَبِالْكِتَابِ"), std::nullopt, std::nullopt,
          QStringLiteral("Buch, Schrift, Schreiben"), std::nullopt, QStringLiteral("A writing; a book"), s("كتاب")},
         // Only the first word of several is looked up; leading blanks are skipped.

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <vector>
 
 #include "app/data/repo.h"
@@ -139,6 +140,42 @@ TEST_F(RepoSearch, HadithSnippetComesFromTheColumnThatHoldsTheHit)
         ASSERT_EQ(hits.size(), 1u) << c.name;
         EXPECT_EQ(hits.front().snippet, c.snippet) << c.name;
     }
+}
+
+// Each search cuts its snippet to its own length, marks the cuts with "…" and
+// keeps the hit inside. The long texts hold one word repeated around the hit.
+TEST_F(RepoSearch, SnippetsAreCutToTheirLengthWithTheCutMarked)
+{
+    const QString cut(QChar(0x2026)); // "…"
+    struct Case {
+        const char* name;
+        std::function<std::vector<SearchHit>(Repo&)> search;
+        const char* hit;
+        int tokens;
+    };
+    const Case cases[] = {
+        {"verse", [](Repo& r) { return r.searchAyahs(QStringLiteral("مفردة")); }, "مفردة", 14},
+        {"translation", [](Repo& r) { return r.searchTranslations(QStringLiteral("needle")); }, "needle", 18},
+        {"section", [](Repo& r) { return r.searchSections(QStringLiteral("Nadel"), 10); }, "Nadel", 18},
+        {"hadith translation", [](Repo& r) { return r.searchHadiths(QStringLiteral("Faden"), 10); }, "Faden", 18},
+        {"hadith Arabic", [](Repo& r) { return r.searchHadiths(QStringLiteral("إبرة"), 10); }, "إبرة", 14},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto hits = c.search(*repo);
+        ASSERT_EQ(hits.size(), 1u);
+        const QString snippet = hits.front().snippet;
+        EXPECT_TRUE(snippet.startsWith(cut) && snippet.endsWith(cut)) << snippet.toStdString();
+        EXPECT_TRUE(snippet.contains(QStringLiteral("‹%1›").arg(QString::fromUtf8(c.hit)))) << snippet.toStdString();
+        QString words = snippet;
+        for (const char16_t mark : {u'\u2026', u'\u2039', u'\u203A'})
+            words.remove(QChar(mark));
+        EXPECT_EQ(words.split(QLatin1Char(' '), Qt::SkipEmptyParts).size(), c.tokens) << snippet.toStdString();
+    }
+    // A text shorter than the snippet is given whole, without a cut mark.
+    const auto whole = repo->searchTranslations(QStringLiteral("Welten"));
+    ASSERT_EQ(whole.size(), 1u);
+    EXPECT_FALSE(whole.front().snippet.contains(cut));
 }
 
 TEST_F(RepoSearch, MalformedQueryFailsWithTheParseErrorType)

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <sqlite3.h>
+
+#include <tuple>
 #include <vector>
 
 #include "app/data/repo.h"
@@ -201,6 +204,42 @@ TEST_F(RepoUser, BookmarksToggleAndListNewestFirst)
     EXPECT_TRUE(repo->isAyahBookmarked(112, 4));
 }
 
+// A bookmark whose reference names no verse would send the reader nowhere:
+// it is left out of the list, and the good ones around it stay.
+TEST_F(RepoUser, DamagedBookmarksAmongGoodOnesAreSkipped)
+{
+    const char* damaged[] = {
+        "x:1", "", "2", "2:", ":255", "0:1", "115:1", "2:0", "2:-1", "+2:5", " 2:5", "2: 5",
+        "٢:٥", // Arabic-Indic digits
+        "99999999999999999999:1",
+    };
+    qint64 time = 0;
+    const QString insert = QStringLiteral("INSERT INTO bookmarks (kind, ref, label, created_at) VALUES ('ayah', ?1, ?2, ?3)");
+    db->user.query(insert, QStringLiteral("112:4"), QStringLiteral("gut"), ++time).run();
+    for (const char* ref : damaged)
+        db->user.query(insert, QString::fromUtf8(ref), QStringLiteral("kaputt"), ++time).run();
+    db->user.query(insert, QStringLiteral("2:255"), std::nullopt, ++time).run();
+    // A reference that is not text at all, and a label that is not text: the
+    // column types of SQLite do not keep them out.
+    db->user.query(QStringLiteral("INSERT INTO bookmarks (kind, ref, label, created_at) VALUES ('ayah', X'323A35', 'kaputt', ?1)"),
+                   ++time)
+        .run();
+    db->user.query(QStringLiteral("INSERT INTO bookmarks (kind, ref, label, created_at) VALUES ('ayah', '1:1', X'00', ?1)"),
+                   ++time)
+        .run();
+    db->user.query(insert, QStringLiteral("1:7"), QStringLiteral("neu"), ++time).run();
+
+    std::vector<std::tuple<int, int, std::optional<QString>>> listed;
+    for (const auto& b : repo->ayahBookmarks())
+        listed.emplace_back(b.surah, b.ayah, b.label);
+    EXPECT_EQ(listed, (std::vector<std::tuple<int, int, std::optional<QString>>>{
+                          {1, 7, QStringLiteral("neu")},
+                          {1, 1, std::nullopt},
+                          {2, 255, std::nullopt},
+                          {112, 4, QStringLiteral("gut")},
+                      }));
+}
+
 TEST_F(RepoUser, NotesListTheNewest200)
 {
     db->user.exec(QStringLiteral("BEGIN"));
@@ -272,4 +311,89 @@ TEST_F(RepoUser, BackupWritesAFreshDatabaseAndRefusesAFullFile)
     full.write("not empty");
     full.close();
     EXPECT_THROW(repo->backupUserDbTo(full.fileName()), DbError);
+}
+
+// What user.db itself guarantees, statement by statement in this order: the
+// defaults that writers may leave out, the columns they must fill and the keys
+// that allow one row only. `created_at` and `updated_at` have no default, so
+// a row without them has no time.
+TEST_F(RepoUser, UserSchemaDefaultsAndRequiredColumns)
+{
+    struct Case {
+        const char* name;
+        const char* insert;
+        bool accepted;
+        const char* check = nullptr; // one text value read afterwards
+        const char* expected = nullptr;
+    };
+    const Case cases[] = {
+        {"a marking takes kind highlight and colour gold",
+         "INSERT INTO annotations (doc_key, snippet, created_at) VALUES ('section:1', 'eins', 1)", true,
+         "SELECT kind || '|' || color || '|' || COALESCE(note, 'NULL') FROM annotations WHERE snippet = 'eins'",
+         "highlight|gold|NULL"},
+        {"a marking without a time has none",
+         "INSERT INTO annotations (doc_key, snippet) VALUES ('section:1', 'zwei')", true,
+         "SELECT COALESCE(created_at, 'NULL') FROM annotations WHERE snippet = 'zwei'", "NULL"},
+        {"a marking needs its document key", "INSERT INTO annotations (snippet, created_at) VALUES ('drei', 1)", false},
+        {"a marking needs its text", "INSERT INTO annotations (doc_key, created_at) VALUES ('section:1', 1)", false},
+        {"a NULL kind is not replaced by the default",
+         "INSERT INTO annotations (doc_key, kind, snippet, created_at) VALUES ('section:1', NULL, 'vier', 1)", false},
+        {"a NULL colour is not replaced by the default",
+         "INSERT INTO annotations (doc_key, color, snippet, created_at) VALUES ('section:1', NULL, 'fünf', 1)", false},
+        {"a bookmark needs only kind and reference", "INSERT INTO bookmarks (kind, ref) VALUES ('ayah', '2:255')", true,
+         "SELECT COALESCE(label, 'NULL') || '|' || COALESCE(created_at, 'NULL') FROM bookmarks WHERE ref = '2:255'",
+         "NULL|NULL"},
+        {"one bookmark per kind and reference", "INSERT INTO bookmarks (kind, ref, created_at) VALUES ('ayah', '2:255', 2)",
+         false},
+        {"the same reference under another kind", "INSERT INTO bookmarks (kind, ref) VALUES ('page', '2:255')", true},
+        {"a bookmark needs its kind", "INSERT INTO bookmarks (ref) VALUES ('1:1')", false},
+        {"a bookmark needs its reference", "INSERT INTO bookmarks (kind) VALUES ('ayah')", false},
+        {"a highlight without a colour stores NULL", "INSERT INTO highlights (surah, ayah) VALUES (1, 1)", true,
+         "SELECT COALESCE(color, 'NULL') FROM highlights WHERE surah = 1 AND ayah = 1", "NULL"},
+        {"one highlight per verse", "INSERT INTO highlights (surah, ayah, color) VALUES (1, 1, 'gold')", false},
+        {"a reading position needs its position", "INSERT INTO reading_positions (doc_key) VALUES ('book:1')", false},
+        {"a reading position without a time", "INSERT INTO reading_positions (doc_key, position) VALUES ('book:1', 3)",
+         true, "SELECT COALESCE(updated_at, 'NULL') FROM reading_positions WHERE doc_key = 'book:1'", "NULL"},
+        {"one reading position per document", "INSERT INTO reading_positions (doc_key, position) VALUES ('book:1', 4)",
+         false},
+        {"a note has no required column", "INSERT INTO notes DEFAULT VALUES", true,
+         "SELECT COALESCE(text, 'NULL') || '|' || COALESCE(updated_at, 'NULL') FROM notes", "NULL|NULL"},
+        {"a migration record needs its time", "INSERT INTO migrations (name) VALUES ('probe')", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        int code = SQLITE_OK;
+        try {
+            db->user.exec(QString::fromUtf8(c.insert));
+        } catch (const DbError& e) {
+            code = e.code();
+        }
+        EXPECT_EQ(code, c.accepted ? SQLITE_OK : SQLITE_CONSTRAINT);
+        if (c.check) {
+            EXPECT_EQ(db->user.prepare(QString::fromUtf8(c.check)).first([](const Row& r) { return r.textAt(0); }),
+                      QString::fromUtf8(c.expected));
+        }
+    }
+}
+
+// As the times have no default, every writer of Repo gives them.
+TEST_F(RepoUser, EveryWriterStoresItsTime)
+{
+    const qint64 start = now;
+    repo->addAnnotation(QStringLiteral("section:1"), QStringLiteral("Morgen"), QStringLiteral("gold"),
+                        QStringLiteral("highlight"));
+    repo->toggleAyahBookmark(2, 255, QStringLiteral("Die Kuh 2:255"));
+    repo->addNote(2, 255, QStringLiteral("Thronvers"));
+    repo->saveReadingPosition(QStringLiteral("book:1"), 7);
+    repo->saveReadingPosition(QStringLiteral("book:1"), 8);
+    for (const char* sql : {"SELECT created_at FROM annotations", "SELECT created_at FROM bookmarks",
+                            "SELECT updated_at FROM notes", "SELECT updated_at FROM reading_positions"}) {
+        SCOPED_TRACE(sql);
+        const auto times = db->user.prepare(QString::fromLatin1(sql)).collect([](const Row& r) { return r.int64At(0); });
+        EXPECT_EQ(times.size(), 1u);
+        for (const std::int64_t t : times) {
+            EXPECT_GT(t, start);
+            EXPECT_LE(t, now);
+        }
+    }
 }

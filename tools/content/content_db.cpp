@@ -1,5 +1,6 @@
 #include "tools/content/content_db.h"
 
+#include "app/data/content_stamp.h"
 #include "app/data/schema.h"
 
 #include <QDir>
@@ -7,7 +8,6 @@
 #include <QFileInfo>
 
 #include <algorithm>
-#include <cstdio>
 #include <stdexcept>
 
 namespace kalimor::content {
@@ -79,14 +79,16 @@ DbManifest ContentDb::finish()
     DbManifest manifest;
     manifest.file = name_ + QStringLiteral(".db");
     manifest.rows = tableRowCounts(db);
+    // Stamped after the last change to the content, before the statistics
+    // and the compaction, which only describe and rearrange it.
+    manifest.stamp = writeContentStamp(db);
     db.exec(QStringLiteral("ANALYZE; VACUUM;"));
     db_.reset();
 
-    // rename(2) replaces the old file in one step, so a reader never sees half a database.
-    if (std::rename(QFile::encodeName(tempPath_).constData(), QFile::encodeName(finalPath_).constData()) != 0)
-        throw std::runtime_error("cannot move " + tempPath_.toStdString() + " to " + finalPath_.toStdString());
+    // The file stays under its temporary name: the whole set is moved into
+    // place together (content_set.h).
     finished_ = true;
-    manifest.bytes = QFileInfo(finalPath_).size();
+    manifest.bytes = QFileInfo(tempPath_).size();
     return manifest;
 }
 

@@ -2,8 +2,9 @@
 
 // One content database while it is being built: a fresh temporary file next to
 // its final place, the shared schema script applied, every row written inside
-// one transaction, and only a finished, compacted file renamed into place. A
-// build that fails midway leaves the previous database untouched.
+// one transaction, then merged, stamped and compacted. The finished file stays
+// under its temporary name until the whole set is installed (content_set.h);
+// one that is not finished is removed.
 
 #include "app/data/db.h"
 
@@ -16,11 +17,12 @@
 
 namespace kalimor::content {
 
-// Row counts of one finished database and its size on disk.
+// Row counts of one finished database, its size on disk and its stamp.
 struct DbManifest {
     QString file;                                 // "quran.db"
     qint64 bytes = 0;
     std::vector<std::pair<QString, qint64>> rows; // table name -> rows, schema order
+    QString stamp;                                // content_stamp.h
 };
 
 class ContentDb {
@@ -34,10 +36,14 @@ public:
     Database& db() { return *db_; }
     const QString& name() const { return name_; }
 
-    // Commits, merges the full-text indexes, compacts the file, closes it and
-    // renames it over `<outDir>/<name>.db`. Every Statement made from db() must
-    // be gone by now. Returns the counts and size of the final file.
+    // Commits, merges the full-text indexes, stamps and compacts the file and
+    // closes it, still at stagedPath(). Every Statement made from db() must be
+    // gone by now. Returns the counts, size and stamp of the file.
     DbManifest finish();
+
+    // `<outDir>/<name>.db.tmp` while it is built, and where it is to go.
+    const QString& stagedPath() const { return tempPath_; }
+    const QString& finalPath() const { return finalPath_; }
 
 private:
     QString name_;

@@ -1,20 +1,17 @@
 // kalimor-content --sources DIR --npm DIR --out DIR
 //
-// Builds quran.db, tafsir.db, library.db and dict.db from the unpacked source
+// Builds quran.db, library.db, tafsir.db and dict.db from the unpacked source
 // archives and the npm packages, writes manifest.json and manifest.txt next to
 // them and prints the manifest. A missing source leaves its tables empty and
-// is named in the output; any other failure ends the build with status 1 and
-// leaves the databases of the previous build in place.
+// is named in the output. Any other failure ends the build with status 1,
+// names the step that failed and leaves the whole set of the previous build in
+// place: the new files are moved in only once all of them are complete.
 
-#include "tools/content/builders.h"
-#include "tools/content/manifest.h"
+#include "tools/content/content_set.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QTextStream>
-
-#include <exception>
 
 using namespace kalimor::content;
 
@@ -37,30 +34,14 @@ int main(int argc, char** argv)
     }
 
     BuildLog log;
-    BuildContext ctx{parser.value(sources), parser.value(npm), &log};
+    const BuildContext ctx{parser.value(sources), parser.value(npm), &log};
     const QString outDir = parser.value(out);
     BuildManifest manifest;
-    QElapsedTimer total;
-    total.start();
     try {
-        using Builder = void (*)(ContentDb&, const BuildContext&);
-        const std::pair<const char*, Builder> steps[] = {
-            {"quran", buildQuranDb}, {"library", buildLibraryDb}, {"tafsir", buildTafsirDb}, {"dict", buildDictDb}};
-        for (const auto& [name, build] : steps) {
-            QElapsedTimer timer;
-            timer.start();
-            log.info(QStringLiteral("== %1.db").arg(QLatin1String(name)));
-            ContentDb db(outDir, QString::fromLatin1(name));
-            build(db, ctx);
-            manifest.databases.push_back(db.finish());
-            log.info(QStringLiteral("   %1.db done in %2 s").arg(QLatin1String(name)).arg(timer.elapsed() / 1000.0, 0, 'f', 1));
-        }
-        manifest.missingSources = log.missingSources();
-        manifest.warnings = log.warnings();
-        manifest.seconds = total.elapsed() / 1000.0;
-        writeManifest(outDir, manifest);
-    } catch (const std::exception& e) {
-        err << "kalimor-content: " << e.what() << "\n";
+        manifest = buildContentSet(outDir, ctx);
+    } catch (const BuildFailed& e) {
+        err << "kalimor-content: " << e.what() << "\n"
+            << "kalimor-content: nothing was installed; the previous content in " << outDir << " is unchanged\n";
         return 1;
     }
     QTextStream(stdout) << "== manifest\n" << manifestText(manifest);

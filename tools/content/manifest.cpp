@@ -1,23 +1,12 @@
 #include "tools/content/manifest.h"
 
-#include <QDir>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QSaveFile>
-
-#include <stdexcept>
 
 namespace kalimor::content {
 
 namespace {
-
-void saveAtomically(const QString& path, const QByteArray& bytes)
-{
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        throw std::runtime_error("cannot write " + path.toStdString() + ": " + file.errorString().toStdString());
-}
 
 QString megabytes(qint64 bytes)
 {
@@ -33,6 +22,7 @@ QString manifestText(const BuildManifest& m)
     for (const DbManifest& db : m.databases) {
         total += db.bytes;
         out += QStringLiteral("%1  %2 (%3 bytes)\n").arg(db.file, -10).arg(megabytes(db.bytes)).arg(db.bytes);
+        out += QStringLiteral("    %1 %2\n").arg(QStringLiteral("stamp"), -20).arg(db.stamp);
         for (const auto& [table, rows] : db.rows)
             out += QStringLiteral("    %1 %2\n").arg(table, -20).arg(rows, 9);
     }
@@ -44,7 +34,7 @@ QString manifestText(const BuildManifest& m)
     return out;
 }
 
-void writeManifest(const QString& outDir, const BuildManifest& m)
+QByteArray manifestJson(const BuildManifest& m)
 {
     QJsonArray dbs;
     for (const DbManifest& db : m.databases) {
@@ -52,14 +42,13 @@ void writeManifest(const QString& outDir, const BuildManifest& m)
         for (const auto& [table, rows] : db.rows)
             tables.insert(table, rows);
         dbs.append(QJsonObject{{QStringLiteral("file"), db.file}, {QStringLiteral("bytes"), db.bytes},
-                               {QStringLiteral("tables"), tables}});
+                               {QStringLiteral("stamp"), db.stamp}, {QStringLiteral("tables"), tables}});
     }
     const QJsonObject root{{QStringLiteral("databases"), dbs},
                            {QStringLiteral("missing_sources"), QJsonArray::fromStringList(m.missingSources)},
                            {QStringLiteral("notes"), m.warnings},
                            {QStringLiteral("seconds"), m.seconds}};
-    saveAtomically(QDir(outDir).filePath(QStringLiteral("manifest.json")), QJsonDocument(root).toJson());
-    saveAtomically(QDir(outDir).filePath(QStringLiteral("manifest.txt")), manifestText(m).toUtf8());
+    return QJsonDocument(root).toJson();
 }
 
 } // namespace kalimor::content

@@ -1,10 +1,12 @@
 #pragma once
 
-// The manifest written next to the databases: for each database its size and
-// the rows of each table, the sources that were missing and the build time.
+// The manifest written next to the databases: for each database its size, its
+// stamp and the rows of each table, the sources that were missing and the
+// build time.
 
 #include "tools/content/content_db.h"
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
@@ -21,7 +23,7 @@ struct BuildManifest {
 
 // A readable table of the manifest, as printed and stored in manifest.txt.
 QString manifestText(const BuildManifest& manifest);
-// Writes manifest.json and manifest.txt into `outDir`, each atomically.
-void writeManifest(const QString& outDir, const BuildManifest& manifest);
+// The same as JSON, as stored in manifest.json.
+QByteArray manifestJson(const BuildManifest& manifest);
 
 } // namespace kalimor::content
