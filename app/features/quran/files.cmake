@@ -1,5 +1,6 @@
 # The Quran reader: its items, its list logic and its view.
 target_sources(App PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/mushaf_items.h ${CMAKE_CURRENT_LIST_DIR}/mushaf_items.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/mushaf_view.h ${CMAKE_CURRENT_LIST_DIR}/mushaf_view.cpp)
+    ${CMAKE_CURRENT_LIST_DIR}/mushaf_view.h ${CMAKE_CURRENT_LIST_DIR}/mushaf_view.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/flow_text_layout.h ${CMAKE_CURRENT_LIST_DIR}/flow_text_layout.cpp)
 qt_target_qml_sources(App QML_FILES features/quran/MushafView.qml)
