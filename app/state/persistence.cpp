@@ -130,14 +130,14 @@ std::optional<double> realOf(const std::optional<QJsonValue>& v)
     return v->toDouble();
 }
 
-// A scale or a width: zero or less would lay nothing out, so a damaged record
-// that holds one gives the default instead. Any other value is held to the
-// range the controls can set: a huge pane width would squeeze the centre
-// column to nothing.
+// A scale or a width, held to the range the controls can set: a damaged
+// record's huge pane width would squeeze the centre column to nothing, a
+// width of zero or less would hide the pane. A value that is not a number
+// gives the default.
 std::optional<double> boundedRealOf(const std::optional<QJsonValue>& v, double min, double max)
 {
     const std::optional<double> d = realOf(v);
-    if (!d || !(*d > 0))
+    if (!d || !std::isfinite(*d))
         return std::nullopt;
     return std::clamp(*d, min, max);
 }

@@ -217,8 +217,8 @@ TEST(Persistence, FieldValuesAndTheirFallbacks)
         {R"({"ctxAyah":[2.5,1]})", 1.0, 248.0, true, defaults, ContextMode::analyse, std::nullopt, MushafLayout::arabic, QuranScript::uthmani},
         {R"({"wordAudio":false,"translations":[]})", 1.0, 248.0, false, {}, ContextMode::analyse, std::nullopt, MushafLayout::arabic, QuranScript::uthmani},
         {R"({"translations":["en_sahih",7,"tr_diyanet"]})", 1.0, 248.0, true, {"en_sahih", "tr_diyanet"}, ContextMode::analyse, std::nullopt, MushafLayout::arabic, QuranScript::uthmani},
-        // A scale or width that lays nothing out is damage, not a choice.
-        {R"({"fontScale":0,"leftW":-20})", 1.0, 248.0, true, defaults, ContextMode::analyse, std::nullopt, MushafLayout::arabic, QuranScript::uthmani},
+        // A scale or width that would lay nothing out is held to its range.
+        {R"({"fontScale":0,"leftW":-20})", 0.8, 190.0, true, defaults, ContextMode::analyse, std::nullopt, MushafLayout::arabic, QuranScript::uthmani},
         {R"({"translations":"en_sahih"})", 1.0, 248.0, true, defaults, ContextMode::analyse, std::nullopt, MushafLayout::arabic, QuranScript::uthmani},
     };
     for (const Case& c : cases) {
@@ -256,12 +256,13 @@ TEST(Persistence, RestoredScaleAndPaneWidthsAreHeldToTheControlsRanges)
         {R"({"leftW":1e9})", 1.0, 360.0, 360.0},
         {R"({"leftW":120})", 1.0, 190.0, 360.0},
         {R"({"leftW":200})", 1.0, 200.0, 360.0},
-        // Zero or less is damage, not a narrow pane: the default, not the minimum.
-        {R"({"leftW":-5})", 1.0, 248.0, 360.0},
+        {R"({"leftW":-5})", 1.0, 190.0, 360.0},
         {R"({"rightW":1e9})", 1.0, 248.0, 520.0},
         {R"({"rightW":40})", 1.0, 248.0, 300.0},
         {R"({"rightW":310})", 1.0, 248.0, 310.0},
-        {R"({"rightW":0})", 1.0, 248.0, 360.0},
+        {R"({"rightW":0})", 1.0, 248.0, 300.0},
+        {R"({"fontScale":-1})", 0.8, 248.0, 360.0},
+        {R"({"leftW":"wide"})", 1.0, 248.0, 360.0}, // not a number: the default
         {R"({"fontScale":50,"leftW":1,"rightW":5000})", 2.0, 190.0, 520.0},
     };
     for (const Case& c : cases) {
