@@ -6,14 +6,14 @@
 
 namespace kalimor {
 
-QList<QPointF> rosettePoints(QSizeF canvas)
+QList<QPointF> rosettePoints(QSizeF canvas, qreal innerRatio)
 {
     const QPointF centre(canvas.width() / 2, canvas.height() / 2);
     const qreal outer = canvas.width() / 2;
     QList<QPointF> points;
     points.reserve(kRosettePointCount);
     for (int i = 0; i < kRosettePointCount; ++i) {
-        const qreal radius = i % 2 == 0 ? outer : kRosetteInnerRatio * outer;
+        const qreal radius = i % 2 == 0 ? outer : innerRatio * outer;
         const qreal angle = i * std::numbers::pi / 12;
         points.append(centre + QPointF(radius * std::cos(angle), radius * std::sin(angle)));
     }

@@ -19,7 +19,9 @@ namespace kalimor {
 inline constexpr int kRosettePointCount = 25;
 inline constexpr qreal kRosetteInnerRatio = 0.84;
 inline constexpr qreal kRosetteOutlineWidth = 1.1;
-QList<QPointF> rosettePoints(QSizeF canvas);
+// The Quran reader's verse rosette has the same star, its inner radius the
+// given share of the outer one.
+QList<QPointF> rosettePoints(QSizeF canvas, qreal innerRatio = kRosetteInnerRatio);
 
 // The divider: a fading line, three diamonds between gaps, and the mirrored
 // line. The lines share what the diamonds and gaps leave of the width.
