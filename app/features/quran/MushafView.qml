@@ -5,8 +5,8 @@ import Kalimor
 // The Quran reader: one continuous list of surah headers and verse blocks
 // inside the zoom view. The list logic (items, jumps, following the recited
 // verse, the position at the top) is MushafViewState's; the ListView is driven
-// by an IndexScrollController. The rows are placeholders for now: a header
-// shows the surah's German name, a block its verse range.
+// by an IndexScrollController. A header row shows the surah's German name, a
+// block row its verse range.
 Item {
     id: reader
 

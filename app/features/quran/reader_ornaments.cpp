@@ -22,12 +22,12 @@ SurahFrameParts surahFrameParts(QSizeF size)
             {QPointF(2, 2), QPointF(w - 2, 2), QPointF(2, h - 2), QPointF(w - 2, h - 2)}};
 }
 
-VerseRosette::VerseRosette(QQuickItem* parent) : QQuickPaintedItem(parent)
+OrnamentItem::OrnamentItem(QQuickItem* parent) : QQuickPaintedItem(parent)
 {
     setAntialiasing(true);
 }
 
-void VerseRosette::setColor(const QColor& color)
+void OrnamentItem::setColor(const QColor& color)
 {
     if (color == color_)
         return;
@@ -41,7 +41,7 @@ void VerseRosette::paint(QPainter* painter)
     const qreal side = width();
     painter->setRenderHint(QPainter::Antialiasing);
     painter->setPen(Qt::NoPen);
-    painter->setBrush(color_);
+    painter->setBrush(color());
     painter->drawPolygon(QPolygonF(rosettePoints(QSizeF(side, side), kVerseRosetteInnerRatio)));
     painter->setBrush(Qt::NoBrush);
     painter->setPen(QPen(QColor(0, 0, 0, qRound(0.18 * 255)), kVerseRosetteRingWidth));
@@ -49,33 +49,19 @@ void VerseRosette::paint(QPainter* painter)
     painter->drawEllipse(QPointF(side / 2, side / 2), ring, ring);
 }
 
-SurahFrame::SurahFrame(QQuickItem* parent) : QQuickPaintedItem(parent)
-{
-    setAntialiasing(true);
-}
-
-void SurahFrame::setColor(const QColor& color)
-{
-    if (color == color_)
-        return;
-    color_ = color;
-    Q_EMIT colorChanged();
-    update();
-}
-
 void SurahFrame::paint(QPainter* painter)
 {
     const SurahFrameParts parts = surahFrameParts(size());
     painter->setRenderHint(QPainter::Antialiasing);
     painter->setBrush(Qt::NoBrush);
-    painter->setPen(QPen(color_, 1.4));
+    painter->setPen(QPen(color(), 1.4));
     painter->drawRoundedRect(parts.outer, 3, 3);
-    QColor faint = color_;
-    faint.setAlphaF(color_.alphaF() * 0.5);
+    QColor faint = color();
+    faint.setAlphaF(faint.alphaF() * 0.5);
     painter->setPen(QPen(faint, 0.8));
     painter->drawRoundedRect(parts.inner, 2, 2);
     painter->setPen(Qt::NoPen);
-    painter->setBrush(color_);
+    painter->setBrush(color());
     for (const QPointF& c : parts.corners) {
         painter->save();
         painter->translate(c);

@@ -30,16 +30,15 @@ struct SurahFrameParts {
 };
 SurahFrameParts surahFrameParts(QSizeF size);
 
-class VerseRosette : public QQuickPaintedItem {
+// A painted ornament in one colour, repainted when the colour changes.
+class OrnamentItem : public QQuickPaintedItem {
     Q_OBJECT
-    QML_ELEMENT
     Q_PROPERTY(QColor color READ color WRITE setColor NOTIFY colorChanged)
 
 public:
-    explicit VerseRosette(QQuickItem* parent = nullptr);
+    explicit OrnamentItem(QQuickItem* parent = nullptr);
     QColor color() const { return color_; }
     void setColor(const QColor& color);
-    void paint(QPainter* painter) override;
 
 Q_SIGNALS:
     void colorChanged();
@@ -48,22 +47,22 @@ private:
     QColor color_ = Qt::black;
 };
 
-class SurahFrame : public QQuickPaintedItem {
+class VerseRosette : public OrnamentItem {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QColor color READ color WRITE setColor NOTIFY colorChanged)
 
 public:
-    explicit SurahFrame(QQuickItem* parent = nullptr);
-    QColor color() const { return color_; }
-    void setColor(const QColor& color);
+    using OrnamentItem::OrnamentItem;
     void paint(QPainter* painter) override;
+};
 
-Q_SIGNALS:
-    void colorChanged();
+class SurahFrame : public OrnamentItem {
+    Q_OBJECT
+    QML_ELEMENT
 
-private:
-    QColor color_ = Qt::black;
+public:
+    using OrnamentItem::OrnamentItem;
+    void paint(QPainter* painter) override;
 };
 
 } // namespace kalimor
