@@ -77,5 +77,40 @@ TEST(SurahFrame, TwoFramesAndFourCornerDiamonds)
     EXPECT_GT(image.pixelColor(2, 5).alpha(), 150);  // a corner diamond reaches 3.5 × √2 along the edge
 }
 
+TEST(AyahRosette, DigitsAndSizesByNumber)
+{
+    EXPECT_EQ(arabicDigits(286), QString::fromUtf8("\u0662\u0668\u0666"));
+    EXPECT_EQ(arabicDigits(7), QString::fromUtf8("\u0667"));
+    EXPECT_EQ(arabicDigits(10), QString::fromUtf8("\u0661\u0660"));
+    struct Case {
+        int number;
+        qreal scale;
+        qreal side;
+        qreal digits;
+    };
+    for (const Case& c : {Case{99, 1, 27, 12}, Case{100, 1, 30, 10.5}, Case{99, 1.5, 40.5, 18}, Case{120, 2, 60, 21}}) {
+        EXPECT_DOUBLE_EQ(ayahRosetteSide(c.number, c.scale), c.side) << c.number;
+        EXPECT_DOUBLE_EQ(ayahRosetteDigitSize(c.number, c.scale), c.digits) << c.number;
+    }
+    AyahRosette item;
+    item.setNumber(120);
+    item.setRosetteScale(1.2);
+    EXPECT_DOUBLE_EQ(item.implicitWidth(), 36);
+    EXPECT_EQ(rosetteDigitColor(true), QColor(0x1D, 0x20, 0x26));
+    EXPECT_EQ(rosetteDigitColor(false), QColor(Qt::white));
+}
+
+TEST(AyahRosette, ActiveRosetteTakesTheActiveColour)
+{
+    AyahRosette item;
+    item.setNumber(5);
+    item.setColor(QColor(0xA9, 0x80, 0x3E));
+    item.setActiveColor(QColor(0x1F, 0x6F, 0x5C));
+    item.setActive(true);
+    // Off the centre, where the digit does not reach.
+    const QImage image = paintItem(item, QSize(27, 27));
+    EXPECT_EQ(image.pixelColor(24, 13), QColor(0x1F, 0x6F, 0x5C));
+}
+
 } // namespace
 } // namespace kalimor
