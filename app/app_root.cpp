@@ -24,9 +24,11 @@ AppRoot::AppRoot(std::unique_ptr<Providers> providers) : providers_(std::move(pr
 {
     Providers& p = *providers_;
     AccountProvider& account = p.accountProvider;
+    theme_ = std::make_unique<Theme>(p.appThemeProvider);
     screenContext_ = std::make_unique<ScreenContext>(ScreenContext::Parts{
         p.data,
         p.appThemeProvider,
+        *theme_,
         p.quran,
         p.workspace,
         p.userData,
@@ -34,7 +36,6 @@ AppRoot::AppRoot(std::unique_ptr<Providers> providers) : providers_(std::move(pr
         p.audioHosts,
         [&account]() -> AccountNotifier* { return account.isOverridden() ? &account.notifier() : nullptr; },
     });
-    theme_ = std::make_unique<Theme>(p.appThemeProvider);
     bootstrap_ = std::make_unique<Bootstrap>(p);
     tabs_ = std::make_unique<Tabs>(p.workspace);
     splitColumns_ = std::make_unique<SplitColumns>(p.workspace);

@@ -45,6 +45,8 @@
     X(nextSurah, "Nächste Sure") \
     X(prevSurah, "Vorherige Sure") \
     X(copyWord, "Wort kopieren") \
+    X(copy, "Kopieren") \
+    X(selectAll, "Alles auswählen") \
     X(toTafsir, "Zum Tafsir") \
     X(wordAnalysis, "Wortanalyse") \
     X(copyVerse, "Vers kopieren") \

@@ -89,6 +89,13 @@ public:
         f.setWeight(static_cast<QFont::Weight>(weight));
         return f;
     }
+    // The same at a weight and with letters `spacing` pixels apart.
+    Q_INVOKABLE QFont withWeightAndSpacing(const QFont& font, int weight, qreal spacing) const
+    {
+        QFont f = withWeight(font, weight);
+        f.setLetterSpacing(QFont::AbsoluteSpacing, spacing);
+        return f;
+    }
     // A library category's colour; an unknown slug gets the "misc" colour.
     Q_INVOKABLE QColor categoryColor(const QString& slug) const;
 

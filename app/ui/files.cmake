@@ -14,7 +14,8 @@ qt_target_qml_sources(App QML_FILES
     ui/DialogFrame.qml
     ui/EmptyState.qml
     ui/AppMenu.qml
-    ui/AppMenuItem.qml)
+    ui/AppMenuItem.qml
+    ui/SelectableText.qml)
 # The QML type registration includes headers by their bare name; searched
 # after the system folders, so no header here can shadow a system one.
 target_compile_options(App PRIVATE "SHELL:-idirafter ${CMAKE_CURRENT_LIST_DIR}")

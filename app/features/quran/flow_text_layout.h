@@ -7,13 +7,17 @@
 // item that shows a block asks it for the layout, the word under a point and
 // the rosettes' places.
 
+#include <QColor>
 #include <QFont>
+#include <QGlyphRun>
 #include <QList>
 #include <QRectF>
 #include <QString>
 #include <QTextLayout>
 
 #include <memory>
+
+class QPainter;
 #include <optional>
 
 namespace kalimor {
@@ -24,6 +28,22 @@ struct FlowWord {
     int ayah = 0;
     int pos = 0;
     bool selected = false;
+    // The verse's tint behind the word and its blank; none when invalid.
+    QColor background;
+};
+
+// How the words are drawn.
+struct FlowStyle {
+    QColor text = Qt::black;
+    // The selected word: this colour, bold, on its tint, underlined.
+    QColor selected = Qt::darkGreen;
+    QColor selectedBackground = Qt::transparent;
+    // The line height as a multiple of the font's pixel size; 0 keeps the
+    // font's own line height.
+    qreal pixelSize = 0;
+    qreal lineHeight = 0;
+    // A gap after each verse's last word, where its rosette stands.
+    bool verseGaps = true;
 };
 
 // Where a word stands in the paragraph's text: [start, end).
@@ -32,6 +52,7 @@ struct FlowSegment {
     int end = 0;
     int ayah = 0;
     int pos = 0;
+    bool selected = false;
 };
 
 // One placed rosette, in the paragraph's coordinates.
@@ -45,14 +66,23 @@ class FlowTextLayout {
 public:
     // The gap after each verse, before the font scale.
     static constexpr qreal kVerseGap = 50;
+    static constexpr qreal kUnderlineWidth = 2.4;
+    // The selected word is drawn a second time this far to the side.
+    static constexpr qreal kBoldOffset = 0.7;
 
-    FlowTextLayout(const QFont& font, qreal fontScale);
+    enum class Align { justify, right, center };
+
+    FlowTextLayout(const QFont& font, qreal fontScale, const FlowStyle& style = {});
 
     // Builds the paragraph: each word followed by a blank, and after a verse's
     // last word a gap `kVerseGap` × scale wide. Words come in reading order.
     void setWords(const QList<FlowWord>& words);
-    // Lays the paragraph out at `width`, justified or aligned to the right.
-    void layout(qreal width, bool justify);
+    // Lays the paragraph out at `width`.
+    void layout(qreal width, Align align);
+    void layout(qreal width, bool justify) { layout(width, justify ? Align::justify : Align::right); }
+    // Draws the words (with their tints and the selected word's underline)
+    // with the paragraph's top-left corner at `origin`.
+    void draw(QPainter* painter, QPointF origin) const;
 
     const QString& text() const { return text_; }
     const QList<FlowSegment>& segments() const { return segments_; }
@@ -76,8 +106,23 @@ public:
 private:
     QFont font_;
     qreal scale_;
+    FlowStyle style_;
+    // The top of each line's slot: with a line height of its own, a line's
+    // slot is taller than its glyphs, and a point between two lines' glyphs
+    // belongs to the slot it lies in.
+    QList<qreal> slotTops_;
+    qreal slotHeight_ = 0;
     QString text_;
     QList<FlowSegment> segments_;
+    // The tinted stretches [start, end) of the text, applied when drawing.
+    struct Tint {
+        int start;
+        int end;
+        QColor color;
+    };
+    QList<Tint> tints_;
+    // Each word's glyphs as laid out, for drawing it in its colour.
+    QList<QList<QGlyphRun>> runs_;
     std::unique_ptr<QTextLayout> layout_;
     qreal height_ = 0;
     bool laidOut_ = false;

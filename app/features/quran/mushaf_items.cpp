@@ -66,7 +66,9 @@ QHash<int, QByteArray> MushafItemModel::roleNames() const
 {
     return {{SurahRole, "surah"},           {IsHeaderRole, "isHeader"},     {IsFirstSurahRole, "isFirstSurah"},
             {AyahsRole, "ayahs"},           {IsFirstBlockRole, "isFirstBlock"}, {IsLastBlockRole, "isLastBlock"},
-            {KeyRole, "key"},               {SurahNameRole, "surahName"},   {VerseRangeRole, "verseRange"}};
+            {KeyRole, "key"},               {SurahNameRole, "surahName"},   {VerseRangeRole, "verseRange"},
+            {NameArRole, "nameAr"},         {NameTranslitRole, "nameTranslit"}, {AyahCountRole, "ayahCount"},
+            {RevelationDeRole, "revelationDe"}};
 }
 
 QString MushafItemModel::verseRange(const MushafItem& item)
@@ -103,6 +105,14 @@ QVariant MushafItemModel::roleData(const MushafItem& item, int role) const
         return item.surah.nameDe;
     case VerseRangeRole:
         return verseRange(item);
+    case NameArRole:
+        return item.surah.nameAr;
+    case NameTranslitRole:
+        return item.surah.nameTranslit;
+    case AyahCountRole:
+        return item.surah.ayahCount;
+    case RevelationDeRole:
+        return item.surah.revelationDe();
     default:
         return {};
     }

@@ -73,6 +73,7 @@ private:
 //   key           string   the identity key ("hdr2", "blk2:9")
 //   surahName     string   the surah's German name
 //   verseRange    string   "2:9–16" for a block, "2:5" for one verse; empty for a header
+//   nameAr, nameTranslit, ayahCount, revelationDe   the surah's, for its header
 class MushafItemModel : public RecordList<MushafItem> {
     Q_OBJECT
     QML_ELEMENT
@@ -89,6 +90,10 @@ public:
         KeyRole,
         SurahNameRole,
         VerseRangeRole,
+        NameArRole,
+        NameTranslitRole,
+        AyahCountRole,
+        RevelationDeRole,
     };
 
     using RecordList<MushafItem>::RecordList;

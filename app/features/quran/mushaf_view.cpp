@@ -80,14 +80,22 @@ void MushafViewState::rebuild(const std::vector<Surah>& surahs, MushafLayout lay
     model_.setRecords(items_.items());
     // The verse that was at the top stays there, in its item of the new
     // layout, once the view has taken the new rows.
-    if (oldCount != 0 && top)
-        QTimer::singleShot(0, this, [this, top] { scrollToAyah(top->surah, top->ayah, false); });
+    // A jump asked for in between goes first.
+    if (oldCount != 0 && top) {
+        const int generation = ++jumpGeneration_;
+        QTimer::singleShot(0, this, [this, top, generation] {
+            if (generation == jumpGeneration_)
+                scrollToAyah(top->surah, top->ayah, false);
+        });
+    }
 }
 
 void MushafViewState::start()
 {
     started_ = true;
     QuranProviders& quran = context()->quran();
+    content_ = std::make_unique<MushafContent>(context()->repo(), quran, context()->workspace(), &context()->theme());
+    Q_EMIT contentChanged();
     layoutLink_ = quran.mushafLayoutProvider.listen([this](MushafLayout, MushafLayout) { requestRefresh(); });
     jumpLink_ = quran.quranScrollTargetProvider.listen(
         [this](const std::optional<QuranScrollTarget>& previous, const std::optional<QuranScrollTarget>& next) {
@@ -118,6 +126,11 @@ void MushafViewState::onJumpRequest(const std::optional<QuranScrollTarget>& prev
 {
     if (!isNewJumpRequest(previous, next) || !isShown())
         return;
+    // A layout switched in the same turn is taken first, so that the verse
+    // is looked up among the items of the layout now chosen.
+    if (hasRepo() && items_.builtLayout() != context()->quran().mushafLayoutProvider.get())
+        refresh();
+    ++jumpGeneration_;
     writeJumpCells(*next);
     scrollToAyah(next->surah, next->ayah, true);
 }

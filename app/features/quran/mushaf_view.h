@@ -17,9 +17,11 @@
 #include <QString>
 #include <QtQml/qqmlregistration.h>
 
+#include <memory>
 #include <optional>
 
 #include "app/core/cell.h"
+#include "app/features/quran/mushaf_content.h"
 #include "app/features/quran/mushaf_items.h"
 #include "app/ui/list/index_scroll_controller.h"
 #include "app/ui/screen/screen_controller.h"
@@ -35,6 +37,8 @@ class MushafViewState : public ScreenController {
     Q_PROPERTY(QString tabId READ tabId WRITE setTabId NOTIFY tabIdChanged)
     Q_PROPERTY(kalimor::IndexScrollController* scroller READ scroller WRITE setScroller NOTIFY scrollerChanged)
     Q_PROPERTY(kalimor::MushafItemModel* items READ items CONSTANT)
+    // What the blocks show; there once the databases are open.
+    Q_PROPERTY(kalimor::MushafContent* content READ content NOTIFY contentChanged)
 
 public:
     // Where a jumped-to verse's item stands: its top edge at this fraction of
@@ -60,6 +64,7 @@ public:
     IndexScrollController* scroller() const { return scroller_; }
     void setScroller(IndexScrollController* scroller);
     MushafItemModel* items() { return &model_; }
+    MushafContent* content() const { return content_.get(); }
 
     const MushafItems& itemList() const { return items_; }
     Q_INVOKABLE int indexFor(int surah, int ayah) const { return items_.indexFor(surah, ayah); }
@@ -80,6 +85,7 @@ Q_SIGNALS:
     void surahChanged();
     void tabIdChanged();
     void scrollerChanged();
+    void contentChanged();
 
 protected:
     void refresh() override;
@@ -98,6 +104,7 @@ private:
     QMetaObject::Connection scrollerLink_;
     MushafItems items_;
     MushafItemModel model_;
+    std::unique_ptr<MushafContent> content_;
     int reportedSurah_ = -1;
     std::optional<VerseRef> reportedTop_;
     QList<VisibleItem> lastReport_;
@@ -109,6 +116,9 @@ private:
     };
     std::optional<Jump> waitingJump_;
     bool started_ = false;
+    // Counts jumps, so that the top kept across a layout switch does not
+    // override a jump asked for after the switch.
+    int jumpGeneration_ = 0;
     Subscription jumpLink_;
     Subscription audioLink_;
     Subscription layoutLink_;

@@ -26,6 +26,7 @@ class DataProviders;
 class QuranProviders;
 class Repo;
 class SaveDialog;
+class Theme;
 class ServiceRegistry;
 class UserData;
 class WorkspaceProviders;
@@ -42,6 +43,8 @@ public:
     struct Parts {
         DataProviders& data;
         Cell<AppTheme>& appTheme;
+        // The theme in force, with its colours.
+        Theme& theme;
         QuranProviders& quran;
         WorkspaceProviders& workspace;
         UserData& userData;
@@ -63,6 +66,7 @@ public:
     // screens, which catch at their edge).
     Repo& repo() const;
     Cell<AppTheme>& appTheme() const { return parts_.appTheme; }
+    Theme& theme() const { return parts_.theme; }
     QuranProviders& quran() const { return parts_.quran; }
     WorkspaceProviders& workspace() const { return parts_.workspace; }
     UserData& userData() const { return parts_.userData; }

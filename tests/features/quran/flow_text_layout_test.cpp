@@ -3,7 +3,12 @@
 #include <QFontDatabase>
 #include <QFontInfo>
 
+#include <QImage>
+#include <QPainter>
+
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 #include <cmath>
 
@@ -27,7 +32,7 @@ QList<FlowWord> words(int firstAyah = 1)
     QList<FlowWord> out;
     for (qsizetype v = 0; v < kVerses.size(); ++v) {
         for (qsizetype w = 0; w < kVerses[v].size(); ++w)
-            out.append({kVerses[v][w], firstAyah + static_cast<int>(v), static_cast<int>(w) + 1, false});
+            out.append({kVerses[v][w], firstAyah + static_cast<int>(v), static_cast<int>(w) + 1, false, {}});
     }
     return out;
 }
@@ -37,8 +42,10 @@ protected:
     static void SetUpTestSuite() { registerFonts(defaultAssetsDir() + QStringLiteral("/fonts")); }
     QFont font() const
     {
+        // As the reader sets it: 26 pixels, 5 more between words.
         QFont f(QStringLiteral("UthmanicHafs"));
         f.setPixelSize(26);
+        f.setWordSpacing(5);
         return f;
     }
     std::optional<QRectF> box(const FlowTextLayout& l, int ayah, bool last) const
@@ -131,10 +138,19 @@ TEST_F(FlowTextLayoutTest, AVerseThatEndsALineHasItsRosetteLeftOfItsLastWord)
 
 TEST_F(FlowTextLayoutTest, JustifiedLinesRunFromEdgeToEdge)
 {
+    // Plain, and with a tinted verse and a selected word: the looks split the
+    // text into more runs, which must not move the lines' edges.
+    QList<FlowWord> styled = words();
+    for (FlowWord& w : styled) {
+        if (w.ayah == 2)
+            w.background = QColor(200, 160, 60, 40);
+        w.selected = w.ayah == 3 && w.pos == 2;
+    }
+    for (const bool withLooks : {false, true})
     for (qreal width : {300.0, 420.0, 560.0}) {
-        SCOPED_TRACE(width);
+        SCOPED_TRACE(testing::Message() << width << (withLooks ? " with looks" : ""));
         FlowTextLayout l(font(), 1.0);
-        l.setWords(words());
+        l.setWords(withLooks ? styled : words());
         l.layout(width, true);
         QTextLayout& layout = l.textLayout();
         ASSERT_GT(layout.lineCount(), 1);
@@ -158,9 +174,10 @@ TEST_F(FlowTextLayoutTest, JustifiedLinesRunFromEdgeToEdge)
                 continue; // the last line is not stretched
             // A stretched line ends at the left edge, or at a verse's gap
             // when a verse ends the line (its rosette stands there); the
-            // blank after the last word lies outside.
+            // blank after the last word lies outside. The shaper rounds a
+            // blank's advance to whole pixels, so the gap may gain one.
             const bool verseEndsLine = l.text().mid(last->end, 2) == QStringLiteral("  ");
-            EXPECT_NEAR(l.firstBox(last->start, last->end)->left(), verseEndsLine ? 50 : 0, 0.5) << "line " << i;
+            EXPECT_NEAR(l.firstBox(last->start, last->end)->left(), verseEndsLine ? 50 : 0, 1.01) << "line " << i;
         }
     }
 }
@@ -194,6 +211,78 @@ TEST_F(FlowTextLayoutTest, APointFindsItsWordOrTheNextOne)
     fresh.setWords(words());
     EXPECT_FALSE(fresh.wordAt(QPointF(10, 10)));
     EXPECT_TRUE(fresh.roses().isEmpty());
+}
+
+// What is painted must stand where the layout says: the ink of every word
+// lies inside its box (give or take the glyphs' side bearings), in the
+// word's colour, and the tint of a verse lies behind its words.
+TEST_F(FlowTextLayoutTest, WordsArePaintedInsideTheirBoxes)
+{
+    FlowStyle style;
+    style.text = Qt::black;
+    style.selected = Qt::blue;
+    style.selectedBackground = QColor(0, 0, 255, 40);
+    style.pixelSize = 26;
+    style.lineHeight = 2.05;
+    QList<FlowWord> styled = words();
+    for (FlowWord& w : styled)
+        w.selected = w.ayah == 2 && w.pos == 3;
+    for (const bool justify : {true, false}) {
+        SCOPED_TRACE(justify ? "justified" : "right-aligned");
+        const qreal width = 300;
+        FlowTextLayout l(font(), 1.0, style);
+        l.setWords(styled);
+        l.layout(width, justify);
+        // A margin round the paragraph, to see ink that falls outside.
+        const int margin = 40;
+        QImage image(int(width) + 2 * margin, int(l.height()) + 2 * margin, QImage::Format_ARGB32);
+        image.fill(Qt::white);
+        {
+            QPainter painter(&image);
+            l.draw(&painter, QPointF(margin, margin));
+        }
+        // Every dark pixel lies within some word's box widened by a little:
+        // marks above and below reach into the line's slot, and the swash of
+        // a final letter reaches past its advance to the left.
+        QList<QRectF> boxes;
+        for (const FlowSegment& s : l.segments())
+            boxes.append(l.firstBox(s.start, s.end)->adjusted(-12, -30, 4, 30).translated(margin, margin));
+        int stray = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                if (qGray(image.pixel(x, y)) > 100)
+                    continue;
+                const QPointF p(x + 0.5, y + 0.5);
+                if (std::none_of(boxes.begin(), boxes.end(), [&](const QRectF& b) { return b.contains(p); })) {
+                    ++stray;
+                    if (stray < 5) ADD_FAILURE() << "ink at " << x - margin << "," << y - margin;
+                }
+            }
+        }
+        EXPECT_EQ(stray, 0);
+        // The paragraph's ink meets its right edge.
+        int rightmost = -1;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                if (qGray(image.pixel(x, y)) <= 100)
+                    rightmost = std::max(rightmost, x - margin);
+            }
+        }
+        EXPECT_NEAR(rightmost, width, 4);
+        // The selected word is drawn in its colour on its tint.
+        const FlowSegment selected = *std::find_if(l.segments().begin(), l.segments().end(),
+                                                   [](const FlowSegment& s) { return s.selected; });
+        const QRectF b = l.firstBox(selected.start, selected.end)->translated(margin, margin);
+        int blue = 0;
+        for (int y = int(b.top()); y < int(b.bottom()); ++y) {
+            for (int x = int(b.left()); x < int(b.right()); ++x) {
+                const QColor c = image.pixelColor(x, y);
+                blue += c.blue() > 150 && c.red() < 100;
+            }
+        }
+        EXPECT_GT(blue, 20);
+        EXPECT_LT(image.pixelColor(int(b.left()) + 1, int(b.center().y())).red(), 255); // the tint
+    }
 }
 
 } // namespace

@@ -1,0 +1,244 @@
+// The Quran reader on the shipped content, in an offscreen window of the
+// program's size: a jump lands its verse at the top in every layout and
+// script, the running text's rosettes sit in the gaps beside the words
+// without covering any, the headers of surahs 1, 2 and 9 show what each
+// should, and a chosen basmala word marks 1:1. Each state is also kept as a
+// picture in the build tree's renders/quran/ for a person to look at.
+#include <QDir>
+#include <QFile>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "app/core/asset_paths.h"
+#include "app/features/quran/flow_text_item.h"
+#include "app/features/quran/mushaf_view.h"
+#include "app/state/providers.h"
+#include "app/theme/fonts.h"
+#include "app/theme/theme.h"
+#include "tests/support/test_app.h"
+
+namespace kalimor {
+namespace {
+
+const QSize kWindow(1512, 982);
+
+// The shown running texts below `root`, through the item tree (a list's
+// rows are not its QObject children).
+void collectFlowTexts(QQuickItem* item, QList<FlowTextItem*>& out)
+{
+    if (!item->isVisible())
+        return;
+    if (auto* f = qobject_cast<FlowTextItem*>(item); f && f->width() > 0)
+        out.append(f);
+    for (QQuickItem* child : item->childItems())
+        collectFlowTexts(child, out);
+}
+
+QList<FlowTextItem*> flowTexts(QQuickItem* root)
+{
+    QList<FlowTextItem*> out;
+    collectFlowTexts(root, out);
+    return out;
+}
+
+class ReaderViewTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { registerFonts(defaultAssetsDir() + QStringLiteral("/fonts")); }
+
+    void SetUp() override
+    {
+        if (!QFile::exists(defaultAssetsDir() + QStringLiteral("/db/quran.db")))
+            GTEST_SKIP() << "the content is not built";
+        test::TestAppOptions options;
+        options.assetsDir = defaultAssetsDir();
+        app_ = std::make_unique<test::TestApp>(options);
+        app_->providers().data.watchDb();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return app_->root().screenContext().ready(); }, 20000));
+        QDir().mkpath(renderDir());
+    }
+
+    void TearDown() override
+    {
+        reader_.reset();
+        window_.reset();
+        engine_.reset();
+        app_.reset();
+    }
+
+    static QString renderDir() { return QStringLiteral(KALIMOR_RENDER_DIR "/quran"); }
+
+    QuranProviders& quran() { return app_->providers().quran; }
+    WorkspaceProviders& workspace() { return app_->providers().workspace; }
+
+    // A shown reader of a new, active Quran tab at `surah`.
+    void openReader(int surah)
+    {
+        TabsNotifier& tabs = workspace().tabsProvider;
+        tabs.open(
+            [surah](const QString& id) {
+                WorkspaceTab tab;
+                tab.id = id;
+                tab.kind = TabKind::quran;
+                tab.title = QStringLiteral("Quran");
+                tab.surah = surah;
+                return tab;
+            },
+            false);
+        engine_ = std::make_unique<QQmlEngine>();
+        engine_->addImportPath(QStringLiteral("qrc:/qt/qml"));
+        QQmlComponent component(engine_.get(), QUrl(QStringLiteral("qrc:/qt/qml/Kalimor/features/quran/MushafView.qml")));
+        ASSERT_TRUE(component.isReady()) << component.errorString().toStdString();
+        QObject* made = component.createWithInitialProperties(
+            {{QStringLiteral("surah"), surah}, {QStringLiteral("tabId"), tabs.get().active().id}});
+        ASSERT_NE(made, nullptr) << component.errorString().toStdString();
+        reader_.reset(qobject_cast<QQuickItem*>(made));
+        window_ = std::make_unique<QQuickWindow>();
+        window_->resize(kWindow);
+        window_->setColor(app_->theme().roles().surface);
+        reader_->setParentItem(window_->contentItem());
+        reader_->setSize(kWindow);
+        window_->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window_.get()));
+        state_ = reader_->findChild<MushafViewState*>();
+        ASSERT_NE(state_, nullptr);
+    }
+
+    // Jumps to the verse and waits until its item stands at the top.
+    void jumpTo(int surah, int ayah)
+    {
+        goToAyah(quran(), surah, ayah);
+        const int index = state_->indexFor(surah, ayah);
+        const double alignment = ayah > 1 ? MushafViewState::kJumpAlignment : 0.0;
+        const bool landed = QTest::qWaitFor(
+            [&] {
+                IndexScrollController* scroll = state_->scroller();
+                if (scroll->isAnimating())
+                    return false;
+                for (const VisibleItem& v : scroll->visibleItems()) {
+                    if (v.index == index)
+                        return std::abs(v.leading - alignment) < 0.002;
+                }
+                return false;
+            },
+            8000);
+        ASSERT_TRUE(landed) << surah << ":" << ayah;
+        QTest::qWait(50);
+    }
+
+    QImage grab(const QString& name)
+    {
+        const QImage image = window_->grabWindow();
+        image.save(QDir(renderDir()).filePath(name + QStringLiteral(".png")));
+        return image;
+    }
+
+    std::unique_ptr<test::TestApp> app_;
+    std::unique_ptr<QQmlEngine> engine_;
+    std::unique_ptr<QQuickWindow> window_;
+    std::unique_ptr<QQuickItem> reader_;
+    MushafViewState* state_ = nullptr;
+};
+
+TEST_F(ReaderViewTest, AJumpLandsInEveryLayoutAndScriptWithTheRosettesBesideTheWords)
+{
+    openReader(2);
+    for (const MushafLayout layout :
+         {MushafLayout::arabic, MushafLayout::translation, MushafLayout::wordByWord, MushafLayout::wordByWordTranslation}) {
+        for (const QuranScript script : {QuranScript::uthmani, QuranScript::indopak, QuranScript::amiri}) {
+            const QString name = QStringLiteral("ayah-2-255-%1-%2").arg(mushafLayoutName(layout), quranScriptName(script));
+            SCOPED_TRACE(name.toStdString());
+            quran().mushafLayoutProvider.set(layout);
+            quran().quranScriptProvider.set(script);
+            jumpTo(2, 255);
+            // The jumped-to verse is the context verse: its tint and its
+            // active rosette show in the picture.
+            ASSERT_EQ(workspace().contextAyahProvider.get(), (VerseRef{2, 255}));
+            const QImage image = grab(name);
+            ASSERT_FALSE(image.isNull());
+
+            for (FlowTextItem* flow : flowTexts(reader_.get())) {
+                if (flow->basmala())
+                    continue;
+                const FlowTextLayout* l = flow->flowLayout();
+                ASSERT_NE(l, nullptr);
+                // The text stays inside the page, whose 48 side margins
+                // also take a rosette left of a line's last word.
+                EXPECT_LE(flow->paragraphWidth(), 760 - 96 + 0.5);
+                EXPECT_NEAR(flow->implicitHeight(), l->height(), 0.01);
+                for (const RosePos& rose : flow->roses()) {
+                    EXPECT_GE(rose.rect.left(), -40) << "verse " << rose.ayah; // inside the room the item paints
+                    for (const FlowSegment& s : l->segments()) {
+                        const auto box = l->firstBox(s.start, s.end);
+                        ASSERT_TRUE(box.has_value());
+                        const QRectF glyphs = box->adjusted(0, box->height() * 0.3, 0, -box->height() * 0.3);
+                        EXPECT_FALSE(rose.rect.intersects(glyphs))
+                            << "rosette of " << rose.ayah << " covers word " << s.ayah << ":" << s.pos;
+                    }
+                }
+            }
+        }
+    }
+    // The arabic layout shows running text only; the word-by-word ones none.
+    quran().mushafLayoutProvider.set(MushafLayout::arabic);
+    jumpTo(2, 255);
+    EXPECT_FALSE(flowTexts(reader_.get()).isEmpty());
+    quran().mushafLayoutProvider.set(MushafLayout::wordByWord);
+    jumpTo(2, 255);
+    for (FlowTextItem* flow : flowTexts(reader_.get()))
+        EXPECT_TRUE(flow->basmala()) << "running text in the word-by-word layout";
+}
+
+TEST_F(ReaderViewTest, HeadersOfTheFirstSurahsAndTheBasmalaWords)
+{
+    openReader(1);
+    struct Case {
+        int surah;
+        bool basmala;
+    };
+    for (const Case c : {Case{1, false}, Case{2, true}, Case{9, false}}) {
+        SCOPED_TRACE(c.surah);
+        jumpTo(c.surah, 1);
+        grab(QStringLiteral("header-%1").arg(c.surah));
+        // The header is the item at the top; its basmala, if any, is the
+        // only basmala text in view near the top.
+        QList<FlowTextItem*> basmalas;
+        for (FlowTextItem* f : flowTexts(reader_.get())) {
+            if (f->basmala() && f->mapToItem(reader_.get(), QPointF(0, 0)).y() < 400)
+                basmalas.append(f);
+        }
+        EXPECT_EQ(basmalas.size(), c.basmala ? 1 : 0);
+    }
+
+    // A tap on a basmala word chooses that word of 1:1 and makes 1:1 the
+    // context verse; a second tap keeps it chosen.
+    jumpTo(2, 1);
+    FlowTextItem* basmala = nullptr;
+    for (FlowTextItem* f : flowTexts(reader_.get())) {
+        if (f->basmala())
+            basmala = f;
+    }
+    ASSERT_NE(basmala, nullptr);
+    const FlowTextLayout* l = basmala->flowLayout();
+    ASSERT_GE(l->segments().size(), 2);
+    const FlowSegment second = l->segments()[1];
+    const QPointF at = l->firstBox(second.start, second.end)->center() + basmala->paragraphOrigin();
+    for (int tap = 0; tap < 2; ++tap) {
+        QTest::mouseClick(window_.get(), Qt::LeftButton, {}, basmala->mapToScene(at).toPoint());
+        ASSERT_TRUE(quran().selectedWordProvider.get().has_value());
+        EXPECT_EQ(quran().selectedWordProvider.get()->surah, 1);
+        EXPECT_EQ(quran().selectedWordProvider.get()->ayah, 1);
+        EXPECT_EQ(quran().selectedWordProvider.get()->pos, second.pos);
+        EXPECT_EQ(workspace().contextAyahProvider.get(), (VerseRef{1, 1}));
+    }
+    grab(QStringLiteral("header-2-basmala-word"));
+}
+
+} // namespace
+} // namespace kalimor
