@@ -5,7 +5,8 @@ target_sources(App PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/flow_text_layout.h ${CMAKE_CURRENT_LIST_DIR}/flow_text_layout.cpp
     ${CMAKE_CURRENT_LIST_DIR}/reader_ornaments.h ${CMAKE_CURRENT_LIST_DIR}/reader_ornaments.cpp
     ${CMAKE_CURRENT_LIST_DIR}/mushaf_content.h ${CMAKE_CURRENT_LIST_DIR}/mushaf_content.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/flow_text_item.h ${CMAKE_CURRENT_LIST_DIR}/flow_text_item.cpp)
+    ${CMAKE_CURRENT_LIST_DIR}/flow_text_item.h ${CMAKE_CURRENT_LIST_DIR}/flow_text_item.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/interlinear_row.h ${CMAKE_CURRENT_LIST_DIR}/interlinear_row.cpp)
 qt_target_qml_sources(App QML_FILES
     features/quran/MushafView.qml
     features/quran/AyahBlock.qml

@@ -3,3 +3,5 @@ kalimor_add_test(flow_text_test ${CMAKE_CURRENT_LIST_DIR}/flow_text_layout_test.
 kalimor_add_test(reader_ornaments_test ${CMAKE_CURRENT_LIST_DIR}/reader_ornaments_test.cpp)
 kalimor_add_test(reader_view_test ${CMAKE_CURRENT_LIST_DIR}/reader_view_test.cpp)
 target_compile_definitions(reader_view_test PRIVATE KALIMOR_RENDER_DIR="${CMAKE_BINARY_DIR}/renders")
+kalimor_add_test(interlinear_row_test ${CMAKE_CURRENT_LIST_DIR}/interlinear_row_test.cpp)
+target_compile_definitions(interlinear_row_test PRIVATE KALIMOR_RENDER_DIR="${CMAKE_BINARY_DIR}/renders")
