@@ -96,9 +96,13 @@ Item {
                     readonly property int selectedPos: (block.revision, block.content.selectedPosIn(block.surah, ayah))
                     width: body.width
 
+                    // A Loader keeps its last size when it turns inactive
+                    // (the row stays when only the layout changes): the
+                    // heights follow the items explicitly.
                     Loader {
                         active: !block.wordByWord
                         width: body.width
+                        height: active ? implicitHeight : 0
                         sourceComponent: FlowText {
                             content: block.content
                             surah: block.surah
@@ -117,6 +121,7 @@ Item {
                     Loader {
                         active: block.wordByWord
                         width: body.width
+                        height: active ? implicitHeight : 0
                         sourceComponent: InterlinearRow {
                             width: body.width
                             height: implicitHeight
@@ -141,6 +146,7 @@ Item {
                     Loader {
                         active: verse.selectedPos >= 0
                         width: body.width
+                        height: active ? implicitHeight : 0
                         sourceComponent: wordStrip
                     }
                     Repeater {

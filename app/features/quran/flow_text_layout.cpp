@@ -83,11 +83,11 @@ void FlowTextLayout::layout(qreal width, Align align)
     option.setTextDirection(Qt::RightToLeft);
     option.setWrapMode(QTextOption::WordWrap);
     // Qt keeps a right-to-left line's trailing blank at the line's right
-    // end, outside what it justifies. Each line is made wider by that blank
-    // and then moved right until its first word meets the right edge, so the
-    // words run from edge to edge. (With the trailing blanks counted in, the
-    // cursor positions would say the same while the glyphs were painted a
-    // blank further left.)
+    // end, outside what it justifies. Each line is justified over a width
+    // larger by that blank and then moved right until its first word meets
+    // the right edge, so the words run from edge to edge. (With the trailing
+    // blanks counted in instead, the cursor positions would say the same
+    // while the glyphs were painted a blank further left.)
     const qreal overhang = justify ? blankAdvance(font_) : 0;
     layout_->setTextOption(option);
     // A line height of its own spreads the extra room above and below the
@@ -98,13 +98,27 @@ void FlowTextLayout::layout(qreal width, Align align)
     slotHeight_ = ownHeight ? style_.lineHeight * style_.pixelSize : natural;
     const qreal glyphTop = ownHeight ? (slotHeight_ - natural) * metrics.ascent() / natural : 0;
     slotTops_.clear();
+    // Lines are broken at the paragraph's width, then justified over that
+    // width plus the blank Qt keeps at a line's end, so the words fill it.
+    QList<int> lengths;
+    if (overhang > 0) {
+        layout_->beginLayout();
+        for (QTextLine line = layout_->createLine(); line.isValid(); line = layout_->createLine()) {
+            line.setLineWidth(width);
+            lengths.append(line.textLength());
+        }
+        layout_->endLayout();
+    }
     layout_->beginLayout();
     qreal y = 0;
-    for (;;) {
+    for (int i = 0;; ++i) {
         QTextLine line = layout_->createLine();
         if (!line.isValid())
             break;
-        line.setLineWidth(width + overhang);
+        if (i < lengths.size())
+            line.setNumColumns(lengths[i], width + overhang);
+        else
+            line.setLineWidth(width);
         line.setPosition(QPointF(0, y + glyphTop));
         slotTops_.append(y);
         y += ownHeight ? slotHeight_ : line.height();

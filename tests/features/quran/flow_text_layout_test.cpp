@@ -224,12 +224,14 @@ TEST_F(FlowTextLayoutTest, WordsArePaintedInsideTheirBoxes)
     style.selectedBackground = QColor(0, 0, 255, 40);
     style.pixelSize = 26;
     style.lineHeight = 2.05;
+    // Four verses twice over, for many lines of every kind.
     QList<FlowWord> styled = words();
+    styled.append(words(5));
     for (FlowWord& w : styled)
         w.selected = w.ayah == 2 && w.pos == 3;
-    for (const bool justify : {true, false}) {
-        SCOPED_TRACE(justify ? "justified" : "right-aligned");
-        const qreal width = 300;
+    for (const bool justify : {true, false})
+    for (const qreal width : {300.0, 430.0, 560.0}) {
+        SCOPED_TRACE(testing::Message() << (justify ? "justified " : "right-aligned ") << width);
         FlowTextLayout l(font(), 1.0, style);
         l.setWords(styled);
         l.layout(width, justify);
@@ -245,8 +247,12 @@ TEST_F(FlowTextLayoutTest, WordsArePaintedInsideTheirBoxes)
         // marks above and below reach into the line's slot, and the swash of
         // a final letter reaches past its advance to the left.
         QList<QRectF> boxes;
-        for (const FlowSegment& s : l.segments())
+        for (const FlowSegment& s : l.segments()) {
+            // No word runs past the paragraph's edges.
+            EXPECT_GE(l.firstBox(s.start, s.end)->left(), -0.5) << s.ayah << ":" << s.pos;
+            EXPECT_LE(l.firstBox(s.start, s.end)->right(), width + 0.5) << s.ayah << ":" << s.pos;
             boxes.append(l.firstBox(s.start, s.end)->adjusted(-12, -30, 4, 30).translated(margin, margin));
+        }
         int stray = 0;
         for (int y = 0; y < image.height(); ++y) {
             for (int x = 0; x < image.width(); ++x) {

@@ -18,6 +18,7 @@
 
 #include "app/core/asset_paths.h"
 #include "app/features/quran/flow_text_item.h"
+#include "app/features/quran/interlinear_row.h"
 #include "app/features/quran/mushaf_view.h"
 #include "app/state/providers.h"
 #include "app/theme/fonts.h"
@@ -29,22 +30,30 @@ namespace {
 
 const QSize kWindow(1512, 982);
 
-// The shown running texts below `root`, through the item tree (a list's
+// The shown items of a type below `root`, through the item tree (a list's
 // rows are not its QObject children).
-void collectFlowTexts(QQuickItem* item, QList<FlowTextItem*>& out)
+template <typename T>
+void collectShown(QQuickItem* item, QList<T*>& out)
 {
     if (!item->isVisible())
         return;
-    if (auto* f = qobject_cast<FlowTextItem*>(item); f && f->width() > 0)
+    if (auto* f = qobject_cast<T*>(item); f && f->width() > 0)
         out.append(f);
     for (QQuickItem* child : item->childItems())
-        collectFlowTexts(child, out);
+        collectShown(child, out);
 }
 
 QList<FlowTextItem*> flowTexts(QQuickItem* root)
 {
     QList<FlowTextItem*> out;
-    collectFlowTexts(root, out);
+    collectShown(root, out);
+    return out;
+}
+
+QList<InterlinearRow*> wordRows(QQuickItem* root)
+{
+    QList<InterlinearRow*> out;
+    collectShown(root, out);
     return out;
 }
 
@@ -163,6 +172,15 @@ TEST_F(ReaderViewTest, AJumpLandsInEveryLayoutAndScriptWithTheRosettesBesideTheW
             const QImage image = grab(name);
             ASSERT_FALSE(image.isNull());
 
+            // Every verse's word row takes its full height, also in a row
+            // kept from the layout before.
+            const QList<InterlinearRow*> rows = wordRows(reader_.get());
+            const bool wordByWord = layout == MushafLayout::wordByWord || layout == MushafLayout::wordByWordTranslation;
+            EXPECT_EQ(rows.isEmpty(), !wordByWord);
+            for (InterlinearRow* row : rows) {
+                EXPECT_GT(row->height(), 40) << "verse " << row->ayah();
+                EXPECT_NEAR(row->height(), row->implicitHeight(), 0.01) << "verse " << row->ayah();
+            }
             for (FlowTextItem* flow : flowTexts(reader_.get())) {
                 if (flow->basmala())
                     continue;
@@ -172,6 +190,12 @@ TEST_F(ReaderViewTest, AJumpLandsInEveryLayoutAndScriptWithTheRosettesBesideTheW
                 // also take a rosette left of a line's last word.
                 EXPECT_LE(flow->paragraphWidth(), 760 - 96 + 0.5);
                 EXPECT_NEAR(flow->implicitHeight(), l->height(), 0.01);
+                // No word runs past the paragraph's edges.
+                for (const FlowSegment& s : l->segments()) {
+                    const QRectF b = *l->firstBox(s.start, s.end);
+                    EXPECT_GE(b.left(), -0.5) << s.ayah << ":" << s.pos;
+                    EXPECT_LE(b.right(), flow->paragraphWidth() + 0.5) << s.ayah << ":" << s.pos;
+                }
                 for (const RosePos& rose : flow->roses()) {
                     EXPECT_GE(rose.rect.left(), -40) << "verse " << rose.ayah; // inside the room the item paints
                     for (const FlowSegment& s : l->segments()) {
