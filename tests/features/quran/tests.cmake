@@ -5,3 +5,4 @@ kalimor_add_test(reader_view_test ${CMAKE_CURRENT_LIST_DIR}/reader_view_test.cpp
 target_compile_definitions(reader_view_test PRIVATE KALIMOR_RENDER_DIR="${CMAKE_BINARY_DIR}/renders")
 kalimor_add_test(interlinear_row_test ${CMAKE_CURRENT_LIST_DIR}/interlinear_row_test.cpp)
 target_compile_definitions(interlinear_row_test PRIVATE KALIMOR_RENDER_DIR="${CMAKE_BINARY_DIR}/renders")
+kalimor_add_test(mushaf_content_test ${CMAKE_CURRENT_LIST_DIR}/mushaf_content_test.cpp)
