@@ -14,4 +14,11 @@ fi
 echo "== persistence benchmark"
 "$BUILD/bin/persistence_bench" --benchmark_min_time=0.05 --benchmark_repetitions=3 \
   --benchmark_report_aggregates_only=true 2>&1 | grep -E '^(Benchmark|BM_.*_median)' || true
+# The Quran reader on the built content: opening, far jumps, scroll frame
+# times beside a plain list, and the memory of a pass through the whole Quran.
+if [ -f "$BUILD/assets/db/quran.db" ]; then
+  echo "== reader benchmark on the built content"
+  "$BUILD/bin/reader_bench" "$BUILD/assets" 2>&1 | grep -E '^(reader|far jump|memory|  \(whole)' \
+    || echo "reader benchmark: did not finish cleanly"
+fi
 dbus-run-session -- bash "$ROOT/scripts/with-keyring.sh" ctest --output-on-failure --parallel "$(nproc)"
