@@ -41,7 +41,24 @@ const QString kModuleRoot = QStringLiteral(":/qt/qml/Kalimor");
 // Components with required properties, by path below the module root.
 const QHash<QString, QVariantMap>& initialProperties()
 {
-    static const QHash<QString, QVariantMap> table = {};
+    // The reader's rows without a reader's content draw an empty page.
+    static const QHash<QString, QVariantMap> table = {
+        {QStringLiteral("features/quran/AyahBlock.qml"),
+         {{QStringLiteral("content"), QVariant::fromValue<QObject*>(nullptr)},
+          {QStringLiteral("surah"), 1},
+          {QStringLiteral("ayahs"), QVariantList{1, 2}},
+          {QStringLiteral("isFirstBlock"), true},
+          {QStringLiteral("isLastBlock"), true}}},
+        {QStringLiteral("features/quran/SurahHeaderItem.qml"),
+         {{QStringLiteral("content"), QVariant::fromValue<QObject*>(nullptr)},
+          {QStringLiteral("surah"), 2},
+          {QStringLiteral("isFirstSurah"), false},
+          {QStringLiteral("nameAr"), QStringLiteral("البقرة")},
+          {QStringLiteral("nameDe"), QStringLiteral("Die Kuh")},
+          {QStringLiteral("nameTranslit"), QStringLiteral("Al-Baqarah")},
+          {QStringLiteral("ayahCount"), 286},
+          {QStringLiteral("revelationDe"), QStringLiteral("medinensisch")}}},
+    };
     return table;
 }
 

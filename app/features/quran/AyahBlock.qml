@@ -59,7 +59,8 @@ Item {
             // The arabic layout: running text, split around the selected
             // word's strip when the word lies in this block.
             Repeater {
-                model: block.layout === "arabic" ? (block.revision, block.content.arabicParts(block.surah, block.ayahs)) : []
+                model: block.content && block.layout === "arabic"
+                       ? (block.revision, block.content.arabicParts(block.surah, block.ayahs)) : []
                 delegate: Loader {
                     id: part
                     required property var modelData
@@ -88,7 +89,7 @@ Item {
 
             // The other layouts: one verse per block.
             Repeater {
-                model: block.layout === "arabic" ? [] : block.ayahs
+                model: block.content && block.layout !== "arabic" ? block.ayahs : []
                 delegate: Column {
                     id: verse
                     required property int modelData

@@ -124,8 +124,20 @@ void FlowTextItem::rebuild()
         // The basmala's chosen word keeps the text colour; its tint marks it.
         flow.selected = style.text;
     }
+    const QList<FlowWord> words = basmala_ ? content_->basmalaWords() : content_->flowWords(surah_, ayahs_);
+    // Most changes (a chosen verse or word, the recited verse, a highlight)
+    // change only how the words look: the laid-out text is kept.
+    const LayoutKey key{font, pixels, flow.lineHeight, style.fontScale, basmala_};
+    if (layout_ && key == layoutKey_) {
+        layout_->setColors(flow.text, flow.selected, flow.selectedBackground);
+        if (layout_->setLooks(words)) {
+            update();
+            return;
+        }
+    }
+    layoutKey_ = key;
     layout_ = std::make_unique<FlowTextLayout>(font, style.fontScale, flow);
-    layout_->setWords(basmala_ ? content_->basmalaWords() : content_->flowWords(surah_, ayahs_));
+    layout_->setWords(words);
     laidOutWidth_ = -1;
     relayout();
 }

@@ -104,6 +104,16 @@ private:
     qreal inset_ = 0;
     bool complete_ = false;
     std::unique_ptr<FlowTextLayout> layout_;
+    // What the laid-out text was made with; the same key keeps it.
+    struct LayoutKey {
+        QFont font;
+        qreal pixels = 0;
+        qreal lineHeight = 0;
+        qreal scale = 0;
+        bool basmala = false;
+        bool operator==(const LayoutKey&) const = default;
+    };
+    LayoutKey layoutKey_;
     QList<RosePos> roses_;
     qreal laidOutWidth_ = -1;
     // What the primary press landed on, to be matched on release.

@@ -26,6 +26,47 @@ FlowTextLayout::FlowTextLayout(const QFont& font, qreal fontScale, const FlowSty
 {
 }
 
+void FlowTextLayout::addTint(const FlowWord& w, int start)
+{
+    QColor tint;
+    if (w.selected)
+        tint = style_.selectedBackground;
+    else if (w.background.isValid() && w.background.alpha() > 0)
+        tint = w.background;
+    if (!tint.isValid())
+        return;
+    const int end = start + static_cast<int>(w.text.size()) + 1;
+    if (!tints_.isEmpty() && tints_.back().color == tint && tints_.back().end == start)
+        tints_.back().end = end;
+    else
+        tints_.append({start, end, tint});
+}
+
+void FlowTextLayout::setColors(const QColor& text, const QColor& selected, const QColor& selectedBackground)
+{
+    style_.text = text;
+    style_.selected = selected;
+    style_.selectedBackground = selectedBackground;
+}
+
+bool FlowTextLayout::setLooks(const QList<FlowWord>& words)
+{
+    if (words.size() != segments_.size())
+        return false;
+    for (qsizetype i = 0; i < words.size(); ++i) {
+        const FlowSegment& s = segments_[i];
+        if (words[i].ayah != s.ayah || words[i].pos != s.pos || words[i].text.size() != s.end - s.start
+            || QStringView(text_).mid(s.start, s.end - s.start) != words[i].text)
+            return false;
+    }
+    tints_.clear();
+    for (qsizetype i = 0; i < words.size(); ++i) {
+        segments_[i].selected = words[i].selected;
+        addTint(words[i], segments_[i].start);
+    }
+    return true;
+}
+
 void FlowTextLayout::setWords(const QList<FlowWord>& words)
 {
     text_.clear();
@@ -48,15 +89,7 @@ void FlowTextLayout::setWords(const QList<FlowWord>& words)
         // faces have no bold style, and Qt's synthetic bold widens the glyphs
         // after its justifier has measured the line, which then falls short
         // of the right edge.
-        QColor tint;
-        if (w.selected)
-            tint = style_.selectedBackground;
-        else if (w.background.isValid() && w.background.alpha() > 0)
-            tint = w.background;
-        if (tint.isValid() && !tints_.isEmpty() && tints_.back().color == tint && tints_.back().end == start)
-            tints_.back().end = start + static_cast<int>(w.text.size()) + 1;
-        else if (tint.isValid())
-            tints_.append({start, start + static_cast<int>(w.text.size()) + 1, tint});
+        addTint(w, start);
         text_ += QLatin1Char(' ');
         const bool lastOfVerse = i + 1 == words.size() || words[i + 1].ayah != w.ayah;
         if (lastOfVerse && style_.verseGaps) {
@@ -100,25 +133,17 @@ void FlowTextLayout::layout(qreal width, Align align)
     slotTops_.clear();
     // Lines are broken at the paragraph's width, then justified over that
     // width plus the blank Qt keeps at a line's end, so the words fill it.
-    QList<int> lengths;
-    if (overhang > 0) {
-        layout_->beginLayout();
-        for (QTextLine line = layout_->createLine(); line.isValid(); line = layout_->createLine()) {
-            line.setLineWidth(width);
-            lengths.append(line.textLength());
-        }
-        layout_->endLayout();
-    }
     layout_->beginLayout();
     qreal y = 0;
-    for (int i = 0;; ++i) {
+    for (;;) {
         QTextLine line = layout_->createLine();
         if (!line.isValid())
             break;
-        if (i < lengths.size())
-            line.setNumColumns(lengths[i], width + overhang);
-        else
-            line.setLineWidth(width);
+        line.setLineWidth(width);
+        // The same line laid out again over the wider width, with the
+        // characters the paragraph's width gave it.
+        if (overhang > 0)
+            line.setNumColumns(line.textLength(), width + overhang);
         line.setPosition(QPointF(0, y + glyphTop));
         slotTops_.append(y);
         y += ownHeight ? slotHeight_ : line.height();

@@ -77,6 +77,12 @@ public:
     // Builds the paragraph: each word followed by a blank, and after a verse's
     // last word a gap `kVerseGap` × scale wide. Words come in reading order.
     void setWords(const QList<FlowWord>& words);
+    // Takes new looks (selection, tints) for the same words in the same
+    // order, without laying the text out again; false when the words differ,
+    // and then nothing changes.
+    bool setLooks(const QList<FlowWord>& words);
+    // New colours of the style; they never move a word.
+    void setColors(const QColor& text, const QColor& selected, const QColor& selectedBackground);
     // Lays the paragraph out at `width`.
     void layout(qreal width, Align align);
     void layout(qreal width, bool justify) { layout(width, justify ? Align::justify : Align::right); }
@@ -104,6 +110,8 @@ public:
     qreal roseHalf(int ayah) const { return (ayah < 100 ? 27 : 30) * scale_ / 2; }
 
 private:
+    void addTint(const FlowWord& word, int start);
+
     QFont font_;
     qreal scale_;
     FlowStyle style_;

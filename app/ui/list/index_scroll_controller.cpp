@@ -148,27 +148,16 @@ void IndexScrollController::carryOut(const Request& request)
     const double height = viewportHeight();
     QQuickItem* item = itemAt(index);
     const double distance = item ? item->y() - request.alignment * height - contentY() : 0.0;
-    const bool far = !item || std::abs(distance) > kFarViewports * height;
-    bool downwards = distance > 0;
-    if (far) {
-        // Far away: let the view lay out the target where it ends, measure
-        // it there, and start the animation a little short of it, on the
-        // side we come from.
-        downwards = item ? distance > 0 : index > seedIndex();
-        place(index, request.alignment);
-        item = itemAt(index);
-    }
-    if (!item) {
+    // A far target is jumped to: an animation over a long distance would
+    // make the view build every item on the way, and its end would rest on
+    // estimated positions.
+    if (!item || std::abs(distance) > kFarViewports * height) {
         place(index, request.alignment);
         updateReport();
         Q_EMIT scrollFinished();
         return;
     }
     const double target = std::clamp(item->y() - request.alignment * height, minContentY(), maxContentY());
-    if (far) {
-        const double approach = downwards ? -kApproachViewports * height : kApproachViewports * height;
-        setContentY(std::clamp(target + approach, minContentY(), maxContentY()));
-    }
     animating_ = {index, request.alignment, true, request.durationMs};
     animation_.setStartValue(contentY());
     animation_.setEndValue(target);

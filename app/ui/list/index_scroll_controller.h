@@ -8,8 +8,8 @@
 // A ListView of items of different heights only estimates where an item it
 // has not laid out lies, so nothing here trusts an estimate: a jump lets the
 // view lay out the target first (positionViewAtIndex) and then moves by the
-// item's real position; an animated scroll to a far target jumps near it
-// first, and every scroll ends by measuring the item and correcting.
+// item's real position; an animated scroll to a far target jumps there, and
+// every scroll ends by measuring the item and correcting.
 //
 // The view is reached through its QML interface only (properties and
 // invokables of ListView), so no private Qt header is needed.
@@ -55,11 +55,8 @@ public:
         bool operator==(const Request&) const = default;
     };
 
-    // A target farther than this many viewport heights is jumped near first.
+    // A target farther than this many viewport heights is jumped to.
     static constexpr double kFarViewports = 3.0;
-    // A far scroll starts this fraction of a viewport short of its target,
-    // so the animation still shows a move.
-    static constexpr double kApproachViewports = 0.75;
     // How often a request waiting for attachment is tried again (one frame).
     static constexpr int kRetryMs = 16;
 
