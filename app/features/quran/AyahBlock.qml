@@ -13,7 +13,9 @@ Item {
     required property bool isFirstBlock
     required property bool isLastBlock
 
-    // What the block shows follows every change of what the content holds.
+    // What the block shows follows every change of what the content holds:
+    // each call into the content reads `revision` first, so its binding is
+    // evaluated again when the content changes.
     readonly property int revision: content ? content.revision : 0
     readonly property string layout: content ? content.layout : "arabic"
     readonly property bool wordByWord: layout === "wordByWord" || layout === "wordByWordTranslation"
@@ -60,7 +62,7 @@ Item {
             // word's strip when the word lies in this block.
             Repeater {
                 model: block.content && block.layout === "arabic"
-                       ? (block.revision, block.content.arabicParts(block.surah, block.ayahs)) : []
+                       ? (block.revision >= 0 ? block.content.arabicParts(block.surah, block.ayahs) : []) : []
                 delegate: Loader {
                     id: part
                     required property var modelData
@@ -94,7 +96,7 @@ Item {
                     id: verse
                     required property int modelData
                     readonly property int ayah: modelData
-                    readonly property int selectedPos: (block.revision, block.content.selectedPosIn(block.surah, ayah))
+                    readonly property int selectedPos: (block.revision >= 0 ? block.content.selectedPosIn(block.surah, ayah) : -1)
                     width: body.width
 
                     // A Loader keeps its last size when it turns inactive
@@ -126,7 +128,7 @@ Item {
                         sourceComponent: InterlinearRow {
                             width: body.width
                             height: implicitHeight
-                            cells: (block.revision, block.content.interlinearCells(block.surah, verse.ayah))
+                            cells: (block.revision >= 0 ? block.content.interlinearCells(block.surah, verse.ayah) : [])
                             ayah: verse.ayah
                             fontFamily: block.content.arabicFamily
                             textColor: block.content.textColor
@@ -136,8 +138,8 @@ Item {
                             roseActiveColor: block.content.primaryColor
                             digitColor: block.content.digitColor
                             selectedPos: verse.selectedPos
-                            verseMarked: (block.revision, block.content.ayahBackgroundColor(block.surah, verse.ayah).a > 0)
-                            roseActive: (block.revision, block.content.contextAyahIs(block.surah, verse.ayah))
+                            verseMarked: (block.revision >= 0 && block.content.ayahBackgroundColor(block.surah, verse.ayah).a > 0)
+                            roseActive: (block.revision >= 0 && block.content.contextAyahIs(block.surah, verse.ayah))
                             onWordTapped: (pos, at) => block.wordTapped(block.surah, verse.ayah, pos, at)
                             onWordSecondaryTapped: (pos, at) => block.wordSecondaryTapped(block.surah, verse.ayah, pos, at)
                             onRosetteTapped: block.ayahTapped(block.surah, verse.ayah)
@@ -152,7 +154,7 @@ Item {
                     }
                     Repeater {
                         model: block.layout === "translation" || block.layout === "wordByWordTranslation"
-                               ? (block.revision, block.content.translationBlockList(block.surah, verse.ayah)) : []
+                               ? (block.revision >= 0 ? block.content.translationBlockList(block.surah, verse.ayah) : []) : []
                         delegate: TranslationParagraph {
                             required property var modelData
                             width: body.width

@@ -264,5 +264,50 @@ TEST_F(ReaderViewTest, HeadersOfTheFirstSurahsAndTheBasmalaWords)
     grab(QStringLiteral("header-2-basmala-word"));
 }
 
+TEST_F(ReaderViewTest, ASelectedWordSplitsItsBlockAndTheRecitedVerseIsFollowed)
+{
+    openReader(2);
+    quran().mushafLayoutProvider.set(MushafLayout::arabic);
+    jumpTo(2, 249);
+    // A word of 2:255 chosen: the block 249..256 shows its text up to 255,
+    // the word's strip, then 256; the word in the primary colour.
+    const std::vector<QuranWord> words = app_->root().screenContext().repo().words(2, 255);
+    ASSERT_GE(words.size(), 3);
+    quran().selectedWordProvider.set(words[2]);
+    QTest::qWait(50);
+    QList<QList<int>> parts;
+    for (FlowTextItem* f : flowTexts(reader_.get())) {
+        if (!f->basmala() && f->ayahs().contains(249))
+            parts.append(f->ayahs());
+        if (!f->basmala() && f->ayahs() == QList<int>{256})
+            parts.append(f->ayahs());
+    }
+    EXPECT_EQ(parts, (QList<QList<int>>{{249, 250, 251, 252, 253, 254, 255}, {256}}));
+    grab(QStringLiteral("ayah-2-255-arabic-selected-word"));
+    quran().selectedWordProvider.set(std::nullopt);
+
+    // The recited verse, out of view, is brought to 12 % of the viewport;
+    // one already wholly in view is left where it is.
+    const int far = state_->indexFor(2, 120);
+    quran().playingAyahProvider.set(VerseRef{2, 120});
+    const bool followed = QTest::qWaitFor(
+        [&] {
+            IndexScrollController* scroll = state_->scroller();
+            if (scroll->isAnimating())
+                return false;
+            for (const VisibleItem& v : scroll->visibleItems()) {
+                if (v.index == far)
+                    return std::abs(v.leading - MushafViewState::kFollowAlignment) < 0.002;
+            }
+            return false;
+        },
+        5000);
+    EXPECT_TRUE(followed);
+    const QList<VisibleItem> before = state_->scroller()->visibleItems();
+    quran().playingAyahProvider.set(VerseRef{2, 119}); // in the same block
+    QTest::qWait(100);
+    EXPECT_EQ(state_->scroller()->visibleItems(), before);
+}
+
 } // namespace
 } // namespace kalimor
