@@ -74,6 +74,10 @@ configure_and_build() {
   # The precompiled header's defines and stamps would otherwise make every
   # object a ccache miss.
   export CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
+  # Paths below the checkout are hashed relative to it, and the working
+  # folder is left out of the hash, so a fresh clone elsewhere (as CI makes)
+  # hits the objects of an earlier one.
+  export CCACHE_BASEDIR="$ROOT" CCACHE_NOHASHDIR=true
   cmake --build "$BUILD" --parallel
 }
 
