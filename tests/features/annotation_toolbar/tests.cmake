@@ -1,0 +1,1 @@
+kalimor_add_test(annotation_toolbar_test ${CMAKE_CURRENT_LIST_DIR}/annotation_tools_test.cpp)
