@@ -122,6 +122,30 @@ TEST_F(AnnotationToolbarView, ClicksChooseAndPutDownTheToolInEveryToolbar)
     EXPECT_EQ(cell().get(), Tool());
 }
 
+TEST_F(AnnotationToolbarView, HoveringAButtonShowsItsTooltip)
+{
+    struct Case {
+        const char* slot;
+        const char* tooltip;
+    };
+    const Case cases[] = {{"selection", "Auswahl (kein Werkzeug)"}, {"rose", "Markieren"},
+                          {"strikethrough", "Durchstreichen"}, {"eraser", "Radierer (Markierung entfernen)"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.slot);
+        QQuickItem* b = button("first", c.slot);
+        ASSERT_TRUE(b);
+        QObject* tip = nullptr;
+        for (QObject* child : b->findChildren<QObject*>()) {
+            if (child->inherits("QQuickToolTip"))
+                tip = child;
+        }
+        ASSERT_TRUE(tip);
+        EXPECT_EQ(tip->property("text").toString(), QString::fromUtf8(c.tooltip));
+        QTest::mouseMove(&window_, b->mapToScene(QPointF(b->width() / 2, b->height() / 2)).toPoint());
+        EXPECT_TRUE(QTest::qWaitFor([&] { return tip->property("visible").toBool(); }, 3000));
+    }
+}
+
 TEST_F(AnnotationToolbarView, TheSquareFadesToGoldOverAShortAnimation)
 {
     const QColor gold = render_->app().theme().kalimorGold();
