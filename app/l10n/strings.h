@@ -72,7 +72,14 @@
     X(factVerses, "VERSE") \
     X(factRevelation, "OFFENBARUNG") \
     X(emptyAnalysisHint, "Tippe im Mushaf auf ein Wort, um Wurzel,\nIʿrāb und alle Vorkommen zu sehen.") \
-    X(emptyTafsirHint, "Wähle im Mushaf einen Vers,\num den Tafsir hier zu lesen.")
+    X(emptyTafsirHint, "Wähle im Mushaf einen Vers,\num den Tafsir hier zu lesen.") \
+    /* annotation toolbar */ \
+    X(toolSelection, "Auswahl (kein Werkzeug)") \
+    X(toolHighlight, "Markieren") \
+    X(toolUnderline, "Unterstreichen") \
+    X(toolStrikethrough, "Durchstreichen") \
+    X(toolNote, "Notiz anheften") \
+    X(toolEraser, "Radierer (Markierung entfernen)")
 
 namespace kalimor {
 

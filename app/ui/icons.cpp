@@ -65,6 +65,7 @@ constexpr std::array kIcons = std::to_array<IconEntry>({
     {"more_horiz", 0xe5d3},
     {"more_vert", 0xe5d4},
     {"mosque", 0xeab2},
+    {"north_west", 0xf1e2},
     {"note_add", 0xe89c},
     {"notes", 0xe26c},
     {"open_in_new", 0xe89e},
