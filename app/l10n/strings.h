@@ -72,7 +72,20 @@
     X(factVerses, "VERSE") \
     X(factRevelation, "OFFENBARUNG") \
     X(emptyAnalysisHint, "Tippe im Mushaf auf ein Wort, um Wurzel,\nIʿrāb und alle Vorkommen zu sehen.") \
-    X(emptyTafsirHint, "Wähle im Mushaf einen Vers,\num den Tafsir hier zu lesen.")
+    X(emptyTafsirHint, "Wähle im Mushaf einen Vers,\num den Tafsir hier zu lesen.") \
+    /* notes centre and quick note */ \
+    X(notesCentreTitle, "Notizen & Markierungen") \
+    X(notesFilterAll, "Alle") \
+    X(notesFilterVerseNotes, "Vers-Notizen") \
+    X(notesFilterMarks, "Markierungen") \
+    X(exportMarkdown, "Als Markdown exportieren") \
+    X(createBackup, "Sicherungskopie erstellen") \
+    X(savedTo, "Gespeichert: ") \
+    X(exportFailed, "Export fehlgeschlagen: ") \
+    X(notesEmpty, "Noch keine Notizen oder Markierungen.\nRechtsklick auf einen Vers → „Notiz“ — oder Text in\neinem Buch markieren → „Markieren …“.") \
+    X(deleteEntry, "Löschen") \
+    X(noteHint, "Deine Anmerkung …") \
+    X(save, "Speichern")
 
 namespace kalimor {
 
