@@ -89,6 +89,12 @@ protected:
                               QStringLiteral("strikethrough"));
     }
 
+    void addSamplesNotesOnly()
+    {
+        userData().addNote(1, 5, QStringLiteral("Dich allein beten wir an."));
+        userData().addNote(2, 255, QStringLiteral("Der Thronvers: Er ist der Lebendige, der Beständige."));
+    }
+
     QTemporaryDir assets_;
     std::unique_ptr<test::TestApp> app_;
     std::unique_ptr<QQmlEngine> engine_;
@@ -270,10 +276,12 @@ TEST_F(NotesTabTest, ExportAndBackupReportTheirOutcome)
         app_->saveDialog().answers.push_back(c.answer);
         (screen.get()->*c.run)();
         EXPECT_EQ(toast.isVisible(), c.message.has_value());
-        if (c.message)
+        if (c.message) {
             EXPECT_EQ(toast.text(), *c.message);
-        if (c.written)
+        }
+        if (c.written) {
             EXPECT_GT(QFile(*c.written).size(), 0);
+        }
     }
     EXPECT_FALSE(QFile::exists(nowhere));
     QFile exported(markdown);
@@ -343,7 +351,10 @@ TEST_F(NotesTabTest, QuickNoteDialogSavesAndCompletesWhenClosed)
     ASSERT_TRUE(QTest::qWaitFor([&] { return dialog->property("opened").toBool(); }, 2000));
 
     // Typing goes to the text field at once; Escape closes without storing.
-    QTest::keyClicks(&window, QStringLiteral("Hallo"));
+    for (const char key : {'h', 'a', 'l', 'l', 'o'})
+        QTest::keyClick(&window, key);
+    ASSERT_NE(window.activeFocusItem(), nullptr);
+    EXPECT_EQ(window.activeFocusItem()->property("text").toString(), QStringLiteral("hallo"));
     QTest::keyClick(&window, Qt::Key_Escape);
     ASSERT_TRUE(QTest::qWaitFor([&] { return closed == 1; }, 2000));
     EXPECT_TRUE(repo().notes().empty());
@@ -371,6 +382,8 @@ TEST_F(NotesTabTest, RendersTheNotesCentre)
     QDir().mkpath(dir);
     for (const char* theme : {"light", "dark"}) {
         app_->theme().setAppTheme(QString::fromLatin1(theme));
+        // The palette fades to the new theme; the picture shows where it lands.
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !app_->theme().isAnimating(); }, 3000));
         engine_ = std::make_unique<QQmlEngine>();
         engine_->addImportPath(QStringLiteral("qrc:/qt/qml"));
         QQmlComponent component(engine_.get(),
@@ -389,7 +402,26 @@ TEST_F(NotesTabTest, RendersTheNotesCentre)
         const QImage image = window.grabWindow();
         ASSERT_FALSE(image.isNull());
         EXPECT_TRUE(image.save(dir + QStringLiteral("/notes_centre_%1.png").arg(QString::fromLatin1(theme))));
+
+        // The quick-note dialog over it, with a text typed in.
+        bool closed = false;
+        showQuickNoteDialog(screen_.get(), 2, 255, [&] { closed = true; });
+        ASSERT_TRUE(QTest::qWaitFor([&] { return window.activeFocusItem() != nullptr; }, 2000));
+        for (const char key : {'l', 'i', 'c', 'h', 't'})
+            QTest::keyClick(&window, key);
+        QTest::qWait(300);
+        EXPECT_TRUE(window.grabWindow().save(dir + QStringLiteral("/quick_note_%1.png").arg(QString::fromLatin1(theme))));
+        QTest::keyClick(&window, Qt::Key_Escape);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return closed; }, 2000));
+
+        // Nothing under the filter: the empty state.
+        screen_->findChild<NotesTabScreenState*>()->setFilter(NotesTabScreenState::Filter::verseNotes);
+        userData().deleteNote(repo().notes().front().id);
+        userData().deleteNote(repo().notes().front().id);
+        QTest::qWait(80);
+        EXPECT_TRUE(window.grabWindow().save(dir + QStringLiteral("/notes_empty_%1.png").arg(QString::fromLatin1(theme))));
         screen_.reset();
+        addSamplesNotesOnly();
     }
 }
 
