@@ -72,6 +72,7 @@ DialogFrame {
         }
 
         DialogButton {
+            objectName: "saveButton"
             text: Strings.save
             tonal: true
             onClicked: {

@@ -38,6 +38,18 @@ QString s(const char* utf8)
     return QString::fromUtf8(utf8);
 }
 
+// The shown item named `name` in the scene below `root`.
+QQuickItem* findItem(QQuickItem* root, const QString& name)
+{
+    if (root->objectName() == name && root->isVisible())
+        return root;
+    for (QQuickItem* child : root->childItems()) {
+        if (QQuickItem* found = findItem(child, name))
+            return found;
+    }
+    return nullptr;
+}
+
 class NotesTabTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() { registerFonts(defaultAssetsDir() + QStringLiteral("/fonts")); }
@@ -183,6 +195,15 @@ TEST_F(NotesTabTest, LinksOpenTheirPlaces)
     const QString before = active().id;
     screen->openMarking(0);
     EXPECT_EQ(active().id, before);
+
+    // A note whose surah the list lacks opens no tab; its verse still
+    // becomes the context verse.
+    userData().addNote(3, 7, QStringLiteral("Imran"));
+    EXPECT_EQ(screen->notes()->data(screen->notes()->index(0), VerseNoteList::VerseLabelRole).toString(),
+              QStringLiteral(" 3:7"));
+    screen->openNote(0);
+    EXPECT_EQ(active().id, before);
+    EXPECT_EQ(workspace().contextAyahProvider.get(), (VerseRef{3, 7}));
 
     // Rows that are not there are ignored.
     screen->openNote(9);
@@ -359,17 +380,25 @@ TEST_F(NotesTabTest, QuickNoteDialogSavesAndCompletesWhenClosed)
     ASSERT_TRUE(QTest::qWaitFor([&] { return closed == 1; }, 2000));
     EXPECT_TRUE(repo().notes().empty());
 
-    // A second dialog, saved through its controller as the button does.
+    // A second dialog: "Speichern" stores the text and closes.
     showQuickNoteDialog(item.get(), 1, 1, [&] { ++closed; });
-    note = nullptr;
+    dialog = nullptr;
     for (QObject* child : item->children()) {
-        if (auto* n = child->property("note").value<QuickNoteDialogState*>())
-            note = n;
+        if (child->property("note").value<QuickNoteDialogState*>())
+            dialog = child;
     }
-    ASSERT_NE(note, nullptr);
-    EXPECT_TRUE(note->save(QStringLiteral("Die Eröffnende")));
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return dialog->property("opened").toBool(); }, 2000));
+    for (const char key : {' ', 'l', 'o', 'b', ' '})
+        QTest::keyClick(&window, key);
+    QQuickItem* save = findItem(window.contentItem(), QStringLiteral("saveButton"));
+    ASSERT_NE(save, nullptr);
+    QTest::mouseClick(&window, Qt::LeftButton, {},
+                      save->mapToScene(QPointF(save->width() / 2, save->height() / 2)).toPoint());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return closed == 2; }, 2000));
     ASSERT_EQ(repo().notes().size(), 1u);
     EXPECT_EQ(repo().notes().front().surah, 1);
+    EXPECT_EQ(repo().notes().front().text, QStringLiteral("lob"));
 }
 
 TEST_F(NotesTabTest, RendersTheNotesCentre)
