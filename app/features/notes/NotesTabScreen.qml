@@ -233,10 +233,16 @@ Rectangle {
     }
 
     component NoteText: SelectableText {
+        id: noteText
         Layout.fillWidth: true
         Layout.rightMargin: 8
         font: Theme.text.bodyLarge.font
         color: Theme.colors.text
+
+        LineSpacing {
+            document: noteText.textDocument
+            factor: 1.55
+        }
     }
 
     component VerseNoteCard: Card {
