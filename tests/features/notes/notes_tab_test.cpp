@@ -8,6 +8,9 @@
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
+#include <QQuickTextDocument>
+#include <QTextBlock>
+#include <QTextDocument>
 #include <QQuickWindow>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -399,6 +402,25 @@ TEST_F(NotesTabTest, QuickNoteDialogSavesAndCompletesWhenClosed)
     ASSERT_EQ(repo().notes().size(), 1u);
     EXPECT_EQ(repo().notes().front().surah, 1);
     EXPECT_EQ(repo().notes().front().text, QStringLiteral("lob"));
+}
+
+TEST_F(NotesTabTest, LineSpacingHoldsForEveryBlockAfterTheTextChanges)
+{
+    engine_ = std::make_unique<QQmlEngine>();
+    engine_->addImportPath(QStringLiteral("qrc:/qt/qml"));
+    QQmlComponent component(engine_.get());
+    component.setData("import QtQuick\nimport Kalimor\n"
+                      "TextEdit { id: edit; text: 'eins'; LineSpacing { document: edit.textDocument; factor: 1.55 } }",
+                      QUrl());
+    std::unique_ptr<QObject> edit(component.create());
+    ASSERT_TRUE(edit) << component.errorString().toStdString();
+    edit->setProperty("text", QStringLiteral("eins\nzwei\ndrei"));
+    auto* document = edit->property("textDocument").value<QQuickTextDocument*>()->textDocument();
+    ASSERT_EQ(document->blockCount(), 3);
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+        EXPECT_EQ(block.blockFormat().lineHeightType(), QTextBlockFormat::ProportionalHeight);
+        EXPECT_EQ(block.blockFormat().lineHeight(), 155);
+    }
 }
 
 TEST_F(NotesTabTest, RendersTheNotesCentre)
