@@ -79,7 +79,20 @@
     X(toolUnderline, "Unterstreichen") \
     X(toolStrikethrough, "Durchstreichen") \
     X(toolNote, "Notiz anheften") \
-    X(toolEraser, "Radierer (Markierung entfernen)")
+    X(toolEraser, "Radierer (Markierung entfernen)") \
+    /* notes centre and quick note */ \
+    X(notesCentreTitle, "Notizen & Markierungen") \
+    X(notesFilterAll, "Alle") \
+    X(notesFilterVerseNotes, "Vers-Notizen") \
+    X(notesFilterMarks, "Markierungen") \
+    X(exportMarkdown, "Als Markdown exportieren") \
+    X(createBackup, "Sicherungskopie erstellen") \
+    X(savedTo, "Gespeichert: ") \
+    X(exportFailed, "Export fehlgeschlagen: ") \
+    X(notesEmpty, "Noch keine Notizen oder Markierungen.\nRechtsklick auf einen Vers → „Notiz“ — oder Text in\neinem Buch markieren → „Markieren …“.") \
+    X(deleteEntry, "Löschen") \
+    X(noteHint, "Deine Anmerkung …") \
+    X(save, "Speichern")
 
 namespace kalimor {
 

@@ -11,6 +11,9 @@ B.Popup {
     id: frame
 
     property string title
+    // An icon before the title, none when empty.
+    property string icon
+    property color iconColor: Theme.icon.color
     default property alias content: body.data
 
     // On the window's overlay, so the card sits in the middle of the window
@@ -45,6 +48,13 @@ B.Popup {
         RowLayout {
             Layout.fillWidth: true
             spacing: 8
+
+            Icon {
+                visible: frame.icon.length > 0
+                name: frame.icon
+                size: 20
+                color: frame.iconColor
+            }
 
             PlainText {
                 Layout.fillWidth: true

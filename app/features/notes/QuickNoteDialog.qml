@@ -1,0 +1,118 @@
+import QtQuick
+import QtQuick.Controls.Basic as B
+import QtQuick.Layouts
+import QtQuick.Templates as T
+import Kalimor
+
+// The quick-note dialog: one free text for one verse. "Speichern" stores it
+// (through QuickNoteDialogState) and closes; "Schließen", Escape or a click
+// beside the card close without storing.
+DialogFrame {
+    id: dialog
+
+    property alias surah: noteState.surah
+    property alias ayah: noteState.ayah
+    readonly property QuickNoteDialogState note: noteState
+    readonly property color gold: Theme.kalimorGold
+
+    title: noteState.title
+    icon: "edit_note"
+    iconColor: dialog.gold
+    width: Math.min(420, (parent ? parent.width : 420) - 48)
+    closePolicy: T.Popup.CloseOnEscape | T.Popup.CloseOnPressOutside
+
+    onOpened: field.forceActiveFocus()
+    onClosed: noteState.finish()
+
+    QuickNoteDialogState {
+        id: noteState
+        context: ScreenContext
+    }
+
+    Rectangle {
+        Layout.fillWidth: true
+        Layout.topMargin: 4
+        // Three lines at first, growing to five, then scrolling.
+        Layout.preferredHeight: Math.min(Math.max(field.implicitHeight, dialog.lines(3)), dialog.lines(5)) + 20
+        radius: 10
+        color: "transparent"
+        border.color: Qt.rgba(dialog.gold.r, dialog.gold.g, dialog.gold.b, 0.3)
+
+        B.ScrollView {
+            anchors.fill: parent
+            anchors.margins: 10
+
+            B.TextArea {
+                id: field
+                focus: true
+                padding: 0
+                wrapMode: TextEdit.Wrap
+                textFormat: TextEdit.PlainText
+                placeholderText: Strings.noteHint
+                placeholderTextColor: Theme.colors.textFaint
+                font: Theme.text.bodyLarge.font
+                color: Theme.roles.onSurface
+                selectionColor: Theme.roles.primaryContainer
+                selectedTextColor: Theme.roles.onSurface
+                background: null
+            }
+        }
+    }
+
+    RowLayout {
+        Layout.fillWidth: true
+        Layout.topMargin: 6
+        spacing: 8
+
+        Item { Layout.fillWidth: true }
+
+        DialogButton {
+            text: Strings.close
+            onClicked: dialog.close()
+        }
+
+        DialogButton {
+            objectName: "saveButton"
+            text: Strings.save
+            tonal: true
+            onClicked: {
+                noteState.save(field.text)
+                dialog.close()
+            }
+        }
+    }
+
+    function lines(n: int): real {
+        return n * fontMetrics.lineSpacing
+    }
+
+    FontMetrics {
+        id: fontMetrics
+        font: field.font
+    }
+
+    // A text button; the tonal one is tinted with the gold accent.
+    component DialogButton: B.AbstractButton {
+        id: button
+        property bool tonal: false
+        hoverEnabled: true
+        Accessible.role: Accessible.Button
+        Accessible.name: button.text
+        implicitHeight: 34
+        implicitWidth: label.implicitWidth + 32
+        contentItem: PlainText {
+            id: label
+            text: button.text
+            font: Theme.text.labelLarge.font
+            color: button.tonal ? Theme.colors.text : dialog.gold
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
+        }
+        background: Rectangle {
+            radius: 17
+            color: button.tonal ? Qt.rgba(dialog.gold.r, dialog.gold.g, dialog.gold.b, button.hovered ? 0.26 : 0.18)
+                                : (button.hovered ? Theme.roles.hover : "transparent")
+        }
+        HoverHandler { cursorShape: Qt.PointingHandCursor }
+    }
+}
