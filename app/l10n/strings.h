@@ -72,7 +72,29 @@
     X(factVerses, "VERSE") \
     X(factRevelation, "OFFENBARUNG") \
     X(emptyAnalysisHint, "Tippe im Mushaf auf ein Wort, um Wurzel,\nIʿrāb und alle Vorkommen zu sehen.") \
-    X(emptyTafsirHint, "Wähle im Mushaf einen Vers,\num den Tafsir hier zu lesen.")
+    X(emptyTafsirHint, "Wähle im Mushaf einen Vers,\num den Tafsir hier zu lesen.") \
+    /* Markings on selectable text, their menus and the note editor */ \
+    X(marked, "Markiert") \
+    X(underlined, "Unterstrichen") \
+    X(struckThrough, "Durchgestrichen") \
+    X(noteSaved, "Notiz gespeichert") \
+    X(markingRemoved, "Markierung entfernt") \
+    X(markEllipsis, "Markieren …") \
+    X(openWordAnalysis, "Wort-Analyse öffnen") \
+    X(noteEllipsis, "Notiz …") \
+    X(removeMarking, "Markierung entfernen") \
+    X(findEverywhere, "Überall finden") \
+    X(markHighlight, "Markieren") \
+    X(markUnderline, "Unterstreichen") \
+    X(markStrike, "Durchstreichen") \
+    X(noteTitle, "Notiz") \
+    X(noteRemove, "Entfernen") \
+    X(noteEdit, "Bearbeiten") \
+    X(addNote, "Notiz hinzufügen") \
+    X(editNote, "Notiz bearbeiten") \
+    X(noteHint, "Gedanken zu dieser Stelle …") \
+    X(noteCancel, "Abbrechen") \
+    X(noteSave, "Speichern")
 
 namespace kalimor {
 
