@@ -29,7 +29,7 @@ Item {
         menuState.secondaryPress(Qt.point(x, y))
         menuState.openMenu()
         const p = edit.mapToItem(T.Overlay.overlay, x, y)
-        const o = AnnotatedTextState.menuPosition(p.x, p.y, T.Overlay.overlay.width, T.Overlay.overlay.height)
+        const o = menuState.menuPosition(p.x, p.y, T.Overlay.overlay.width, T.Overlay.overlay.height)
         menu.x = o.x
         menu.y = o.y
         menu.open()
@@ -58,6 +58,7 @@ Item {
     TextEdit {
         id: edit
 
+        objectName: "markableText"
         width: root.width
         readOnly: true
         selectByMouse: true
@@ -211,6 +212,7 @@ Item {
     B.Popup {
         id: menu
 
+        objectName: "markingMenu"
         parent: T.Overlay.overlay
         width: 240
         padding: 6
@@ -468,6 +470,7 @@ Item {
     DialogFrame {
         id: editor
 
+        objectName: "noteEditor"
         property string snippet
         property bool editing
 
@@ -480,7 +483,7 @@ Item {
         }
 
         title: editor.editing ? Strings.editNote : Strings.addNote
-        width: 440
+        width: Math.min(440, parent ? parent.width - 32 : 440)
 
         Quote {
             snippet: editor.snippet

@@ -269,7 +269,7 @@ void AnnotatedTextState::fill()
             signature += u'\x1f' + r.text;
             if (r.marking >= 0) {
                 const Annotation& a = markings_[r.marking];
-                signature += u'\x1d' + QString::number(a.id) + a.kind + a.color + (a.hasNote() ? u"n" : u"");
+                signature += u'\x1d' + QString::number(a.id) + a.kind + a.color + (a.hasNote() ? QStringLiteral("n") : QString());
             }
         }
     }
@@ -372,7 +372,13 @@ void AnnotatedTextState::relayoutBars()
                 const int lineStart = block.position() + line.textStart();
                 const int lineEnd = lineStart + line.textLength();
                 const int a = std::max(d.start, lineStart);
-                const int e = std::min(d.end, lineEnd);
+                int e = std::min(d.end, lineEnd);
+                // The space where a line breaks is not drawn under or through.
+                const QString blockText = block.text();
+                if (e == lineEnd) {
+                    while (e > a && blockText.at(e - 1 - block.position()).isSpace())
+                        --e;
+                }
                 if (a >= e)
                     continue;
                 const qreal x1 = line.cursorToX(a - block.position());

@@ -31,11 +31,12 @@
 
 #include "app/data/models.h"
 #include "app/features/markings/mark_spans.h"
+#include "app/theme/app_colors.h"
+#include "app/ui/toast_host.h"
 #include "app/ui/screen/screen_controller.h"
 
 namespace kalimor {
 
-class ToastHost;
 
 // One bar of an underline or strike-through on one line, in the document's
 // coordinates.

@@ -3,6 +3,7 @@
 // selection is dropped after every use of a tool; the right-click's subject;
 // the note editor and note view; and how the markings are drawn, rendered
 // to PNGs under renders/markings/.
+#include <QAbstractTextDocumentLayout>
 #include <QClipboard>
 #include <QDir>
 #include <QDirIterator>
@@ -33,6 +34,7 @@
 #include "app/ui/screen/screen_context.h"
 #include "app/ui/toast_host.h"
 #include "tests/fixtures/fixture_builder.h"
+#include "tests/support/render.h"
 #include "tests/support/test_app.h"
 
 namespace kalimor {
@@ -490,8 +492,10 @@ TEST_F(AnnotatedTextViewTest, RendersEveryKindAndColour)
     data.addMarking(kKey, QStringLiteral("dieser lange durchgestrichene Satz reicht über zwei Zeilen"),
                     QStringLiteral("rose"), QStringLiteral("strikethrough"));
 
+    app_->theme().setAppTheme(QStringLiteral("light"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !app_->theme().isDark(); }, 1000));
     show({{QStringLiteral("text"), text}, {QStringLiteral("docKey"), kKey}, {QStringLiteral("lineHeight"), 1.6}},
-         QSize(560, 300));
+         QSize(560, 220));
     AnnotatedTextState* s = viewState();
     ASSERT_NE(s, nullptr);
     EXPECT_GE(s->bars().size(), 10u);
@@ -499,8 +503,13 @@ TEST_F(AnnotatedTextViewTest, RendersEveryKindAndColour)
     light.save(QDir(renderDir()).filePath(QStringLiteral("passage_light.png")));
     EXPECT_FALSE(test::isFlat(light));
 
+    // The colours follow the theme: the highlight's background is redrawn.
     app_->theme().setAppTheme(QStringLiteral("dark"));
     QTest::qWait(60);
+    QTextCursor cursor(s->textDocument());
+    cursor.setPosition(2);
+    EXPECT_EQ(cursor.charFormat().background().color(),
+              withOpacity(KalimorColors::annotation(QStringLiteral("gold"), Brightness::dark), 0.28));
     window_->setColor(app_->theme().roles().surface);
     window_->grabWindow().save(QDir(renderDir()).filePath(QStringLiteral("passage_dark.png")));
 }
@@ -551,6 +560,46 @@ TEST_F(AnnotatedTextViewTest, DraggingWithAPenMarksTheDraggedText)
     ASSERT_TRUE(QTest::qWaitFor([&] { return !committed().isEmpty(); }, 2000));
     EXPECT_EQ(committed(), QStringList{QStringLiteral("highlight/blue/Licht")});
     EXPECT_TRUE(QTest::qWaitFor([&] { return s->selection().isEmpty(); }, 1000));
+}
+
+TEST_F(AnnotatedTextViewTest, RightClickOpensTheMenuInsideTheWindowAndLeavesTheSelection)
+{
+    // A window so small that the menu must move in from the right and the bottom.
+    show({{QStringLiteral("text"), kText}, {QStringLiteral("docKey"), kKey}}, QSize(300, 340));
+    AnnotatedTextState* s = viewState();
+    ASSERT_NE(s, nullptr);
+    auto* edit = view_->findChild<QQuickItem*>(QStringLiteral("markableText"));
+    QObject* menu = view_->findChild<QObject*>(QStringLiteral("markingMenu"));
+    ASSERT_TRUE(edit && menu);
+    QMetaObject::invokeMethod(edit, "select", Q_ARG(int, 4), Q_ARG(int, 9)); // "Licht"
+    ASSERT_EQ(edit->property("selectedText").toString(), QStringLiteral("Licht"));
+
+    // On "Nacht", close to the window's right and bottom edges.
+    const int at = int(kText.indexOf(QStringLiteral("Nacht"))) + 2;
+    QTextDocument* doc = s->textDocument();
+    const QTextBlock block = doc->findBlock(at);
+    const QTextLayout* layout = block.layout();
+    const QTextLine line = layout->lineForTextPosition(at - block.position());
+    const QPointF local = layout->position() + QPointF(line.cursorToX(at - block.position()) + 2, line.y() + 4);
+    QTest::mousePress(window_.get(), Qt::RightButton, {}, view_->mapToScene(local).toPoint());
+    QTest::mouseRelease(window_.get(), Qt::RightButton, {}, view_->mapToScene(local).toPoint());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return menu->property("opened").toBool(); }, 1000));
+    EXPECT_EQ(s->menuSnapshot(), QStringLiteral("Nacht"));
+    EXPECT_EQ(edit->property("selectedText").toString(), QStringLiteral("Licht")) << "a right-click selects nothing";
+    const QPoint pointer = view_->mapToScene(local).toPoint();
+    ASSERT_GT(pointer.x(), 300 - 248);
+    ASSERT_GT(pointer.y(), 340 - 328);
+    EXPECT_EQ(menu->property("x").toReal(), 300 - 248);
+    EXPECT_EQ(menu->property("y").toReal(), 340 - 328);
+    window_->grabWindow().save(QDir(renderDir()).filePath(QStringLiteral("menu.png")));
+
+    // "Notiz …" asks for the note on the word.
+    QMetaObject::invokeMethod(menu, "close");
+    s->noteForSelection();
+    QObject* editor = view_->findChild<QObject*>(QStringLiteral("noteEditor"));
+    ASSERT_TRUE(editor);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return editor->property("opened").toBool(); }, 1000));
+    window_->grabWindow().save(QDir(renderDir()).filePath(QStringLiteral("note_editor.png")));
 }
 
 } // namespace

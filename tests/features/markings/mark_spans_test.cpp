@@ -145,7 +145,8 @@ TEST(WordAround, TheWordUnderThePointerOrNone)
         {"last letter before an icon", 8, QStringLiteral("Licht")},
         {"on the icon", 9, QString()},
         {"on white space", 3, QString()},
-        {"an Arabic word", 16, QStringLiteral("الله")},
+        {"an Arabic word", 16, QStringLiteral("بسم")},
+        {"an Arabic word before a full stop", 21, QStringLiteral("الله")},
         {"before the text", -1, QString()},
         {"after the text", int(plain.size()), QString()},
     };
