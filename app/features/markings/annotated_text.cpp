@@ -76,6 +76,7 @@ AnnotatedTextState::AnnotatedTextState(QObject* parent)
         WorkspaceProviders& w = context()->workspace();
         // Any change of markings anywhere may concern this passage.
         w.marksTickProvider.onChanged(this, [this] { requestRefresh(); });
+        w.notesTickProvider.onChanged(this, [this] { requestRefresh(); });
         w.annotationToolProvider.onChanged(this, [this] { Q_EMIT toolCursorChanged(); });
         connect(&context()->theme(), &Theme::changed, this, [this] { requestRefresh(); });
         Q_EMIT toolCursorChanged();

@@ -602,5 +602,28 @@ TEST_F(AnnotatedTextViewTest, RightClickOpensTheMenuInsideTheWindowAndLeavesTheS
     window_->grabWindow().save(QDir(renderDir()).filePath(QStringLiteral("note_editor.png")));
 }
 
+TEST_F(AnnotatedTextViewTest, ClickingANoteIconOpensItsNote)
+{
+    context().userData().addMarking(kKey, QStringLiteral("Tal"), QStringLiteral("gold"), QStringLiteral("highlight"),
+                                    QStringLiteral("Ein stilles Tal im Abendlicht."));
+    show({{QStringLiteral("text"), kText}, {QStringLiteral("docKey"), kKey}}, QSize(560, 360));
+    AnnotatedTextState* s = viewState();
+    ASSERT_NE(s, nullptr);
+    QSignalSpy shown(s, &AnnotatedTextState::noteViewRequested);
+    QTextDocument* doc = s->textDocument();
+    const int icon = int(doc->toPlainText().indexOf(QChar(0xFFFC)));
+    ASSERT_GE(icon, 0);
+    const QTextBlock block = doc->findBlock(icon);
+    const QTextLayout* layout = block.layout();
+    const QTextLine line = layout->lineForTextPosition(icon - block.position());
+    const qreal x = (line.cursorToX(icon - block.position()) + line.cursorToX(icon - block.position() + 1)) / 2;
+    const QPoint p = view_->mapToScene(layout->position() + QPointF(x, line.y() + line.height() / 2)).toPoint();
+    QTest::mouseClick(window_.get(), Qt::LeftButton, {}, p);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return shown.size() == 1; }, 1000));
+    EXPECT_EQ(shown.at(0).at(2).toString(), QStringLiteral("Ein stilles Tal im Abendlicht."));
+    QTest::qWait(250);
+    window_->grabWindow().save(QDir(renderDir()).filePath(QStringLiteral("note_view.png")));
+}
+
 } // namespace
 } // namespace kalimor
