@@ -92,7 +92,29 @@
     X(notesEmpty, "Noch keine Notizen oder Markierungen.\nRechtsklick auf einen Vers → „Notiz“ — oder Text in\neinem Buch markieren → „Markieren …“.") \
     X(deleteEntry, "Löschen") \
     X(noteHint, "Deine Anmerkung …") \
-    X(save, "Speichern")
+    X(save, "Speichern") \
+    /* Markings on selectable text, their menus and the note editor */ \
+    X(marked, "Markiert") \
+    X(underlined, "Unterstrichen") \
+    X(struckThrough, "Durchgestrichen") \
+    X(noteSaved, "Notiz gespeichert") \
+    X(markingRemoved, "Markierung entfernt") \
+    X(markEllipsis, "Markieren …") \
+    X(openWordAnalysis, "Wort-Analyse öffnen") \
+    X(noteEllipsis, "Notiz …") \
+    X(removeMarking, "Markierung entfernen") \
+    X(findEverywhere, "Überall finden") \
+    X(markHighlight, "Markieren") \
+    X(markUnderline, "Unterstreichen") \
+    X(markStrike, "Durchstreichen") \
+    X(noteTitle, "Notiz") \
+    X(noteRemove, "Entfernen") \
+    X(noteEdit, "Bearbeiten") \
+    X(addNote, "Notiz hinzufügen") \
+    X(editNote, "Notiz bearbeiten") \
+    X(markNoteHint, "Gedanken zu dieser Stelle …") \
+    X(noteCancel, "Abbrechen") \
+    X(noteSave, "Speichern")
 
 namespace kalimor {
 

@@ -26,11 +26,26 @@ Item {
         Accessible.role: Accessible.AlertMessage
         Accessible.name: host.toast.text
 
-        contentItem: PlainText {
-            text: host.toast.text
-            color: Theme.tooltip.textColor
-            horizontalAlignment: Text.AlignHCenter
-            wrapMode: Text.Wrap
+        contentItem: Row {
+            spacing: 10
+
+            Icon {
+                id: toastIcon
+
+                anchors.verticalCenter: parent.verticalCenter
+                visible: host.toast.icon.length > 0
+                name: host.toast.icon
+                size: 15
+                color: Theme.kalimorGold
+            }
+
+            PlainText {
+                width: card.availableWidth - (toastIcon.visible ? toastIcon.width + 10 : 0)
+                text: host.toast.text
+                color: Theme.tooltip.textColor
+                horizontalAlignment: toastIcon.visible ? Text.AlignLeft : Text.AlignHCenter
+                wrapMode: Text.Wrap
+            }
         }
 
         background: Rectangle {

@@ -10,7 +10,7 @@ ToastHost::ToastHost(QObject* parent) : QObject(parent)
     connect(&timer_, &QTimer::timeout, this, &ToastHost::hide);
 }
 
-void ToastHost::show(const QString& text, int widthPx, int durationMs)
+void ToastHost::show(const QString& text, int widthPx, int durationMs, const QString& icon)
 {
     if (text.isEmpty()) {
         hide();
@@ -29,6 +29,10 @@ void ToastHost::show(const QString& text, int widthPx, int durationMs)
     if (duration_ != duration) {
         duration_ = duration;
         Q_EMIT durationChanged();
+    }
+    if (icon_ != icon) {
+        icon_ = icon;
+        Q_EMIT iconChanged();
     }
     timer_.start(duration);
     setVisible(true);

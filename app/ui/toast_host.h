@@ -20,6 +20,8 @@ class ToastHost : public QObject {
     Q_PROPERTY(QString text READ text NOTIFY textChanged)
     Q_PROPERTY(int width READ width NOTIFY widthChanged)
     Q_PROPERTY(int duration READ duration NOTIFY durationChanged)
+    // The icon's name (see `Icons`) shown before the text; empty for none.
+    Q_PROPERTY(QString icon READ icon NOTIFY iconChanged)
 
 public:
     static constexpr int kDefaultWidth = 260; // logical pixels
@@ -32,12 +34,15 @@ public:
     QString text() const { return text_; }
     int width() const { return width_; }
     int duration() const { return duration_; }
+    QString icon() const { return icon_; }
     // Milliseconds until the toast hides; -1 while none is shown.
     int remainingMs() const { return timer_.isActive() ? timer_.remainingTime() : -1; }
 
     // Shows `text` in a card `widthPx` wide for `durationMs`. A width or
     // duration of zero or less takes the default; an empty text hides.
-    Q_INVOKABLE void show(const QString& text, int widthPx = kDefaultWidth, int durationMs = kDefaultDurationMs);
+    // `icon` names an icon drawn before the text.
+    Q_INVOKABLE void show(const QString& text, int widthPx = kDefaultWidth, int durationMs = kDefaultDurationMs,
+                          const QString& icon = QString());
     Q_INVOKABLE void hide();
 
 Q_SIGNALS:
@@ -45,6 +50,7 @@ Q_SIGNALS:
     void textChanged();
     void widthChanged();
     void durationChanged();
+    void iconChanged();
 
 private:
     void setVisible(bool visible);
@@ -53,6 +59,7 @@ private:
     QString text_;
     int width_ = kDefaultWidth;
     int duration_ = kDefaultDurationMs;
+    QString icon_;
     QTimer timer_;
 };
 
