@@ -84,9 +84,15 @@ Item {
                         ayahs: row.ayahs
                         isFirstBlock: row.isFirstBlock
                         isLastBlock: row.isLastBlock
-                        onWordTapped: (s, a, pos, at) => reader.wordTapped(s, a, pos, at)
+                        onWordTapped: (s, a, pos, at) => {
+                            readerState.content.selectWord(s, a, pos)
+                            reader.wordTapped(s, a, pos, at)
+                        }
                         onWordSecondaryTapped: (s, a, pos, at) => reader.wordSecondaryTapped(s, a, pos, at)
-                        onAyahTapped: (s, a) => reader.ayahTapped(s, a)
+                        onAyahTapped: (s, a) => {
+                            readerState.content.selectAyah(s, a)
+                            reader.ayahTapped(s, a)
+                        }
                         onAyahSecondaryTapped: (s, a, at) => reader.ayahSecondaryTapped(s, a, at)
                     }
                 }

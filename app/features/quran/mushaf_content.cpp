@@ -324,3 +324,37 @@ void MushafContent::chooseBasmalaWord(int pos)
 }
 
 } // namespace kalimor
+
+namespace kalimor {
+
+void MushafContent::selectAyah(int surah, int ayah)
+{
+    const std::optional<VerseRef> previous = workspace_.contextAyahProvider.get();
+    workspace_.contextAyahProvider.set(VerseRef{surah, ayah});
+    if (!previous || previous->surah != surah || previous->ayah != ayah)
+        quran_.selectedWordProvider.set(std::nullopt);
+    workspace_.contextCollapsedProvider.set(false);
+    if (quran_.mushafLayoutProvider.get() == MushafLayout::arabic)
+        workspace_.bottomTranslationOpenProvider.set(true);
+}
+
+void MushafContent::selectWord(int surah, int ayah, int pos)
+{
+    const std::optional<QuranWord>& selected = quran_.selectedWordProvider.get();
+    if (selected && selected->surah == surah && selected->ayah == ayah && selected->pos == pos) {
+        quran_.selectedWordProvider.set(std::nullopt);
+        return;
+    }
+    const std::vector<QuranWord> words = verseWords(surah, ayah);
+    const auto word = std::find_if(words.begin(), words.end(), [pos](const QuranWord& w) { return w.pos == pos; });
+    if (word == words.end())
+        return;
+    quran_.selectedWordProvider.set(*word);
+    workspace_.contextAyahProvider.set(VerseRef{surah, ayah});
+    workspace_.contextCollapsedProvider.set(false);
+    workspace_.rightPanelTabProvider.set(0);
+    if (quran_.wordAudioEnabledProvider.get() && playWord_)
+        playWord_(surah, ayah, pos);
+}
+
+} // namespace kalimor

@@ -22,6 +22,7 @@
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <vector>
@@ -157,6 +158,18 @@ public:
     // context verse. A second tap keeps it selected.
     Q_INVOKABLE void chooseBasmalaWord(int pos);
 
+    // A tap on a verse's rosette: it becomes the context verse; another
+    // verse than the context verse drops the selected word; the context
+    // panel opens, and in the arabic layout the bottom translation panel.
+    Q_INVOKABLE void selectAyah(int surah, int ayah);
+    // A tap on a word: the selected word again clears the selection (and
+    // nothing else); another word becomes the selected word, its verse the
+    // context verse, the context panel opens on its first tab, and the word
+    // is spoken when word audio is on.
+    Q_INVOKABLE void selectWord(int surah, int ayah, int pos);
+    // Speaks a word (surah, verse, position); set by the recitation.
+    void setWordPlayer(std::function<void(int, int, int)> play) { playWord_ = std::move(play); }
+
 Q_SIGNALS:
     void changed();
 
@@ -179,6 +192,7 @@ private:
     QHash<quint32, QList<TranslationBlock>> translations_;
     std::optional<std::vector<TranslationInfo>> translationInfos_;
     std::vector<Subscription> links_;
+    std::function<void(int, int, int)> playWord_;
 };
 
 } // namespace kalimor

@@ -237,5 +237,59 @@ TEST_F(MushafContentTest, StyleFollowsScriptAndFontScale)
     }
 }
 
+TEST_F(MushafContentTest, ChoosingAVerseAndAWord)
+{
+    QList<QList<int>> spoken;
+    content_->setWordPlayer([&](int s, int a, int p) { spoken.append({s, a, p}); });
+    const std::vector<QuranWord> words = content_->verseWords(1, 2);
+    ASSERT_GE(words.size(), 2);
+
+    // A word: selected, its verse the context verse, the panel open on its
+    // first tab, spoken; the bottom panel is left as it is.
+    workspace().contextCollapsedProvider.set(true);
+    workspace().rightPanelTabProvider.set(2);
+    content_->selectWord(1, 2, words[1].pos);
+    EXPECT_EQ(quran().selectedWordProvider.get()->pos, words[1].pos);
+    EXPECT_EQ(workspace().contextAyahProvider.get(), (VerseRef{1, 2}));
+    EXPECT_FALSE(workspace().contextCollapsedProvider.get());
+    EXPECT_EQ(workspace().rightPanelTabProvider.get(), 0);
+    EXPECT_FALSE(workspace().bottomTranslationOpenProvider.get());
+    EXPECT_EQ(spoken, (QList<QList<int>>{{1, 2, words[1].pos}}));
+
+    // The rosette of the context verse keeps the word; in the arabic layout
+    // the bottom panel opens.
+    quran().mushafLayoutProvider.set(MushafLayout::arabic);
+    content_->selectAyah(1, 2);
+    EXPECT_TRUE(quran().selectedWordProvider.get().has_value());
+    EXPECT_TRUE(workspace().bottomTranslationOpenProvider.get());
+
+    // The same word again: the selection is cleared, nothing else changes.
+    workspace().rightPanelTabProvider.set(1);
+    content_->selectWord(1, 2, words[1].pos);
+    EXPECT_FALSE(quran().selectedWordProvider.get().has_value());
+    EXPECT_EQ(workspace().contextAyahProvider.get(), (VerseRef{1, 2}));
+    EXPECT_EQ(workspace().rightPanelTabProvider.get(), 1);
+    EXPECT_EQ(spoken.size(), 1);
+
+    // Word audio off: the word is chosen but not spoken.
+    quran().wordAudioEnabledProvider.set(false);
+    content_->selectWord(1, 2, words[0].pos);
+    EXPECT_EQ(quran().selectedWordProvider.get()->pos, words[0].pos);
+    EXPECT_EQ(spoken.size(), 1);
+
+    // Another verse's rosette drops the word; in the translation layout the
+    // bottom panel stays shut.
+    workspace().bottomTranslationOpenProvider.set(false);
+    quran().mushafLayoutProvider.set(MushafLayout::translation);
+    content_->selectAyah(1, 3);
+    EXPECT_FALSE(quran().selectedWordProvider.get().has_value());
+    EXPECT_EQ(workspace().contextAyahProvider.get(), (VerseRef{1, 3}));
+    EXPECT_FALSE(workspace().bottomTranslationOpenProvider.get());
+
+    // A position the verse does not have chooses nothing.
+    content_->selectWord(1, 3, 99);
+    EXPECT_FALSE(quran().selectedWordProvider.get().has_value());
+}
+
 } // namespace
 } // namespace kalimor

@@ -286,6 +286,28 @@ TEST_F(ReaderViewTest, ASelectedWordSplitsItsBlockAndTheRecitedVerseIsFollowed)
     grab(QStringLiteral("ayah-2-255-arabic-selected-word"));
     quran().selectedWordProvider.set(std::nullopt);
 
+    // A click on a rosette chooses its verse; a click on a word of the
+    // running text chooses the word (and splits the block, whose items are
+    // then made anew).
+    FlowTextItem* text = nullptr;
+    for (FlowTextItem* f : flowTexts(reader_.get())) {
+        if (!f->basmala() && f->ayahs().contains(250))
+            text = f;
+    }
+    ASSERT_NE(text, nullptr);
+    ASSERT_FALSE(text->roses().isEmpty());
+    const RosePos rose = text->roses().first();
+    QTest::mouseClick(window_.get(), Qt::LeftButton, {},
+                      text->mapToScene(rose.rect.center() + text->paragraphOrigin()).toPoint());
+    EXPECT_EQ(workspace().contextAyahProvider.get(), (VerseRef{2, rose.ayah}));
+    const FlowSegment first = text->flowLayout()->segments().first();
+    const QPointF onWord = text->flowLayout()->firstBox(first.start, first.end)->center() + text->paragraphOrigin();
+    QTest::mouseClick(window_.get(), Qt::LeftButton, {}, text->mapToScene(onWord).toPoint());
+    ASSERT_TRUE(quran().selectedWordProvider.get().has_value());
+    EXPECT_EQ(quran().selectedWordProvider.get()->ayah, first.ayah);
+    EXPECT_EQ(quran().selectedWordProvider.get()->pos, first.pos);
+    quran().selectedWordProvider.set(std::nullopt);
+
     // The recited verse, out of view, is brought to 12 % of the viewport;
     // one already wholly in view is left where it is.
     const int far = state_->indexFor(2, 120);
