@@ -8,12 +8,12 @@
 #include <exception>
 
 #include "app/data/repo.h"
+#include "app/state/providers.h"
 
 namespace kalimor {
 
 namespace {
 
-constexpr int kSurahCount = 114;
 
 QString verseText(const VerseRef& v)
 {
@@ -21,6 +21,12 @@ QString verseText(const VerseRef& v)
 }
 
 } // namespace
+
+AudioController::Parts AudioController::partsOf(Providers& providers)
+{
+    return Parts{providers.data.repoProviderSafe, providers.quran.playingAyahProvider,
+                 providers.services.audioPlayers(), providers.audioHosts, providers.paths.assetsDir};
+}
 
 AudioController::AudioController(Parts parts) : parts_(std::move(parts)), player_(parts_.players.create())
 {
@@ -34,7 +40,7 @@ AudioController::~AudioController() = default;
 void AudioController::playSurah(int surah, std::optional<int> fromAyah)
 {
     const std::shared_ptr<Repo> repo = parts_.repoSafe.get();
-    if (!repo || !player_ || surah < 1 || surah > kSurahCount)
+    if (!repo || !player_ || !isValidSurah(surah))
         return;
     int count = 0;
     try {

@@ -25,6 +25,7 @@
 
 namespace kalimor {
 
+class Providers;
 class Repo;
 
 class KALIMOR_APP_EXPORT AudioController {
@@ -38,6 +39,11 @@ public:
         // The folder that holds what ships (db/, audio/, ...).
         QString assetsDir;
     };
+
+    // What the one controller of the state container is built from: its Repo
+    // cell, `playingAyahProvider`, the registered player factory, the run's
+    // audio hosts and the assets folder.
+    static Parts partsOf(Providers& providers);
 
     explicit AudioController(Parts parts);
     AudioController(const AudioController&) = delete;

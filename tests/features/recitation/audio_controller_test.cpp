@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -19,6 +20,7 @@
 #include "app/features/recitation/audio_controller.h"
 #include "tests/fixtures/fixture_builder.h"
 #include "tests/support/fake_services.h"
+#include "tests/support/test_app.h"
 
 namespace kalimor {
 namespace {
@@ -374,6 +376,42 @@ TEST_F(AudioControllerTest, AfterDisposeNothingPlays)
     controller().playWord(67, 1, 1);
     EXPECT_EQ(playing.get(), std::nullopt);
     EXPECT_TRUE(log.isEmpty());
+}
+
+// Built from the state container, the controller waits for its databases,
+// then drives the container's own cell and the registered player, and finds
+// the shipped files in the container's assets folder.
+TEST(AudioControllerInTheContainer, UsesTheContainersCellPlayerAndAssets)
+{
+    QTemporaryDir assets;
+    ASSERT_TRUE(assets.isValid());
+    test::FixtureDbs::build(QDir(assets.path()).filePath(QStringLiteral("db")));
+    const QString verseFile = QDir(assets.path()).filePath(QStringLiteral("audio/tilawen/001002.mp3"));
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(verseFile).path()));
+    QFile f(verseFile);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.close();
+
+    test::TestAppOptions options;
+    options.assetsDir = assets.path();
+    test::TestApp app(options);
+    Providers& p = app.providers();
+    AudioController controller(AudioController::partsOf(p));
+    ASSERT_EQ(app.audioPlayers().created.size(), 1);
+    test::FakeAudioPlayer& player = *app.audioPlayers().created.first();
+
+    controller.playSurah(1, 2);
+    EXPECT_EQ(p.quran.playingAyahProvider.get(), std::nullopt);
+    EXPECT_TRUE(player.loaded.isEmpty());
+
+    p.data.watchDb();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return p.data.repoProviderSafe.get() != nullptr; }, 10000));
+    controller.playSurah(1, 2);
+    EXPECT_EQ(p.quran.playingAyahProvider.get(), Playing(VerseRef{1, 2}));
+    EXPECT_EQ(player.loaded, QList<QUrl>{QUrl::fromLocalFile(verseFile)});
+    controller.stop();
+    EXPECT_EQ(p.quran.playingAyahProvider.get(), std::nullopt);
+    EXPECT_EQ(player.stops, 1);
 }
 
 } // namespace
