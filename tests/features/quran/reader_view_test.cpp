@@ -209,6 +209,20 @@ TEST_F(ReaderViewTest, AJumpLandsInEveryLayoutAndScriptWithTheRosettesBesideTheW
             }
         }
     }
+    // The page and its text in the light theme too.
+    app_->providers().appThemeProvider.set(AppTheme::light);
+    quran().quranScriptProvider.set(QuranScript::uthmani);
+    for (const MushafLayout layout : {MushafLayout::arabic, MushafLayout::wordByWordTranslation}) {
+        quran().mushafLayoutProvider.set(layout);
+        jumpTo(2, 255);
+        QTest::qWait(300); // the theme's blend
+        window_->setColor(app_->theme().roles().surface); // the shell's page behind the reader
+        EXPECT_FALSE(grab(QStringLiteral("ayah-2-255-%1-uthmani-light").arg(mushafLayoutName(layout))).isNull());
+    }
+    jumpTo(2, 1);
+    grab(QStringLiteral("header-2-light"));
+    app_->providers().appThemeProvider.set(AppTheme::dark);
+
     // The arabic layout shows running text only; the word-by-word ones none.
     quran().mushafLayoutProvider.set(MushafLayout::arabic);
     jumpTo(2, 255);
