@@ -33,7 +33,7 @@ AppRoot::AppRoot(std::unique_ptr<Providers> providers) : providers_(std::move(pr
         p.workspace,
         p.userData,
         p.services,
-        p.audioHosts,
+        p.audioControllerProvider,
         [&account]() -> AccountNotifier* { return account.isOverridden() ? &account.notifier() : nullptr; },
     });
     bootstrap_ = std::make_unique<Bootstrap>(p);

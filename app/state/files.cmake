@@ -1,10 +1,11 @@
 # The state layer: the container of the shared cells, the Quran and workspace
-# cells, the tab model, persistence, the recitation file rules, the account,
+# cells, the tab model, persistence, the recitation file rules and controller, the account,
 # and (in qml/) the wrappers through which QML sees them.
 target_sources(App PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/providers.h
     ${CMAKE_CURRENT_LIST_DIR}/quran_providers.h ${CMAKE_CURRENT_LIST_DIR}/quran_providers.cpp
     ${CMAKE_CURRENT_LIST_DIR}/audio_files.h ${CMAKE_CURRENT_LIST_DIR}/audio_files.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/audio_controller.h ${CMAKE_CURRENT_LIST_DIR}/audio_controller.cpp
     ${CMAKE_CURRENT_LIST_DIR}/workspace_providers.h ${CMAKE_CURRENT_LIST_DIR}/workspace_providers.cpp
     ${CMAKE_CURRENT_LIST_DIR}/persistence.h ${CMAKE_CURRENT_LIST_DIR}/persistence.cpp
     ${CMAKE_CURRENT_LIST_DIR}/account/outcome.h

@@ -12,6 +12,7 @@
 #include "app/core/cell.h"
 #include "app/data/data_providers.h"
 #include "app/state/account/account_provider.h"
+#include "app/state/audio_controller.h"
 #include "app/state/audio_files.h"
 #include "app/state/quran_providers.h"
 #include "app/state/persistence.h"
@@ -73,6 +74,8 @@ public:
     DataProviders data{paths.assetsDir, paths.appSupportDir};
     // The one writer of the user's data, which moves the change counters.
     UserData userData{[this]() -> Repo& { return data.repoProvider.get(); }, workspace};
+    // The one recitation controller, the only writer of `playingAyahProvider`.
+    AudioControllerProvider audioControllerProvider{[this] { return AudioController::partsOf(*this); }};
     // The account: start-up gives it (local sign-in or an account server).
     AccountProvider accountProvider;
 };

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "app/data/repo.h"
+#include "app/state/audio_controller.h"
 #include "app/state/quran_providers.h"
 #include "app/state/workspace_providers.h"
 
@@ -95,6 +96,8 @@ void MushafViewState::start()
     started_ = true;
     QuranProviders& quran = context()->quran();
     content_ = std::make_unique<MushafContent>(context()->repo(), quran, context()->workspace(), &context()->theme());
+    ScreenContext* screen = context();
+    content_->setWordPlayer([screen](int surah, int ayah, int pos) { screen->audio().playWord(surah, ayah, pos); });
     Q_EMIT contentChanged();
     layoutLink_ = quran.mushafLayoutProvider.listen([this](MushafLayout, MushafLayout) { requestRefresh(); });
     jumpLink_ = quran.quranScrollTargetProvider.listen(

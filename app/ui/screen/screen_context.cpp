@@ -2,6 +2,7 @@
 
 #include "app/data/data_providers.h"
 #include "app/platform/service_registry.h"
+#include "app/state/audio_controller.h"
 
 namespace kalimor {
 
@@ -25,9 +26,9 @@ SaveDialog& ScreenContext::saveDialog() const
     return parts_.services.saveDialog();
 }
 
-AudioPlayerFactory& ScreenContext::audioPlayers() const
+AudioController& ScreenContext::audio() const
 {
-    return parts_.services.audioPlayers();
+    return parts_.audio.get();
 }
 
 } // namespace kalimor

@@ -2,8 +2,8 @@
 
 // What a screen controller may reach, handed over once by the composition
 // root: the Repo (once the databases are open), the reading and workspace
-// cells, the one writer of user data, the account, and the platform services
-// a screen uses. Never the whole container: a screen that needs more asks for
+// cells, the one writer of user data, the recitation controller, the account,
+// and the platform services a screen uses. Never the whole container: a screen that needs more asks for
 // it here, where the dependency shows.
 
 #include <QObject>
@@ -21,7 +21,8 @@ class QJSEngine;
 namespace kalimor {
 
 class AccountNotifier;
-class AudioPlayerFactory;
+class AudioController;
+class AudioControllerProvider;
 class DataProviders;
 class QuranProviders;
 class Repo;
@@ -30,7 +31,6 @@ class Theme;
 class ServiceRegistry;
 class UserData;
 class WorkspaceProviders;
-struct AudioHosts;
 
 class ScreenContext : public QObject {
     Q_OBJECT
@@ -48,10 +48,11 @@ public:
         QuranProviders& quran;
         WorkspaceProviders& workspace;
         UserData& userData;
-        // Only the save dialog and the audio players are handed out; a
-        // service the host did not register fails when it is first asked for.
+        // Only the save dialog is handed out; a service the host did not
+        // register fails when it is first asked for.
         const ServiceRegistry& services;
-        const AudioHosts& audioHosts;
+        // The one recitation controller (made at its first use).
+        AudioControllerProvider& audio;
         // Made on first use (it may start a server session); absent in tests
         // that have no account.
         std::function<AccountNotifier*()> account;
@@ -71,8 +72,7 @@ public:
     WorkspaceProviders& workspace() const { return parts_.workspace; }
     UserData& userData() const { return parts_.userData; }
     SaveDialog& saveDialog() const;
-    AudioPlayerFactory& audioPlayers() const;
-    const AudioHosts& audioHosts() const { return parts_.audioHosts; }
+    AudioController& audio() const;
     AccountNotifier* account() const { return parts_.account ? parts_.account() : nullptr; }
 
 Q_SIGNALS:

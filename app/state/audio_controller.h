@@ -14,6 +14,7 @@
 #include <QString>
 #include <QUrl>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -85,6 +86,36 @@ private:
     // verse or the word path, and a failure after a stop is ignored.
     Source source_ = Source::none;
     VerseRef sourceVerse_;
+};
+
+// The one controller of the process, made at its first use: the player
+// service is asked for then, not while the container is being built, so a
+// run that never plays needs no audio output. Released with the container,
+// before the cells it writes.
+class KALIMOR_APP_EXPORT AudioControllerProvider {
+public:
+    explicit AudioControllerProvider(std::function<AudioController::Parts()> parts) : parts_(std::move(parts)) {}
+    AudioControllerProvider(const AudioControllerProvider&) = delete;
+    AudioControllerProvider& operator=(const AudioControllerProvider&) = delete;
+    ~AudioControllerProvider() { dispose(); }
+
+    AudioController& get()
+    {
+        if (!controller_)
+            controller_ = std::make_unique<AudioController>(parts_());
+        return *controller_;
+    }
+    bool made() const { return controller_ != nullptr; }
+    void dispose()
+    {
+        if (controller_)
+            controller_->dispose();
+        controller_.reset();
+    }
+
+private:
+    std::function<AudioController::Parts()> parts_;
+    std::unique_ptr<AudioController> controller_;
 };
 
 } // namespace kalimor

@@ -1,4 +1,4 @@
-#include "app/features/recitation/audio_controller.h"
+#include "app/state/audio_controller.h"
 
 #include <QDebug>
 #include <QDir>

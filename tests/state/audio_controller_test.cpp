@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "app/data/repo.h"
-#include "app/features/recitation/audio_controller.h"
+#include "app/state/audio_controller.h"
 #include "tests/fixtures/fixture_builder.h"
 #include "tests/support/fake_services.h"
 #include "tests/support/test_app.h"

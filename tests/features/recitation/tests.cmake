@@ -1,1 +1,0 @@
-kalimor_add_test(audio_controller_test ${CMAKE_CURRENT_LIST_DIR}/audio_controller_test.cpp)
