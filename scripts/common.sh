@@ -14,6 +14,7 @@ APT_PACKAGES=(
   qml6-module-qtquick qml6-module-qtquick-controls qml6-module-qtquick-layouts
   qml6-module-qtquick-window qml6-module-qtquick-templates qml6-module-qtquick-shapes qml6-module-qtqml
   qml6-module-qtqml-workerscript qml6-module-qtquick-dialogs qml6-module-qtmultimedia
+  gstreamer1.0-plugins-base gstreamer1.0-plugins-good
   libgl-dev libegl-dev libxkbcommon-dev
   libsqlite3-dev libgtest-dev libgmock-dev libbenchmark-dev qtkeychain-qt6-dev
   fonts-hosny-amiri

@@ -87,8 +87,9 @@ MediaAudioPlayer::MediaAudioPlayer(QObject* parent)
 
 MediaAudioPlayer::~MediaAudioPlayer() = default;
 
-void MediaAudioPlayer::load(const QUrl& source)
+void MediaAudioPlayer::load(const QUrl& source, quint64 generation)
 {
+    generation_ = generation;
     player_->setSource(source);
 }
 
@@ -108,7 +109,7 @@ void MediaAudioPlayer::setState(State s)
     if (s == state_)
         return;
     state_ = s;
-    Q_EMIT stateChanged(s);
+    Q_EMIT stateChanged(s, generation_);
 }
 
 } // namespace kalimor

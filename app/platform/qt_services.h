@@ -45,7 +45,7 @@ class MediaAudioPlayer final : public AudioPlayer {
 public:
     explicit MediaAudioPlayer(QObject* parent = nullptr);
     ~MediaAudioPlayer() override;
-    void load(const QUrl& source) override;
+    void load(const QUrl& source, quint64 generation) override;
     void play() override;
     void stop() override;
     State state() const override { return state_; }
@@ -55,6 +55,7 @@ private:
     QMediaPlayer* player_;
     QAudioOutput* output_;
     State state_ = State::idle;
+    quint64 generation_ = 0;
 };
 
 class MediaAudioPlayerFactory final : public AudioPlayerFactory {

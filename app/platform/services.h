@@ -47,12 +47,15 @@ public:
     enum class State { idle, loading, playing, completed, failed };
     Q_ENUM(State)
     using QObject::QObject;
-    virtual void load(const QUrl& source) = 0;
+    // `generation` names this load: every state reported while it is the
+    // player's source carries it, so a caller can tell a late report of an
+    // earlier source from one of the current.
+    virtual void load(const QUrl& source, quint64 generation) = 0;
     virtual void play() = 0;
     virtual void stop() = 0;
     virtual State state() const = 0;
 Q_SIGNALS:
-    void stateChanged(kalimor::AudioPlayer::State state);
+    void stateChanged(kalimor::AudioPlayer::State state, quint64 generation);
 };
 
 class AudioPlayerFactory {

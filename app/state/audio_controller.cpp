@@ -32,7 +32,7 @@ AudioController::AudioController(Parts parts) : parts_(std::move(parts)), player
 {
     // The connection ends with the player, which the controller owns.
     QObject::connect(player_.get(), &AudioPlayer::stateChanged, player_.get(),
-                     [this](AudioPlayer::State state) { onPlayerState(state); });
+                     [this](AudioPlayer::State state, quint64 generation) { onPlayerState(state, generation); });
 }
 
 AudioController::~AudioController() = default;
@@ -81,23 +81,19 @@ void AudioController::playCurrent()
         return;
 
     QString error;
-    QUrl source;
-    if (hasLocalAudio(verse.surah, verse.ayah)) {
-        source = assetUrl(audioAsset(verse.surah, verse.ayah), &error);
-    } else {
-        source = ayahAudioUrl(parts_.hosts, verse.surah, verse.ayah);
-        if (!source.isValid() || source.isEmpty())
-            error = QStringLiteral("no address for the verse audio service");
-    }
+    const QUrl source = sourceFor(hasLocalAudio(verse.surah, verse.ayah), audioAsset(verse.surah, verse.ayah),
+                                  ayahAudioUrl(parts_.hosts, verse.surah, verse.ayah),
+                                  QStringLiteral("no address for the verse audio service"), &error);
     if (!error.isEmpty()) {
         failVerse(verse, error);
         return;
     }
     source_ = Source::verse;
     sourceVerse_ = verse;
-    player_->load(source);
+    const quint64 generation = ++generation_;
+    player_->load(source, generation);
     // A synchronous failure of the load has already taken the failure path.
-    if (source_ != Source::verse || sourceVerse_ != verse)
+    if (generation != generation_ || source_ != Source::verse)
         return;
     player_->play();
 }
@@ -114,6 +110,8 @@ void AudioController::next()
 void AudioController::stop()
 {
     source_ = Source::none;
+    // Whatever the stopped source still reports is no longer ours.
+    ++generation_;
     if (player_)
         player_->stop();
     parts_.playingAyah.set(std::nullopt);
@@ -128,24 +126,20 @@ void AudioController::playWord(int surah, int ayah, int position)
         return;
 
     QString error;
-    QUrl source;
-    if (hasWordAudio(surah)) {
-        source = assetUrl(wordAudioAsset(surah, ayah, position), &error);
-    } else {
-        source = wordAudioUrl(parts_.hosts, surah, ayah, position);
-        if (!source.isValid() || source.isEmpty())
-            error = QStringLiteral("no address for the word audio service");
-    }
+    const QUrl source = sourceFor(hasWordAudio(surah), wordAudioAsset(surah, ayah, position),
+                                  wordAudioUrl(parts_.hosts, surah, ayah, position),
+                                  QStringLiteral("no address for the word audio service"), &error);
     if (!error.isEmpty()) {
         failWord(error);
         return;
     }
     source_ = Source::word;
-    player_->load(source);
-    if (source_ != Source::word)
+    const quint64 generation = ++generation_;
+    player_->load(source, generation);
+    if (generation != generation_ || source_ != Source::word)
         return;
     player_->play();
-    if (source_ != Source::word)
+    if (generation != generation_ || source_ != Source::word)
         return;
     qInfo().noquote() << QStringLiteral("WORDAUDIO: %1:%2:%3 ok").arg(surah).arg(ayah).arg(position);
 }
@@ -156,8 +150,12 @@ void AudioController::dispose()
     player_.reset();
 }
 
-void AudioController::onPlayerState(AudioPlayer::State state)
+void AudioController::onPlayerState(AudioPlayer::State state, quint64 generation)
 {
+    // A report of a superseded load: the recitation the user asked for since
+    // must not end on an old failure, nor advance on an old completion.
+    if (generation != generation_)
+        return;
     switch (state) {
     case AudioPlayer::State::completed:
         // Also after a word: its queue is empty, so this stops.
@@ -174,6 +172,27 @@ void AudioController::onPlayerState(AudioPlayer::State state)
     }
     default: break;
     }
+}
+
+QUrl AudioController::sourceFor(bool listedAsset, const QString& assetPath, const QUrl& remote,
+                                 const QString& noRemote, QString* error) const
+{
+    // A listed asset that is not in the folder (recitations are not shipped;
+    // the user may place some) is fetched from the service instead.
+    if (listedAsset) {
+        QString missing;
+        const QUrl local = assetUrl(assetPath, &missing);
+        if (missing.isEmpty())
+            return local;
+        if (remote.isValid() && !remote.isEmpty())
+            return remote;
+        *error = missing;
+        return {};
+    }
+    if (remote.isValid() && !remote.isEmpty())
+        return remote;
+    *error = noRemote;
+    return {};
 }
 
 QUrl AudioController::assetUrl(const QString& assetPath, QString* error) const

@@ -71,7 +71,11 @@ private:
 
     void playCurrent();
     void next();
-    void onPlayerState(AudioPlayer::State state);
+    void onPlayerState(AudioPlayer::State state, quint64 generation);
+    // Where a verse or word plays from: its asset file when listed and
+    // present, else the service address; an error text when neither serves.
+    QUrl sourceFor(bool listedAsset, const QString& assetPath, const QUrl& remote, const QString& noRemote,
+                   QString* error) const;
     // The file URL of an asset path ("assets/..."), or an error text when the
     // file is not there (the player would only say "invalid media" later).
     QUrl assetUrl(const QString& assetPath, QString* error) const;
@@ -86,6 +90,8 @@ private:
     // verse or the word path, and a failure after a stop is ignored.
     Source source_ = Source::none;
     VerseRef sourceVerse_;
+    // The number of the latest load; the player's reports carry it.
+    quint64 generation_ = 0;
 };
 
 // The one controller of the process, made at its first use: the player

@@ -243,40 +243,95 @@ TEST_F(AudioControllerTest, AFailingVerseEndsTheRecitationWithOneLogLine)
     struct Case {
         const char* name;
         int surah;
+        AudioHosts hosts;
         bool playerFails; // else the asset file of the third verse is missing
         QString line;
     };
     const Case cases[] = {
-        {"the player reports a failure", 1, true,
+        {"the player reports a failure", 1, {kVerseBase, kWordBase}, true,
          QStringLiteral("AYAHAUDIO HATA 1:3 → the player could not play the source")},
-        {"a shipped file is missing", 114, false,
+        {"a listed file is missing and no service is set", 114, {QString(), kWordBase}, false,
          QStringLiteral("AYAHAUDIO HATA 114:3 → no asset file assets/audio/tilawen/114003.mp3")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         log.clear();
         seen.clear();
-        controller().playSurah(c.surah);
-        complete();
-        complete();
+        test::FakeAudioPlayerFactory factory;
+        AudioController recitation({repoSafe, playing, factory, c.hosts, assets.path()});
+        test::FakeAudioPlayer& p = *factory.created.first();
+        recitation.playSurah(c.surah);
+        p.setState(State::completed);
+        p.setState(State::completed);
         if (c.playerFails) {
             ASSERT_EQ(playing.get(), Playing(VerseRef{c.surah, 3}));
-            player().setState(State::failed);
+            p.setState(State::failed);
         }
-        const auto loads = player().loaded.size();
+        const auto loads = p.loaded.size();
         const std::vector<Playing> expected = {VerseRef{c.surah, 1}, VerseRef{c.surah, 2}, VerseRef{c.surah, 3},
                                                std::nullopt};
         EXPECT_EQ(seen, expected);
         EXPECT_EQ(log, QStringList{c.line});
-        EXPECT_EQ(player().state(), State::idle);
+        EXPECT_EQ(p.state(), State::idle);
 
         // Later verses are not tried, and a second failure report is not a
         // second line.
-        player().setState(State::failed);
-        EXPECT_EQ(player().loaded.size(), loads);
+        p.setState(State::failed);
+        EXPECT_EQ(p.loaded.size(), loads);
         EXPECT_EQ(log.size(), 1);
         EXPECT_EQ(playing.get(), std::nullopt);
     }
+}
+
+TEST_F(AudioControllerTest, AListedFileThatIsNotThereComesFromTheService)
+{
+    // 114:3 and the words of 112 are listed as assets but not in the folder.
+    controller().playSurah(114, 3);
+    ASSERT_FALSE(player().loaded.isEmpty());
+    EXPECT_EQ(player().loaded.last(), QUrl(kVerseBase + QStringLiteral("/data/Tilawen_128kbps/114003.mp3")));
+    EXPECT_EQ(playing.get(), Playing(VerseRef{114, 3}));
+    controller().playWord(112, 1, 1);
+    EXPECT_EQ(player().loaded.last(), QUrl(kWordBase + QStringLiteral("/words/112/112_001_001.mp3")));
+    EXPECT_EQ(log, QStringList{QStringLiteral("WORDAUDIO: 112:1:1 ok")});
+}
+
+TEST_F(AudioControllerTest, ReportsOfASupersededLoadAreIgnored)
+{
+    controller().playSurah(1);
+    const quint64 first = player().generation();
+    controller().playSurah(112);
+    ASSERT_EQ(playing.get(), Playing(VerseRef{112, 1}));
+    ASSERT_NE(player().generation(), first);
+
+    // The first surah's source fails late, then "completes" late: neither
+    // stops nor advances the recitation asked for since.
+    player().reportFor(State::failed, first);
+    player().reportFor(State::completed, first);
+    EXPECT_EQ(playing.get(), Playing(VerseRef{112, 1}));
+    EXPECT_EQ(controller().index(), 0);
+    EXPECT_EQ(player().loaded.size(), 2);
+    EXPECT_TRUE(log.isEmpty()) << log.join(QLatin1Char('\n')).toStdString();
+
+    // The current source's own completion still moves on.
+    complete();
+    EXPECT_EQ(playing.get(), Playing(VerseRef{112, 2}));
+
+    // After a stop, the stopped source's reports are no longer ours.
+    const quint64 stopped = player().generation();
+    controller().stop();
+    player().reportFor(State::completed, stopped);
+    player().reportFor(State::failed, stopped);
+    EXPECT_EQ(playing.get(), std::nullopt);
+    EXPECT_EQ(player().loaded.size(), 3);
+    EXPECT_TRUE(log.isEmpty());
+
+    // A word replacing a verse: the verse's late failure writes no line.
+    controller().playSurah(1);
+    const quint64 verse = player().generation();
+    log.clear();
+    controller().playWord(67, 1, 1);
+    player().reportFor(State::failed, verse);
+    EXPECT_EQ(log, QStringList{QStringLiteral("WORDAUDIO: 67:1:1 ok")});
 }
 
 TEST_F(AudioControllerTest, AWordPlaysFromItsAssetOrTheWordService)
@@ -317,7 +372,7 @@ TEST_F(AudioControllerTest, AWordThatCannotPlayOnlyLogs)
         QString line;
     };
     const Case cases[] = {
-        {"its asset file is missing", {kVerseBase, kWordBase}, 112, 1, 1, false,
+        {"its asset file is missing and no service is set", {kVerseBase, QString()}, 112, 1, 1, false,
          QStringLiteral("WORDAUDIO HATA: no asset file assets/audio/words/112001001.mp3")},
         {"no word service configured", {kVerseBase, QString()}, 2, 255, 3, false,
          QStringLiteral("WORDAUDIO HATA: no address for the word audio service")},
@@ -396,7 +451,11 @@ TEST(AudioControllerInTheContainer, UsesTheContainersCellPlayerAndAssets)
     options.assetsDir = assets.path();
     test::TestApp app(options);
     Providers& p = app.providers();
-    AudioController controller(AudioController::partsOf(p));
+    // The container's controller is made at its first use, once.
+    EXPECT_FALSE(p.audioControllerProvider.made());
+    EXPECT_TRUE(app.audioPlayers().created.isEmpty());
+    AudioController& controller = p.audioControllerProvider.get();
+    EXPECT_EQ(&p.audioControllerProvider.get(), &controller);
     ASSERT_EQ(app.audioPlayers().created.size(), 1);
     test::FakeAudioPlayer& player = *app.audioPlayers().created.first();
 

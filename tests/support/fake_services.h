@@ -38,7 +38,12 @@ class FakeAudioPlayer final : public AudioPlayer {
     Q_OBJECT
 public:
     using AudioPlayer::AudioPlayer;
-    void load(const QUrl& source) override { loaded.append(source); setState(State::loading); }
+    void load(const QUrl& source, quint64 generation) override
+    {
+        loaded.append(source);
+        generation_ = generation;
+        setState(State::loading);
+    }
     void play() override { ++plays; setState(State::playing); }
     void stop() override { ++stops; setState(State::idle); }
     State state() const override { return state_; }
@@ -47,14 +52,18 @@ public:
         if (s == state_)
             return;
         state_ = s;
-        Q_EMIT stateChanged(s);
+        Q_EMIT stateChanged(s, generation_);
     }
+    // A report that arrives late, for the load named `generation`.
+    void reportFor(State s, quint64 generation) { Q_EMIT stateChanged(s, generation); }
+    quint64 generation() const { return generation_; }
     QList<QUrl> loaded;
     int plays = 0;
     int stops = 0;
 
 private:
     State state_ = State::idle;
+    quint64 generation_ = 0;
 };
 
 class FakeAudioPlayerFactory final : public AudioPlayerFactory {

@@ -1,0 +1,1 @@
+kalimor_add_test(media_audio_player_test ${CMAKE_CURRENT_LIST_DIR}/media_audio_player_test.cpp)
