@@ -97,8 +97,9 @@ AppMenu {
             implicitWidth: 200
             implicitHeight: entry.separator ? 6 : 36
             radius: 6
-            color: entry.separator ? "transparent"
-                                   : ControlTint.background(Theme.roles, entry.enabled, entry.highlighted, entry.down, false)
+            color: entry.separator
+                   ? "transparent"
+                   : ControlTint.background(Theme.roles, entry.enabled, entry.highlighted, entry.down, false)
         }
     }
 }

@@ -40,6 +40,13 @@ bool isQuranSurah(int surah)
     return surah >= 1 && surah <= 114;
 }
 
+// The tafsir with that key; none when the list has no such tafsir.
+const TafsirInfo* findTafsir(const std::vector<TafsirInfo>& tafsirs, const QString& key)
+{
+    const auto t = std::find_if(tafsirs.begin(), tafsirs.end(), [&](const TafsirInfo& x) { return x.key == key; });
+    return t != tafsirs.end() ? &*t : nullptr;
+}
+
 } // namespace
 
 QString tafsirShortTitle(const QString& title)
@@ -188,7 +195,8 @@ void VerseMenus::menuClosed()
 
 void VerseMenus::openTafsirTab(const TafsirInfo& tafsir, int surah, int ayah)
 {
-    const QString title = tafsirShortTitle(tafsir.title) + QStringLiteral(" · ") + surahNameDe(context()->repo(), surah);
+    const QString title =
+        tafsirShortTitle(tafsir.title) + QStringLiteral(" · ") + surahNameDe(context()->repo(), surah);
     context()->workspace().tabsProvider.openTafsir(tafsir.key, title, surah, ayah);
 }
 
@@ -221,9 +229,8 @@ void VerseMenus::runVerseAction(const QString& value, int surah, int ayah)
             const std::vector<TafsirInfo> tafsirs = repo.tafsirs();
             if (tafsirs.empty())
                 return;
-            const QString key = value.mid(kTafsirPrefix.size());
-            const auto t = std::find_if(tafsirs.begin(), tafsirs.end(), [&](const TafsirInfo& x) { return x.key == key; });
-            openTafsirTab(t != tafsirs.end() ? *t : tafsirs.front(), surah, ayah);
+            const TafsirInfo* t = findTafsir(tafsirs, value.mid(kTafsirPrefix.size()));
+            openTafsirTab(t ? *t : tafsirs.front(), surah, ayah);
         } else if (value == QLatin1String("bookmark")) {
             // UserData moves the bookmark counter itself.
             context()->userData().toggleAyahBookmark(surah, ayah, verseLabel(repo, surah, ayah));
@@ -259,15 +266,13 @@ void VerseMenus::runWordAction(const QString& value, const QuranWord& word)
             const std::vector<TafsirInfo> tafsirs = repo.tafsirs();
             if (tafsirs.empty())
                 return;
-            const QString preferred = quran.tafsirKeyProvider.get();
-            const auto t =
-                std::find_if(tafsirs.begin(), tafsirs.end(), [&](const TafsirInfo& x) { return x.key == preferred; });
-            openTafsirTab(t != tafsirs.end() ? *t : tafsirs.front(), word.surah, word.ayah);
+            const TafsirInfo* t = findTafsir(tafsirs, quran.tafsirKeyProvider.get());
+            openTafsirTab(t ? *t : tafsirs.front(), word.surah, word.ayah);
         } else if (value.startsWith(kTafsirTabPrefix)) {
             const QString key = value.mid(kTafsirTabPrefix.size());
             const std::vector<TafsirInfo> tafsirs = repo.tafsirs();
-            const auto t = std::find_if(tafsirs.begin(), tafsirs.end(), [&](const TafsirInfo& x) { return x.key == key; });
-            if (t == tafsirs.end())
+            const TafsirInfo* t = findTafsir(tafsirs, key);
+            if (!t)
                 return;
             quran.tafsirKeyProvider.set(key);
             workspace.contextAyahProvider.set(VerseRef{word.surah, word.ayah});
