@@ -114,7 +114,13 @@
     X(editNote, "Notiz bearbeiten") \
     X(markNoteHint, "Gedanken zu dieser Stelle …") \
     X(noteCancel, "Abbrechen") \
-    X(noteSave, "Speichern")
+    X(noteSave, "Speichern") \
+    /* verse and word menus */ \
+    X(setBookmark, "Lesezeichen setzen") \
+    X(removeBookmark, "Lesezeichen entfernen") \
+    X(shareWithTranslation, "Mit Übersetzung teilen") \
+    X(copyVerseWithTranslation, "Vers + Übersetzung kopieren") \
+    X(verseSharedToast, "Vers mit Übersetzung kopiert")
 
 namespace kalimor {
 

@@ -8,6 +8,10 @@ import Kalimor
 B.Menu {
     id: menu
 
+    // The card's fill and border; menus over a page may ask for the page's own.
+    property color surfaceColor: Theme.roles.surfaceContainerHigh
+    property color borderColor: Theme.roles.outlineVariant
+
     topPadding: 6
     bottomPadding: 6
     leftPadding: 6
@@ -46,8 +50,8 @@ B.Menu {
         Rectangle {
             anchors.fill: parent
             radius: 10
-            color: Theme.roles.surfaceContainerHigh
-            border.color: Theme.roles.outlineVariant
+            color: menu.surfaceColor
+            border.color: menu.borderColor
         }
     }
 }

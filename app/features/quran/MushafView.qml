@@ -11,6 +11,8 @@ Item {
     // The surah at whose header the reader opens, and the tab it belongs to.
     property int surah: 1
     property string tabId
+    // Where sharing a verse confirms; none: no toast.
+    property ToastHostState toast: null
     readonly property alias state: readerState
 
     // Taps and secondary taps on words and verses, for the selection and menus.
@@ -30,6 +32,18 @@ Item {
     IndexScrollController {
         id: scroll
         view: list
+    }
+
+    VerseMenus {
+        id: menus
+        context: ScreenContext
+        toast: reader.toast
+    }
+
+    VerseMenu {
+        id: contextMenu
+        objectName: "readerContextMenu"
+        menus: menus
     }
 
     ZoomableReader {
@@ -78,6 +92,7 @@ Item {
                 Component {
                     id: blockRow
                     AyahBlock {
+                        id: ayahBlock
                         width: row.width
                         content: readerState.content
                         surah: row.surah
@@ -88,12 +103,18 @@ Item {
                             readerState.content.selectWord(s, a, pos)
                             reader.wordTapped(s, a, pos, at)
                         }
-                        onWordSecondaryTapped: (s, a, pos, at) => reader.wordSecondaryTapped(s, a, pos, at)
+                        onWordSecondaryTapped: (s, a, pos, at) => {
+                            contextMenu.openWord(s, a, pos, ayahBlock, at)
+                            reader.wordSecondaryTapped(s, a, pos, at)
+                        }
                         onAyahTapped: (s, a) => {
                             readerState.content.selectAyah(s, a)
                             reader.ayahTapped(s, a)
                         }
-                        onAyahSecondaryTapped: (s, a, at) => reader.ayahSecondaryTapped(s, a, at)
+                        onAyahSecondaryTapped: (s, a, at) => {
+                            contextMenu.openVerse(s, a, ayahBlock, at)
+                            reader.ayahSecondaryTapped(s, a, at)
+                        }
                     }
                 }
             }

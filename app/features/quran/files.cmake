@@ -6,10 +6,13 @@ target_sources(App PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/reader_ornaments.h ${CMAKE_CURRENT_LIST_DIR}/reader_ornaments.cpp
     ${CMAKE_CURRENT_LIST_DIR}/mushaf_content.h ${CMAKE_CURRENT_LIST_DIR}/mushaf_content.cpp
     ${CMAKE_CURRENT_LIST_DIR}/flow_text_item.h ${CMAKE_CURRENT_LIST_DIR}/flow_text_item.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/interlinear_row.h ${CMAKE_CURRENT_LIST_DIR}/interlinear_row.cpp)
+    ${CMAKE_CURRENT_LIST_DIR}/interlinear_row.h ${CMAKE_CURRENT_LIST_DIR}/interlinear_row.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/verse_share.h ${CMAKE_CURRENT_LIST_DIR}/verse_share.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/verse_menus.h ${CMAKE_CURRENT_LIST_DIR}/verse_menus.cpp)
 qt_target_qml_sources(App QML_FILES
     features/quran/MushafView.qml
     features/quran/AyahBlock.qml
     features/quran/SurahHeaderItem.qml
     features/quran/TranslationParagraph.qml
-    features/quran/InlineWordStripSlot.qml)
+    features/quran/InlineWordStripSlot.qml
+    features/quran/VerseMenu.qml)

@@ -6,3 +6,6 @@ target_compile_definitions(reader_view_test PRIVATE KALIMOR_RENDER_DIR="${CMAKE_
 kalimor_add_test(interlinear_row_test ${CMAKE_CURRENT_LIST_DIR}/interlinear_row_test.cpp)
 target_compile_definitions(interlinear_row_test PRIVATE KALIMOR_RENDER_DIR="${CMAKE_BINARY_DIR}/renders")
 kalimor_add_test(mushaf_content_test ${CMAKE_CURRENT_LIST_DIR}/mushaf_content_test.cpp)
+kalimor_add_test(verse_share_test ${CMAKE_CURRENT_LIST_DIR}/verse_share_test.cpp)
+kalimor_add_test(verse_menus_test ${CMAKE_CURRENT_LIST_DIR}/verse_menus_test.cpp)
+target_compile_definitions(verse_menus_test PRIVATE KALIMOR_RENDER_DIR="${CMAKE_BINARY_DIR}/renders")
