@@ -114,7 +114,22 @@
     X(editNote, "Notiz bearbeiten") \
     X(markNoteHint, "Gedanken zu dieser Stelle …") \
     X(noteCancel, "Abbrechen") \
-    X(noteSave, "Speichern")
+    X(noteSave, "Speichern") \
+    /* Quran tab */ \
+    X(navigation, "Navigation") \
+    X(navigationTooltip, "Navigation — Dschuzʼ, Seite, Vers  (⌘G)") \
+    X(scriptPrefix, "Schrift: ") \
+    X(layoutPrefix, "Ansicht: ") \
+    X(scriptUthmani, "Uthmani (Medina)") \
+    X(scriptUthmaniShort, "Uthmani") \
+    X(scriptIndopak, "IndoPak (Osmanisch)") \
+    X(scriptIndopakShort, "IndoPak") \
+    X(scriptAmiri, "Amiri (klassisches Naschi)") \
+    X(scriptAmiriShort, "Amiri") \
+    X(layoutArabic, "Nur Arabisch") \
+    X(layoutTranslation, "Mit Übersetzung") \
+    X(layoutWordByWord, "Wort für Wort") \
+    X(layoutWordByWordTranslation, "Wort + Übersetzung")
 
 namespace kalimor {
 
