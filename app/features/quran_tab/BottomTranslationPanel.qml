@@ -135,11 +135,10 @@ Item {
                         width: parent.width
                         text: entry.text
                         docKey: entry.docKey
-                        font: Qt.font({
-                            family: Theme.text.bodyLarge.font.family,
-                            weight: Theme.text.bodyLarge.font.weight,
-                            pointSize: Theme.pointSize(panelState.textPixelSize)
-                        })
+                        // Sizes between whole pixels (15 × 1.1) as a point size.
+                        font.family: Theme.text.bodyLarge.font.family
+                        font.weight: Theme.text.bodyLarge.font.weight
+                        font.pointSize: Theme.pointSize(panelState.textPixelSize)
                         lineHeight: 1.6
                         textDirection: Qt.LeftToRight
                         textAlign: "start"

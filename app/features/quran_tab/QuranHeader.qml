@@ -17,12 +17,6 @@ Rectangle {
     readonly property bool compact: headerState.compact
     readonly property color gold: Theme.kalimorGold
     readonly property color emerald: Theme.annotationColor("emerald", Theme.isDark)
-    // The header's text buttons: the label role at 12.
-    readonly property font buttonFont: Qt.font({
-        family: Theme.text.labelLarge.font.family,
-        weight: Theme.text.labelLarge.font.weight,
-        pointSize: Theme.pointSize(12)
-    })
 
     // The navigation pill was clicked.
     signal navigatorRequested()
@@ -150,6 +144,8 @@ Rectangle {
             objectName: "surahNameAr"
             visible: !header.compact && headerState.hasSurah
             Layout.leftMargin: 14
+            // The Quran face sits low in its line box; lifted to the buttons' middle.
+            Layout.bottomMargin: 4
             text: headerState.surahNameAr
             font.family: "UthmanicHafs"
             font.pixelSize: 16
@@ -186,7 +182,9 @@ Rectangle {
                 anchors.verticalCenter: parent.verticalCenter
                 text: Strings.navigation
                 color: "white"
-                font: Qt.font({ family: "HankenGrotesk", weight: 700, pointSize: Theme.pointSize(12.5) })
+                font.family: "HankenGrotesk"
+                font.weight: 700
+                font.pointSize: Theme.pointSize(12.5)
             }
         }
 
@@ -320,7 +318,10 @@ Rectangle {
             PlainText {
                 anchors.verticalCenter: parent.verticalCenter
                 text: button.text
-                font: header.buttonFont
+                // The label role at 12.
+                font.family: Theme.text.labelLarge.font.family
+                font.weight: Theme.text.labelLarge.font.weight
+                font.pixelSize: 12
                 color: button.ink
             }
         }
@@ -417,6 +418,9 @@ Rectangle {
                         }
 
                         PlainText {
+                            // The Quran face's tall line box would double the row.
+                            Layout.preferredHeight: 18
+                            verticalAlignment: Text.AlignVCenter
                             text: row.nameAr
                             font.family: "UthmanicHafs"
                             font.pixelSize: 13
