@@ -120,7 +120,22 @@
     X(removeBookmark, "Lesezeichen entfernen") \
     X(shareWithTranslation, "Mit Übersetzung teilen") \
     X(copyVerseWithTranslation, "Vers + Übersetzung kopieren") \
-    X(verseSharedToast, "Vers mit Übersetzung kopiert")
+    X(verseSharedToast, "Vers mit Übersetzung kopiert") \
+    /* Quran tab */ \
+    X(navigation, "Navigation") \
+    X(navigationTooltip, "Navigation — Dschuzʼ, Seite, Vers  (⌘G)") \
+    X(scriptPrefix, "Schrift: ") \
+    X(layoutPrefix, "Ansicht: ") \
+    X(scriptUthmani, "Uthmani (Medina)") \
+    X(scriptUthmaniShort, "Uthmani") \
+    X(scriptIndopak, "IndoPak (Osmanisch)") \
+    X(scriptIndopakShort, "IndoPak") \
+    X(scriptAmiri, "Amiri (klassisches Naschi)") \
+    X(scriptAmiriShort, "Amiri") \
+    X(layoutArabic, "Nur Arabisch") \
+    X(layoutTranslation, "Mit Übersetzung") \
+    X(layoutWordByWord, "Wort für Wort") \
+    X(layoutWordByWordTranslation, "Wort + Übersetzung")
 
 namespace kalimor {
 

@@ -41,7 +41,9 @@ TestApp::TestApp(TestAppOptions options)
     }
     const QString support = dir_.filePath(QStringLiteral("support"));
     QDir().mkpath(support);
-    auto providers = std::make_unique<Providers>(services_, ProviderPaths{assets, support});
+    ProviderStart start;
+    start.audioHosts = options.audioHosts;
+    auto providers = std::make_unique<Providers>(services_, ProviderPaths{assets, support}, start);
     // Local sign-in, under a service name of its own in the protected storage.
     const QString secretService = QStringLiteral("KalimorTest-") + QUuid::createUuid().toString(QUuid::WithoutBraces);
     MemoryPreferenceStore& store = *preferences_;

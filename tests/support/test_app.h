@@ -26,6 +26,9 @@ struct TestAppOptions {
     // Preference texts stored before the root is built, as a saved account
     // or workspace of an earlier run would be.
     QList<QPair<QString, QString>> storedPreferences;
+    // The remote recitation services; none by default, so that a verse
+    // without a shipped file fails at once.
+    AudioHosts audioHosts;
 };
 
 class TestApp {

@@ -1,0 +1,505 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls.Basic as B
+import QtQuick.Layouts
+import QtQuick.Shapes
+import Kalimor
+
+// The Quran tab's header bar: the navigation pill, the surah chevrons and
+// menu on the left; script, layout, "Tafsir", recitation, the juz and page
+// label and the Arabic surah name on the right. What it shows and does is
+// QuranHeaderState's; the compact form (below 1280 of window width) turns
+// the text buttons into icons.
+Rectangle {
+    id: header
+
+    readonly property QuranHeaderState controller: headerState
+    readonly property bool compact: headerState.compact
+    readonly property color gold: Theme.kalimorGold
+    readonly property color emerald: Theme.annotationColor("emerald", Theme.isDark)
+
+    // The navigation pill was clicked.
+    signal navigatorRequested()
+
+    implicitHeight: 40
+    color: Theme.colors.surface
+
+    QuranHeaderState {
+        id: headerState
+        context: ScreenContext
+        windowWidth: header.Window.width
+    }
+
+    Rectangle {
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        height: 1
+        color: Theme.colors.line
+    }
+
+    RowLayout {
+        anchors.fill: parent
+        anchors.leftMargin: 12
+        anchors.rightMargin: 14
+        spacing: 0
+
+        NavigationPill {}
+
+        Item { implicitWidth: 10 }
+
+        NavButton {
+            objectName: "previousSurah"
+            iconName: "chevron_left"
+            tooltip: Strings.prevSurah
+            enabled: headerState.canGoPrevious
+            onClicked: headerState.goToPrevious()
+        }
+
+        NavButton {
+            objectName: "nextSurah"
+            iconName: "chevron_right"
+            tooltip: Strings.nextSurah
+            enabled: headerState.canGoNext
+            onClicked: headerState.goToNext()
+        }
+
+        Item { implicitWidth: 10 }
+
+        SurahAnchor {
+            visible: headerState.hasSurah
+            Layout.fillWidth: true
+            Layout.maximumWidth: implicitWidth
+            Layout.minimumWidth: 48
+        }
+
+        Item { Layout.fillWidth: true }
+
+        MenuAnchor {
+            objectName: "scriptMenu"
+            iconName: "text_fields"
+            label: headerState.scriptLabel
+            tooltip: headerState.scriptTooltip
+            ink: Theme.colors.textMuted
+            choices: headerState.scripts
+            onChosen: name => headerState.chooseScript(name)
+        }
+
+        MenuAnchor {
+            objectName: "layoutMenu"
+            iconName: "view_agenda"
+            label: headerState.layoutLabel
+            tooltip: headerState.layoutTooltip
+            ink: headerState.layoutIsArabic ? Theme.colors.textMuted : Theme.colors.accent
+            choices: headerState.layouts
+            onChosen: name => headerState.chooseLayout(name)
+        }
+
+        Item { implicitWidth: 4 }
+
+        TextButton {
+            objectName: "tafsirButton"
+            visible: headerState.hasTafsir
+            iconName: "menu_book"
+            text: Strings.tafsir
+            ink: header.gold
+            fill: Qt.rgba(header.gold.r, header.gold.g, header.gold.b, 0.16)
+            onClicked: headerState.openTafsir()
+        }
+
+        Item {
+            visible: headerState.canRecite
+            implicitWidth: 4
+        }
+
+        IconButton {
+            objectName: "reciteIcon"
+            visible: headerState.canRecite && header.compact
+            size: 30
+            name: headerState.playsHere ? "stop" : "play_arrow"
+            tooltip: headerState.playsHere ? Strings.stop : Strings.recitation
+            iconColor: headerState.playsHere ? Theme.colors.accent : Theme.colors.textMuted
+            onClicked: headerState.toggleRecitation()
+        }
+
+        TextButton {
+            objectName: "reciteButton"
+            visible: headerState.canRecite && !header.compact
+            iconName: headerState.playsHere ? "stop" : "play_arrow"
+            text: headerState.playsHere ? Strings.stop : Strings.recitation
+            ink: headerState.playsHere ? Theme.colors.accent : Theme.colors.textMuted
+            onClicked: headerState.toggleRecitation()
+        }
+
+        PlainText {
+            objectName: "juzPageLabel"
+            visible: headerState.showJuzPage && headerState.hasSurah
+            Layout.leftMargin: 12
+            text: headerState.juzPageText
+            font: Theme.text.labelSmall.font
+            color: Theme.text.labelSmall.color
+        }
+
+        PlainText {
+            objectName: "surahNameAr"
+            visible: !header.compact && headerState.hasSurah
+            Layout.leftMargin: 14
+            // The Quran face sits low in its line box; lifted to the buttons' middle.
+            Layout.bottomMargin: 4
+            text: headerState.surahNameAr
+            font.family: "UthmanicHafs"
+            font.pixelSize: 16
+            color: header.gold
+            horizontalAlignment: Text.AlignRight
+        }
+    }
+
+    // Opens the navigator: a gold to emerald pill, the compass alone when
+    // compact.
+    component NavigationPill: B.AbstractButton {
+        id: pill
+
+        objectName: "navigationPill"
+        implicitHeight: 30
+        leftPadding: header.compact ? 7 : 12
+        rightPadding: header.compact ? 7 : 14
+        hoverEnabled: true
+        Accessible.name: Strings.navigation
+        onClicked: header.navigatorRequested()
+
+        contentItem: Row {
+            spacing: 6
+
+            Icon {
+                anchors.verticalCenter: parent.verticalCenter
+                name: "explore"
+                size: 16
+                color: "white"
+            }
+
+            PlainText {
+                visible: !header.compact
+                anchors.verticalCenter: parent.verticalCenter
+                text: Strings.navigation
+                color: "white"
+                font.family: "HankenGrotesk"
+                font.weight: 700
+                font.pointSize: Theme.pointSize(12.5)
+            }
+        }
+
+        background: Item {
+            implicitWidth: 30
+            implicitHeight: 30
+
+            // A soft gold glow under the pill.
+            Rectangle {
+                anchors.fill: parent
+                anchors.margins: -2
+                anchors.topMargin: 0
+                radius: height / 2
+                color: Qt.rgba(header.gold.r, header.gold.g, header.gold.b, 0.10)
+            }
+            Rectangle {
+                anchors.fill: parent
+                anchors.topMargin: 2
+                anchors.bottomMargin: -2
+                radius: height / 2
+                color: Qt.rgba(header.gold.r, header.gold.g, header.gold.b, 0.22)
+            }
+
+            Shape {
+                id: fillShape
+
+                anchors.fill: parent
+                antialiasing: true
+                readonly property real r: height / 2
+
+                ShapePath {
+                    strokeWidth: -1
+                    fillGradient: LinearGradient {
+                        x1: 0
+                        y1: 0
+                        x2: fillShape.width
+                        y2: fillShape.height
+                        GradientStop { position: 0; color: header.gold }
+                        GradientStop { position: 1; color: header.emerald }
+                    }
+                    startX: fillShape.r
+                    startY: 0
+                    PathLine { x: fillShape.width - fillShape.r; y: 0 }
+                    PathArc {
+                        x: fillShape.width - fillShape.r
+                        y: fillShape.height
+                        radiusX: fillShape.r
+                        radiusY: fillShape.r
+                    }
+                    PathLine { x: fillShape.r; y: fillShape.height }
+                    PathArc {
+                        x: fillShape.r
+                        y: 0
+                        radiusX: fillShape.r
+                        radiusY: fillShape.r
+                    }
+                }
+            }
+
+            Rectangle {
+                anchors.fill: parent
+                radius: height / 2
+                color: Qt.rgba(1, 1, 1, pill.down ? 0.18 : pill.hovered ? 0.10 : 0)
+            }
+        }
+
+        AppToolTip {
+            text: Strings.navigationTooltip
+            visible: pill.hovered
+        }
+    }
+
+    // A chevron: a plain icon of 17 in a round click area, dimmed while
+    // disabled.
+    component NavButton: B.AbstractButton {
+        id: nav
+
+        property string iconName
+        property string tooltip
+
+        implicitWidth: 28
+        implicitHeight: 28
+        padding: 0
+        hoverEnabled: true
+        Accessible.name: nav.tooltip
+
+        contentItem: Icon {
+            name: nav.iconName
+            size: 17
+            color: nav.enabled ? Theme.colors.textMuted
+                               : Qt.rgba(Theme.colors.textMuted.r, Theme.colors.textMuted.g, Theme.colors.textMuted.b, 0.35)
+        }
+
+        background: Rectangle {
+            radius: height / 2
+            color: ControlTint.background(Theme.roles, nav.enabled, nav.hovered, nav.down, false)
+        }
+
+        AppToolTip {
+            text: nav.tooltip
+            visible: nav.hovered
+        }
+    }
+
+    // A compact text button of the header, with an optional icon before the text.
+    component TextButton: B.AbstractButton {
+        id: button
+
+        property string iconName
+        property color ink: Theme.colors.textMuted
+        property color fill: "transparent"
+
+        implicitWidth: implicitContentWidth + leftPadding + rightPadding
+        implicitHeight: 30
+        leftPadding: 10
+        rightPadding: 10
+        hoverEnabled: true
+        Accessible.name: button.text
+
+        contentItem: Row {
+            spacing: 6
+
+            Icon {
+                visible: button.iconName.length > 0
+                anchors.verticalCenter: parent.verticalCenter
+                name: button.iconName
+                size: 16
+                color: button.ink
+            }
+
+            PlainText {
+                anchors.verticalCenter: parent.verticalCenter
+                text: button.text
+                // The label role at 12.
+                font.family: Theme.text.labelLarge.font.family
+                font.weight: Theme.text.labelLarge.font.weight
+                font.pixelSize: 12
+                color: button.ink
+            }
+        }
+
+        background: Rectangle {
+            radius: 8
+            color: button.fill
+
+            Rectangle {
+                anchors.fill: parent
+                radius: 8
+                color: ControlTint.background(Theme.roles, button.enabled, button.hovered, button.down, false)
+            }
+        }
+    }
+
+    // The current surah's title; a click opens the menu of every surah, a
+    // second click closes it.
+    component SurahAnchor: B.AbstractButton {
+        id: anchor
+
+        objectName: "surahMenuAnchor"
+        implicitWidth: implicitContentWidth + leftPadding + rightPadding
+        implicitHeight: 30
+        leftPadding: 8
+        rightPadding: 6
+        hoverEnabled: true
+        Accessible.name: headerState.surahTitle
+        onClicked: surahMenu.visible ? surahMenu.close() : surahMenu.open()
+
+        contentItem: RowLayout {
+            spacing: 4
+
+            PlainText {
+                Layout.fillWidth: true
+                text: headerState.surahTitle
+                font: Theme.text.titleMedium.font
+                color: Theme.text.titleMedium.color
+                elide: Text.ElideRight
+            }
+
+            Icon {
+                name: "expand_more"
+                size: 16
+                color: Theme.colors.textMuted
+            }
+        }
+
+        background: Rectangle {
+            radius: 8
+            color: ControlTint.background(Theme.roles, anchor.enabled, anchor.hovered || surahMenu.visible, anchor.down,
+                                          false)
+        }
+
+        AppMenu {
+            id: surahMenu
+
+            objectName: "surahMenu"
+            y: anchor.height + 4
+            width: Math.min(300, implicitWidth)
+            height: Math.min(420, implicitHeight)
+            // A press on the anchor is left to its click, which closes the menu.
+            closePolicy: B.Popup.CloseOnEscape | B.Popup.CloseOnPressOutsideParent
+
+            Instantiator {
+                model: headerState.surahs
+                delegate: AppMenuItem {
+                    id: row
+
+                    required property int number
+                    required property string nameDe
+                    required property string nameAr
+
+                    text: row.nameDe
+                    onTriggered: headerState.goToSurah(row.number)
+
+                    contentItem: RowLayout {
+                        implicitWidth: 240
+                        spacing: 6
+
+                        PlainText {
+                            Layout.preferredWidth: 28
+                            text: String(row.number)
+                            font: Theme.text.labelSmall.font
+                            color: row.number === headerState.currentSurah ? header.gold : Theme.text.labelSmall.color
+                        }
+
+                        PlainText {
+                            Layout.fillWidth: true
+                            text: row.nameDe
+                            font: Theme.text.bodyMedium.font
+                            color: Theme.text.bodyMedium.color
+                            elide: Text.ElideRight
+                        }
+
+                        PlainText {
+                            // The Quran face's tall line box would double the row.
+                            Layout.preferredHeight: 18
+                            verticalAlignment: Text.AlignVCenter
+                            text: row.nameAr
+                            font.family: "UthmanicHafs"
+                            font.pixelSize: 13
+                            color: Theme.colors.textMuted
+                            horizontalAlignment: Text.AlignRight
+                        }
+                    }
+                }
+                onObjectAdded: (index, object) => surahMenu.insertItem(index, object)
+                onObjectRemoved: (index, object) => surahMenu.removeItem(object)
+            }
+        }
+    }
+
+    // The anchor of the script or the layout menu: an icon button when
+    // compact, else a text button with the current value. The menu marks the
+    // current entry with a filled radio mark.
+    component MenuAnchor: Item {
+        id: menuAnchor
+
+        property string iconName
+        property string label
+        property string tooltip
+        property color ink
+        property ReadingChoiceList choices
+
+        signal chosen(string name)
+
+        function toggle() {
+            menu.visible ? menu.close() : menu.open()
+        }
+
+        implicitWidth: header.compact ? iconForm.implicitWidth : textForm.implicitWidth
+        implicitHeight: 30
+
+        IconButton {
+            id: iconForm
+
+            visible: header.compact
+            anchors.verticalCenter: parent.verticalCenter
+            size: 30
+            name: menuAnchor.iconName
+            tooltip: menuAnchor.tooltip
+            iconColor: menuAnchor.ink
+            onClicked: menuAnchor.toggle()
+        }
+
+        TextButton {
+            id: textForm
+
+            visible: !header.compact
+            anchors.verticalCenter: parent.verticalCenter
+            text: menuAnchor.label
+            ink: menuAnchor.ink
+            onClicked: menuAnchor.toggle()
+        }
+
+        AppMenu {
+            id: menu
+
+            y: menuAnchor.height + 4
+            closePolicy: B.Popup.CloseOnEscape | B.Popup.CloseOnPressOutsideParent
+
+            Instantiator {
+                model: menuAnchor.choices
+                delegate: AppMenuItem {
+                    id: entry
+
+                    required property string name
+                    required property string entryText
+                    required property bool current
+
+                    text: entry.entryText
+                    iconName: entry.current ? "radio_button_checked" : "radio_button_unchecked"
+                    onTriggered: menuAnchor.chosen(entry.name)
+                }
+                onObjectAdded: (index, object) => menu.insertItem(index, object)
+                onObjectRemoved: (index, object) => menu.removeItem(object)
+            }
+        }
+    }
+}

@@ -1,0 +1,53 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Layouts
+import Kalimor
+
+// The content of a Quran tab: the header bar, the reader filling the height
+// between, and the bottom translation panel. The reader is keyed by the tab
+// id: another id makes a fresh reader with its own scroll position.
+Item {
+    id: tab
+
+    // The workspace tab's id, and the surah its reader opens at.
+    property string tabId
+    property int surah: 1
+    // Where the markings' confirmations show; none shows nothing.
+    property ToastHostState toast: null
+
+    // Opens the Quran navigator (the header's navigation pill).
+    function openNavigator() {
+        // Left to the integrator: opens QuranNavigator (app/features/quran_nav) once it lands.
+    }
+
+    ColumnLayout {
+        anchors.fill: parent
+        spacing: 0
+
+        QuranHeader {
+            Layout.fillWidth: true
+            Layout.preferredHeight: 40
+            onNavigatorRequested: tab.openNavigator()
+        }
+
+        // A model of the one id: a new id replaces the reader.
+        Repeater {
+            model: [tab.tabId]
+
+            delegate: MushafView {
+                required property string modelData
+
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                tabId: modelData
+                surah: tab.surah
+            }
+        }
+
+        BottomTranslationPanel {
+            objectName: "bottomTranslationPanel"
+            Layout.fillWidth: true
+            toast: tab.toast
+        }
+    }
+}

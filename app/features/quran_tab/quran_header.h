@@ -1,0 +1,167 @@
+#pragma once
+
+// The Quran tab's header bar: what it shows of the current surah, its width
+// forms, the surah, script and layout menus, the "Tafsir" button, the
+// recitation button and the juz and page label. It keeps no state of its
+// own: everything is read from the shared cells, so it always shows the
+// surah the reader reports, not the one the tab was opened with. The view is
+// QuranHeader.qml beside this file.
+
+#include <QList>
+#include <QPointer>
+#include <QString>
+#include <QtQml/qqmlregistration.h>
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "app/core/cell.h"
+#include "app/data/models.h"
+#include "app/features/quran_tab/header_menus.h"
+#include "app/ui/screen/screen_controller.h"
+
+namespace kalimor {
+
+// The commentary the "Tafsir" button opens: the first German one with a text
+// for verse 1 of the surah (`hasFirstVerseText` is asked only for those), else
+// the one keyed "sundrel_en", else the first of the list; none for an empty list.
+std::optional<TafsirInfo> chooseHeaderTafsir(const std::vector<TafsirInfo>& tafsirs,
+                                             const std::function<bool(const QString& key)>& hasFirstVerseText);
+// A commentary's title as a tab title: cut before its first "(" and trimmed.
+QString shortTafsirTitle(const QString& title);
+
+class QuranHeaderState : public ScreenController {
+    Q_OBJECT
+    QML_ELEMENT
+    // The logical width of the whole window (not of the tab's column).
+    Q_PROPERTY(qreal windowWidth READ windowWidth WRITE setWindowWidth NOTIFY windowWidthChanged)
+    // Below 1280 the header shows icons in place of text buttons.
+    Q_PROPERTY(bool compact READ compact NOTIFY windowWidthChanged)
+    // From 1340 the juz and page label shows.
+    Q_PROPERTY(bool showJuzPage READ showJuzPage NOTIFY windowWidthChanged)
+
+    // Whether the content holds any surah; without one the header shows
+    // nothing of a surah and its buttons do nothing.
+    Q_PROPERTY(bool hasSurah READ hasSurah NOTIFY surahChanged)
+    // `currentSurahProvider` held to 1 .. the number of surahs (0 without any).
+    Q_PROPERTY(int currentSurah READ currentSurah NOTIFY surahChanged)
+    // "Sure 2 · Die Kuh", "" without a surah.
+    Q_PROPERTY(QString surahTitle READ surahTitle NOTIFY surahChanged)
+    Q_PROPERTY(QString surahNameAr READ surahNameAr NOTIFY surahChanged)
+    Q_PROPERTY(bool canGoPrevious READ canGoPrevious NOTIFY surahChanged)
+    Q_PROPERTY(bool canGoNext READ canGoNext NOTIFY surahChanged)
+    Q_PROPERTY(kalimor::SurahMenuList* surahs READ surahs CONSTANT)
+
+    // A commentary exists, and the one the button opens.
+    Q_PROPERTY(bool hasTafsir READ hasTafsir NOTIFY surahChanged)
+    Q_PROPERTY(QString tafsirKey READ tafsirKey NOTIFY surahChanged)
+
+    // The recitation button is offered (the current surah lies in 1..114).
+    Q_PROPERTY(bool canRecite READ canRecite NOTIFY surahChanged)
+    // A verse of the current surah is being recited: the button stops.
+    Q_PROPERTY(bool playsHere READ playsHere NOTIFY playsHereChanged)
+
+    // "Dschuzʼ 2 · Seite 42": where the context verse lies when it is in the
+    // current surah, else verse 1; "" without a surah.
+    Q_PROPERTY(QString juzPageText READ juzPageText NOTIFY juzPageTextChanged)
+
+    Q_PROPERTY(kalimor::ReadingChoiceList* scripts READ scripts CONSTANT)
+    Q_PROPERTY(QString scriptLabel READ scriptLabel NOTIFY scriptChanged)
+    Q_PROPERTY(QString scriptTooltip READ scriptTooltip NOTIFY scriptChanged)
+    Q_PROPERTY(kalimor::ReadingChoiceList* layouts READ layouts CONSTANT)
+    Q_PROPERTY(QString layoutLabel READ layoutLabel NOTIFY layoutChanged)
+    Q_PROPERTY(QString layoutTooltip READ layoutTooltip NOTIFY layoutChanged)
+    // The layout anchor is drawn in the accent colour for every other layout.
+    Q_PROPERTY(bool layoutIsArabic READ layoutIsArabic NOTIFY layoutChanged)
+
+public:
+    static constexpr qreal kWideFrom = 1280;
+    static constexpr qreal kJuzPageFrom = 1340;
+
+    explicit QuranHeaderState(QObject* parent = nullptr);
+
+    qreal windowWidth() const { return windowWidth_; }
+    void setWindowWidth(qreal width);
+    bool compact() const { return windowWidth_ < kWideFrom; }
+    bool showJuzPage() const { return windowWidth_ >= kJuzPageFrom; }
+
+    bool hasSurah() const { return current_.has_value(); }
+    int currentSurah() const { return current_ ? number_ : 0; }
+    QString surahTitle() const;
+    QString surahNameAr() const { return current_ ? current_->nameAr : QString(); }
+    // The number shown, not the record's id: the bounds are those of the
+    // numbering of the Quran (the next button stops at 114).
+    bool canGoPrevious() const { return current_ && number_ > 1; }
+    bool canGoNext() const { return current_ && number_ < kSurahCount; }
+    SurahMenuList* surahs() { return &surahs_; }
+
+    bool hasTafsir() const { return tafsir_.has_value(); }
+    QString tafsirKey() const { return tafsir_ ? tafsir_->key : QString(); }
+
+    bool canRecite() const { return current_ && isValidSurah(number_); }
+    bool playsHere() const { return playsHere_; }
+    QString juzPageText() const { return juzPageText_; }
+
+    ReadingChoiceList* scripts() { return &scripts_; }
+    QString scriptLabel() const;
+    QString scriptTooltip() const;
+    ReadingChoiceList* layouts() { return &layouts_; }
+    QString layoutLabel() const;
+    QString layoutTooltip() const;
+    bool layoutIsArabic() const;
+
+    // Jumps to verse 1 of the surah and then clears the context verse, which
+    // the reader has just set from the jump: after a surah change from the
+    // header no verse is selected.
+    Q_INVOKABLE void goToSurah(int surah);
+    Q_INVOKABLE void goToPrevious();
+    Q_INVOKABLE void goToNext();
+    // By stored name ("uthmani", "wordByWord", ...); other names are ignored.
+    Q_INVOKABLE void chooseScript(const QString& name);
+    Q_INVOKABLE void chooseLayout(const QString& name);
+    // Opens the chosen commentary at the context verse when it lies in the
+    // current surah, else at verse 1.
+    Q_INVOKABLE void openTafsir();
+    // Stops a recitation of the current surah, or recites it from the context
+    // verse when that lies in it (else from its start).
+    Q_INVOKABLE void toggleRecitation();
+
+Q_SIGNALS:
+    void windowWidthChanged();
+    void surahChanged();
+    void playsHereChanged();
+    void juzPageTextChanged();
+    void scriptChanged();
+    void layoutChanged();
+
+protected:
+    void refresh() override;
+
+private:
+    void listen();
+    // Reads the current surah, its record and the commentary for the button.
+    void rebuild();
+    void updatePlaying();
+    void updateJuzPage();
+    void updateScript();
+    void updateLayout();
+    // The context verse's ayah when it lies in the current surah.
+    std::optional<int> contextAyahHere() const;
+
+    qreal windowWidth_ = 0;
+    std::vector<Surah> surahList_;
+    std::vector<TafsirInfo> tafsirList_;
+    std::optional<Surah> current_;
+    int number_ = 0;
+    std::optional<TafsirInfo> tafsir_;
+    bool playsHere_ = false;
+    QString juzPageText_;
+    SurahMenuList surahs_;
+    ReadingChoiceList scripts_;
+    ReadingChoiceList layouts_;
+    QPointer<ScreenContext> listening_;
+    std::vector<Subscription> links_;
+};
+
+} // namespace kalimor

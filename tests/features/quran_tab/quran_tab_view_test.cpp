@@ -1,0 +1,310 @@
+// The whole Quran tab on the shipped content in the dark theme: the header's
+// forms at the window widths around its two thresholds, its controls in one
+// row that fits, the bottom panel under the reader after a verse is chosen in
+// the arabic layout, and a fresh reader for another tab id. Each state is
+// kept as a picture in the build tree's renders/quran_tab/.
+#include <QDir>
+#include <QFile>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "app/core/asset_paths.h"
+#include "app/features/quran/mushaf_view.h"
+#include "app/features/quran_tab/bottom_translation_panel.h"
+#include "app/features/quran_tab/quran_header.h"
+#include "app/state/providers.h"
+#include "app/theme/fonts.h"
+#include "app/theme/theme.h"
+#include "app/theme/theme_data.h"
+#include "tests/support/test_app.h"
+
+namespace kalimor {
+namespace {
+
+constexpr int kWindowHeight = 860;
+
+QQuickItem* findItem(QQuickItem* root, const QString& name)
+{
+    if (root->objectName() == name)
+        return root;
+    for (QQuickItem* child : root->childItems()) {
+        if (QQuickItem* found = findItem(child, name))
+            return found;
+    }
+    return nullptr;
+}
+
+// The first object of type T held directly by an item of the tree below
+// `root` (a Repeater's rows are its parent's items, not its QObject children).
+template <typename T>
+T* findInTree(QQuickItem* root)
+{
+    if (T* found = root->findChild<T*>(QString(), Qt::FindDirectChildrenOnly))
+        return found;
+    for (QQuickItem* child : root->childItems()) {
+        if (T* found = findInTree<T>(child))
+            return found;
+    }
+    return nullptr;
+}
+
+bool shown(QQuickItem* item)
+{
+    for (QQuickItem* i = item; i; i = i->parentItem()) {
+        if (!i->isVisible())
+            return false;
+    }
+    return item->width() > 0;
+}
+
+class QuranTabViewTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { registerFonts(defaultAssetsDir() + QStringLiteral("/fonts")); }
+
+    void SetUp() override
+    {
+        if (!QFile::exists(defaultAssetsDir() + QStringLiteral("/db/quran.db")))
+            GTEST_SKIP() << "the content is not built";
+        test::TestAppOptions options;
+        options.assetsDir = defaultAssetsDir();
+        app_ = std::make_unique<test::TestApp>(options);
+        app_->providers().data.watchDb();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return app_->root().screenContext().ready(); }, 20000));
+        ASSERT_EQ(app_->providers().appThemeProvider.get(), AppTheme::dark);
+        QDir().mkpath(renderDir());
+    }
+
+    void TearDown() override
+    {
+        tab_.reset();
+        window_.reset();
+        engine_.reset();
+        app_.reset();
+    }
+
+    static QString renderDir() { return QStringLiteral(KALIMOR_RENDER_DIR "/quran_tab"); }
+
+    QuranProviders& quran() { return app_->providers().quran; }
+    WorkspaceProviders& workspace() { return app_->providers().workspace; }
+
+    // A new, active Quran tab at `surah` and its content in a window `width` wide.
+    void openTab(int surah, int width)
+    {
+        TabsNotifier& tabs = workspace().tabsProvider;
+        tabs.open(
+            [surah](const QString& id) {
+                WorkspaceTab tab;
+                tab.id = id;
+                tab.kind = TabKind::quran;
+                tab.title = QStringLiteral("Quran");
+                tab.surah = surah;
+                return tab;
+            },
+            false);
+        engine_ = std::make_unique<QQmlEngine>();
+        engine_->addImportPath(QStringLiteral("qrc:/qt/qml"));
+        QQmlComponent component(engine_.get(),
+                                QUrl(QStringLiteral("qrc:/qt/qml/Kalimor/features/quran_tab/QuranTab.qml")));
+        ASSERT_TRUE(component.isReady()) << component.errorString().toStdString();
+        QObject* made = component.createWithInitialProperties(
+            {{QStringLiteral("surah"), surah}, {QStringLiteral("tabId"), tabs.get().active().id}});
+        ASSERT_NE(made, nullptr) << component.errorString().toStdString();
+        tab_.reset(qobject_cast<QQuickItem*>(made));
+        window_ = std::make_unique<QQuickWindow>();
+        window_->resize(width, kWindowHeight);
+        window_->setColor(app_->theme().roles().surface);
+        tab_->setParentItem(window_->contentItem());
+        tab_->setSize(QSizeF(width, kWindowHeight));
+        window_->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window_.get()));
+        header_ = findInTree<QuranHeaderState>(tab_.get());
+        panel_ = findInTree<BottomTranslationPanelState>(tab_.get());
+        ASSERT_NE(header_, nullptr);
+        ASSERT_NE(panel_, nullptr);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return reader() && reader()->content(); }, 8000));
+    }
+
+    MushafViewState* reader() const { return findInTree<MushafViewState>(tab_.get()); }
+
+    void resize(int width)
+    {
+        window_->resize(width, kWindowHeight);
+        tab_->setSize(QSizeF(width, kWindowHeight));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return header_->windowWidth() == width; }, 2000));
+        QTest::qWait(50);
+    }
+
+    QImage grab(const QString& name, int height = 0)
+    {
+        QImage image = window_->grabWindow();
+        if (height > 0)
+            image = image.copy(0, 0, image.width(), height);
+        image.save(QDir(renderDir()).filePath(name + QStringLiteral(".png")));
+        return image;
+    }
+
+    QQuickItem* item(const QString& name) const { return findItem(tab_.get(), name); }
+
+    std::unique_ptr<test::TestApp> app_;
+    std::unique_ptr<QQmlEngine> engine_;
+    std::unique_ptr<QQuickWindow> window_;
+    std::unique_ptr<QQuickItem> tab_;
+    QuranHeaderState* header_ = nullptr;
+    BottomTranslationPanelState* panel_ = nullptr;
+};
+
+TEST_F(QuranTabViewTest, TheHeaderAtTheWidthsAroundItsThresholds)
+{
+    openTab(2, 1340);
+    workspace().contextAyahProvider.set(VerseRef{2, 255});
+    struct Case {
+        int width;
+        bool compact;
+        bool juzPage;
+    };
+    for (const Case c : {Case{1279, true, false}, Case{1280, false, false}, Case{1339, false, false},
+                         Case{1340, false, true}}) {
+        SCOPED_TRACE(c.width);
+        resize(c.width);
+        EXPECT_EQ(header_->compact(), c.compact);
+        EXPECT_EQ(shown(item(QStringLiteral("reciteIcon"))), c.compact);
+        EXPECT_EQ(shown(item(QStringLiteral("reciteButton"))), !c.compact);
+        EXPECT_EQ(shown(item(QStringLiteral("surahNameAr"))), !c.compact);
+        EXPECT_EQ(shown(item(QStringLiteral("juzPageLabel"))), c.juzPage);
+        EXPECT_TRUE(shown(item(QStringLiteral("tafsirButton"))));
+
+        // The controls stand in one row inside the header, in their order,
+        // none over another.
+        QList<QQuickItem*> row;
+        for (const char* name : {"navigationPill", "previousSurah", "nextSurah", "surahMenuAnchor", "scriptMenu",
+                                 "layoutMenu", "tafsirButton", c.compact ? "reciteIcon" : "reciteButton",
+                                 "juzPageLabel", "surahNameAr"}) {
+            QQuickItem* control = item(QString::fromLatin1(name));
+            ASSERT_NE(control, nullptr) << name;
+            if (shown(control))
+                row.append(control);
+        }
+        qreal right = 0;
+        for (QQuickItem* control : row) {
+            const QRectF box = control->mapRectToScene(QRectF(0, 0, control->width(), control->height()));
+            EXPECT_GE(box.left(), right - 0.5) << control->objectName().toStdString();
+            EXPECT_GE(box.top(), 0) << control->objectName().toStdString();
+            EXPECT_LE(box.bottom(), 40) << control->objectName().toStdString();
+            right = box.right();
+        }
+        EXPECT_LE(right, c.width);
+        grab(QStringLiteral("header-%1").arg(c.width), 40);
+        grab(QStringLiteral("tab-%1").arg(c.width));
+    }
+}
+
+TEST_F(QuranTabViewTest, TheBottomPanelUnderTheReaderAfterChoosingAVerse)
+{
+    openTab(2, 1340);
+    quran().mushafLayoutProvider.set(MushafLayout::arabic);
+    QQuickItem* panel = item(QStringLiteral("bottomTranslationPanel"));
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->height(), 0);
+
+    // Choosing 2:255 (a jump that the reader handles) opens the panel.
+    goToAyah(quran(), 2, 255);
+    ASSERT_TRUE(panel_->shown());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return panel->height() > 100; }, 3000));
+    QTest::qWait(400); // the panel's 240 ms and the reader's scroll
+    EXPECT_LE(panel->height(), BottomTranslationPanelState::kMaxHeight);
+    EXPECT_NEAR(panel->mapToScene(QPointF(0, panel->height())).y(), kWindowHeight, 0.5);
+    QQuickItem* text = item(QStringLiteral("panelTranslationText"));
+    ASSERT_NE(text, nullptr);
+    EXPECT_NEAR(text->property("font").value<QFont>().pointSizeF(), pointSizeForPixels(15), 0.01);
+    grab(QStringLiteral("panel-2-255"));
+
+    // At font scale 1.2 the text is 18 high and the panel keeps its limit.
+    quran().fontScaleProvider.set(1.2);
+    QTest::qWait(400);
+    EXPECT_NEAR(text->property("font").value<QFont>().pointSizeF(), pointSizeForPixels(18), 0.01);
+    EXPECT_LE(panel->height(), BottomTranslationPanelState::kMaxHeight);
+    grab(QStringLiteral("panel-2-255-scale-1.2"));
+    quran().fontScaleProvider.set(1.0);
+
+    // The close button folds it away.
+    QQuickItem* close = item(QStringLiteral("panelClose"));
+    ASSERT_NE(close, nullptr);
+    QTest::mouseClick(window_.get(), Qt::LeftButton, {},
+                      close->mapToScene(QPointF(close->width() / 2, close->height() / 2)).toPoint());
+    EXPECT_FALSE(workspace().bottomTranslationOpenProvider.get());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return panel->height() == 0; }, 3000));
+}
+
+TEST_F(QuranTabViewTest, TheAnchorsToggleTheirMenusAndAChosenEntryActs)
+{
+    openTab(2, 1340);
+    const auto click = [&](QQuickItem* target) {
+        QTest::mouseClick(window_.get(), Qt::LeftButton, {},
+                          target->mapToScene(QPointF(target->width() / 2, target->height() / 2)).toPoint());
+        QTest::qWait(250); // the popups' transitions
+    };
+    QQuickItem* anchor = item(QStringLiteral("surahMenuAnchor"));
+    ASSERT_NE(anchor, nullptr);
+    QObject* menu = anchor->findChild<QObject*>(QStringLiteral("surahMenu"));
+    ASSERT_NE(menu, nullptr);
+
+    // A second click on the anchor closes the menu it opened.
+    click(anchor);
+    ASSERT_TRUE(menu->property("visible").toBool());
+    EXPECT_LE(menu->property("width").toReal(), 300);
+    EXPECT_LE(menu->property("height").toReal(), 420);
+    grab(QStringLiteral("surah-menu"));
+    click(anchor);
+    EXPECT_FALSE(menu->property("visible").toBool());
+
+    // Choosing surah 3 jumps there and leaves no verse selected.
+    workspace().contextAyahProvider.set(VerseRef{2, 255});
+    click(anchor);
+    QQuickItem* entry = nullptr;
+    QMetaObject::invokeMethod(menu, "itemAt", Q_RETURN_ARG(QQuickItem*, entry), Q_ARG(int, 2));
+    ASSERT_NE(entry, nullptr);
+    click(entry);
+    EXPECT_FALSE(menu->property("visible").toBool());
+    EXPECT_EQ(quran().currentSurahProvider.get(), 3);
+    EXPECT_EQ(header_->currentSurah(), 3);
+    EXPECT_FALSE(workspace().contextAyahProvider.get().has_value());
+    EXPECT_EQ(quran().navHistoryProvider.get().first(), (VerseRef{3, 1}));
+
+    // The layout menu writes the layout and draws its anchor in the accent.
+    QQuickItem* layout = item(QStringLiteral("layoutMenu"));
+    ASSERT_NE(layout, nullptr);
+    click(layout);
+    QObject* layoutMenu = nullptr;
+    for (QObject* child : layout->children()) {
+        if (child->inherits("QQuickMenu"))
+            layoutMenu = child;
+    }
+    ASSERT_NE(layoutMenu, nullptr);
+    ASSERT_TRUE(layoutMenu->property("visible").toBool());
+    QQuickItem* wordByWord = nullptr;
+    QMetaObject::invokeMethod(layoutMenu, "itemAt", Q_RETURN_ARG(QQuickItem*, wordByWord), Q_ARG(int, 2));
+    ASSERT_NE(wordByWord, nullptr);
+    click(wordByWord);
+    EXPECT_EQ(quran().mushafLayoutProvider.get(), MushafLayout::wordByWord);
+    EXPECT_FALSE(header_->layoutIsArabic());
+    grab(QStringLiteral("header-word-by-word"), 40);
+}
+
+TEST_F(QuranTabViewTest, AnotherTabIdMakesAFreshReader)
+{
+    openTab(2, 1340);
+    MushafViewState* first = reader();
+    ASSERT_NE(first, nullptr);
+    tab_->setProperty("tabId", QStringLiteral("another"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return reader() && reader()->tabId() == QStringLiteral("another"); }, 3000));
+}
+
+} // namespace
+} // namespace kalimor
