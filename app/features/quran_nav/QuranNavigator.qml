@@ -59,22 +59,32 @@ B.Popup {
     }
 
     background: Item {
-        // Two soft shadows: a wide faint one and a close one.
-        Rectangle {
-            anchors.fill: parent
-            anchors.margins: -10
-            anchors.topMargin: 0
-            anchors.bottomMargin: -22
-            radius: 28
-            color: Qt.rgba(0, 0, 0, Theme.isDark ? 0.22 : 0.07)
+        // Two soft shadows, each drawn as a few widening rings of faint
+        // black: a wide one that falls below and a close one around.
+        Repeater {
+            model: 6
+
+            Rectangle {
+                required property int index
+                anchors.fill: parent
+                anchors.margins: -2 * index
+                anchors.topMargin: 8 - 2 * index
+                anchors.bottomMargin: -10 - 3 * index
+                radius: 18 + 2 * index
+                color: Qt.rgba(0, 0, 0, Theme.isDark ? 0.07 : 0.025)
+            }
         }
-        Rectangle {
-            anchors.fill: parent
-            anchors.margins: -2
-            anchors.topMargin: 1
-            anchors.bottomMargin: -5
-            radius: 20
-            color: Qt.rgba(0, 0, 0, Theme.isDark ? 0.30 : 0.10)
+        Repeater {
+            model: 2
+
+            Rectangle {
+                required property int index
+                anchors.fill: parent
+                anchors.margins: -1 - index
+                anchors.bottomMargin: -2 - 2 * index
+                radius: 19 + index
+                color: Qt.rgba(0, 0, 0, Theme.isDark ? 0.16 : 0.05)
+            }
         }
         Rectangle {
             anchors.fill: parent
@@ -293,11 +303,11 @@ B.Popup {
                 id: juzGrid
 
                 tab: 1
-                // Six chips of 84 with gaps of 10 fill a row exactly.
-                sidePadding: 13
 
                 Flow {
-                    width: parent.width
+                    // As many whole chips as fit, the rows centred.
+                    width: Math.floor((parent.width + spacing) / (84 + spacing)) * (84 + spacing) - spacing
+                    anchors.horizontalCenter: parent.horizontalCenter
                     spacing: 10
 
                     Repeater {
@@ -740,6 +750,8 @@ B.Popup {
         width: 260 + 2 * padding
         height: Math.min(420, surahRows.contentHeight + 2 * padding)
         padding: 6
+        // Holds the focus while open, so that Esc closes the menu, not the panel.
+        focus: true
         // A press on the anchor is its own toggle, not a press outside.
         closePolicy: T.Popup.CloseOnEscape | T.Popup.CloseOnPressOutsideParent
         onOpened: surahRows.positionViewAtIndex(Math.max(0, navState.shownSurah - 1), ListView.Center)
@@ -764,6 +776,8 @@ B.Popup {
 
         contentItem: ListView {
             id: surahRows
+
+            objectName: "surahRows"
 
             clip: true
             boundsBehavior: Flickable.StopAtBounds

@@ -104,6 +104,8 @@ protected:
     void grabTab(QuranNavState::NavTab tab, const QString& name)
     {
         nav_->setTab(tab);
+        // The pointer away from the panel, so that nothing shows its hover.
+        QTest::mouseMove(window_.get(), QPoint(6, window_->height() - 6));
         QTest::qWait(300);
         const QImage image = window_->grabWindow();
         ASSERT_FALSE(image.isNull());
@@ -135,10 +137,14 @@ TEST_F(QuranNavViewTest, RendersTheFiveTabs)
     QTest::mouseClick(window_.get(), Qt::LeftButton, {},
                       anchor->mapToScene(QPointF(anchor->width() / 2, anchor->height() / 2)).toPoint());
     QTest::qWait(300);
+    ASSERT_NE(findItem(window_->contentItem(), QStringLiteral("surahRows")), nullptr);
     EXPECT_TRUE(window_->grabWindow().save(QDir(renderDir()).filePath(QStringLiteral("verse-menu.png"))));
+    // Esc closes the menu alone; the panel stays.
     QTest::keyClick(window_.get(), Qt::Key_Escape);
-    QTest::qWait(100);
+    QTest::qWait(400);
     EXPECT_TRUE(panel_->property("visible").toBool());
+    const QQuickItem* rows = findItem(window_->contentItem(), QStringLiteral("surahRows"));
+    EXPECT_TRUE(!rows || !rows->isVisible());
 
     grabTab(Tab::juz, QStringLiteral("juz"));
     grabTab(Tab::page, QStringLiteral("page"));
@@ -151,6 +157,15 @@ TEST_F(QuranNavViewTest, RendersTheFiveTabs)
         goToAyah(quran(), v.surah, v.ayah);
     grabTab(Tab::bookmarks, QStringLiteral("bookmarks"));
     grabTab(Tab::history, QStringLiteral("history"));
+    // A bookmark row under the pointer: its tint and its remove button.
+    nav_->setTab(Tab::bookmarks);
+    QTest::qWait(300);
+    QQuickItem* empty = findItem(window_->contentItem(), QStringLiteral("noBookmarks"));
+    ASSERT_NE(empty, nullptr);
+    const QPointF firstRow = empty->mapToScene(QPointF(empty->width() / 2, 28));
+    QTest::mouseMove(window_.get(), firstRow.toPoint());
+    QTest::qWait(300);
+    EXPECT_TRUE(window_->grabWindow().save(QDir(renderDir()).filePath(QStringLiteral("bookmarks-hover.png"))));
     EXPECT_EQ(nav_->bookmarks()->count(), 2);
     EXPECT_EQ(nav_->history()->count(), 4);
 }
