@@ -290,6 +290,7 @@ B.Popup {
 
                             AyahChip {
                                 required property int index
+                                objectName: "ayahChip" + number
                                 number: index + 1
                                 onClicked: navState.go(navState.shownSurah, number)
                             }

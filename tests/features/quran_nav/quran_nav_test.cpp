@@ -391,6 +391,38 @@ TEST_F(QuranNavTest, ThePageFieldTakesOnlyDigitsAndEnterSubmits)
     ASSERT_TRUE(QTest::qWaitFor([&] { return !viewOpen(); }, 2000));
 }
 
+TEST_F(QuranNavTest, AVerseChipJumpsAndEveryWayOutCloses)
+{
+    quran().currentSurahProvider.set(112);
+    showView();
+    const auto clickOn = [&](const QString& name) {
+        QQuickItem* item = findItem(window_->contentItem(), name);
+        ASSERT_NE(item, nullptr) << name.toStdString();
+        QTest::mouseClick(window_.get(), Qt::LeftButton, {},
+                          item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint());
+    };
+    struct Case {
+        const char* name;
+        std::function<void()> act;
+        std::optional<VerseRef> jump;
+    };
+    const Case cases[] = {
+        {"a verse chip", [&] { clickOn(QStringLiteral("ayahChip3")); }, VerseRef{112, 3}},
+        {"the close button", [&] { clickOn(QStringLiteral("navClose")); }, std::nullopt},
+        {"a click beside the panel", [&] { QTest::mouseClick(window_.get(), Qt::LeftButton, {}, QPoint(20, 700)); },
+         std::nullopt},
+        {"Esc", [&] { QTest::keyClick(window_.get(), Qt::Key_Escape); }, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        quran().quranScrollTargetProvider.set(std::nullopt);
+        openView();
+        c.act();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !viewOpen(); }, 2000));
+        EXPECT_EQ(jumpTarget(), c.jump);
+    }
+}
+
 TEST_F(QuranNavTest, RemovingTheLastBookmarkShowsTheEmptyBlockAtOnce)
 {
     userData().toggleAyahBookmark(2, 255, std::nullopt);
