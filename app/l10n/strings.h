@@ -135,7 +135,23 @@
     X(layoutArabic, "Nur Arabisch") \
     X(layoutTranslation, "Mit Übersetzung") \
     X(layoutWordByWord, "Wort für Wort") \
-    X(layoutWordByWordTranslation, "Wort + Übersetzung")
+    X(layoutWordByWordTranslation, "Wort + Übersetzung") \
+    /* Quran navigator */ \
+    X(navTabVerse, "Vers") \
+    X(navTabBookmarks, "Lesezeichen") \
+    X(navTabHistory, "Verlauf") \
+    X(navCloseHint, "Schließen (Esc)") \
+    X(navPickVerse, "Vers wählen") \
+    X(navPageHint, "·") \
+    X(navOpenPage, "Öffnen") \
+    X(navRemove, "Entfernen") \
+    X(navNoBookmarks, "Noch keine Lesezeichen") \
+    X(navNoBookmarksHint, "Markiere Verse beim Lesen.") \
+    X(navNoHistory, "Noch kein Verlauf") \
+    X(navNoHistoryHint, "Besuchte Verse erscheinen hier.") \
+    X(navPageRange, "Seitenzahl (1–%1)") \
+    X(navSurahFallback, "Sure %1") \
+    X(navVerseSubtitle, "Vers %1")
 
 namespace kalimor {
 

@@ -43,6 +43,7 @@ constexpr std::array kIcons = std::to_array<IconEntry>({
     {"explore", 0xe87a},
     {"filter_list", 0xe152},
     {"folder", 0xe2c7},
+    {"format_list_numbered", 0xe242},
     {"format_quote", 0xe244},
     {"format_size", 0xe245},
     {"format_strikethrough", 0xe246},

@@ -17,7 +17,12 @@ Item {
 
     // Opens the Quran navigator (the header's navigation pill).
     function openNavigator() {
-        // Left to the integrator: opens QuranNavigator (app/features/quran_nav) once it lands.
+        navigator.open()
+    }
+
+    QuranNavigator {
+        id: navigator
+        objectName: "quranNavigator"
     }
 
     ColumnLayout {
@@ -41,6 +46,7 @@ Item {
                 Layout.fillHeight: true
                 tabId: modelData
                 surah: tab.surah
+                toast: tab.toast
             }
         }
 
