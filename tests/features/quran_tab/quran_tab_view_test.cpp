@@ -13,10 +13,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 #include "app/core/asset_paths.h"
 #include "app/features/quran/mushaf_view.h"
+#include "app/features/quran_nav/quran_nav.h"
 #include "app/features/quran_tab/bottom_translation_panel.h"
 #include "app/features/quran_tab/quran_header.h"
 #include "app/state/providers.h"
@@ -304,6 +306,52 @@ TEST_F(QuranTabViewTest, AnotherTabIdMakesAFreshReader)
     ASSERT_NE(first, nullptr);
     tab_->setProperty("tabId", QStringLiteral("another"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return reader() && reader()->tabId() == QStringLiteral("another"); }, 3000));
+}
+
+// The navigation pill opens the navigator; a page typed there jumps the
+// reader, selects the verse the page starts with and closes the panel.
+TEST_F(QuranTabViewTest, ThePillOpensTheNavigatorAndAPageJumpLandsInTheReader)
+{
+    openTab(1, 1340);
+    QObject* navigator = tab_->findChild<QObject*>(QStringLiteral("quranNavigator"));
+    ASSERT_NE(navigator, nullptr);
+    ASSERT_FALSE(navigator->property("visible").toBool());
+    QQuickItem* pill = item(QStringLiteral("navigationPill"));
+    ASSERT_NE(pill, nullptr);
+    QTest::mouseClick(window_.get(), Qt::LeftButton, {},
+                      pill->mapToScene(QPointF(pill->width() / 2, pill->height() / 2)).toPoint());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return navigator->property("visible").toBool(); }, 2000));
+    QTest::qWait(300);
+
+    QuranNavState* nav = navigator->findChild<QuranNavState*>();
+    ASSERT_NE(nav, nullptr);
+    nav->setTabIndex(2);
+    QTest::qWait(250);
+    QQuickItem* field = findItem(window_->contentItem(), QStringLiteral("pageField"));
+    ASSERT_NE(field, nullptr);
+    field->forceActiveFocus();
+    for (const char key : {'4', 'x', '2'})
+        QTest::keyClick(window_.get(), key);
+    EXPECT_EQ(field->property("text").toString(), QStringLiteral("42"));
+    grab(QStringLiteral("navigator-page-42"));
+    QTest::keyClick(window_.get(), Qt::Key_Return);
+
+    const VerseRef start = app_->root().screenContext().repo().pageStart(42);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !navigator->property("visible").toBool(); }, 2000));
+    EXPECT_EQ(workspace().contextAyahProvider.get(), std::optional<VerseRef>(start));
+    EXPECT_EQ(quran().currentSurahProvider.get(), start.surah);
+    EXPECT_EQ(quran().navHistoryProvider.get().first(), start);
+    // The reader brings the block of that verse to the top.
+    const int block = reader()->indexFor(start.surah, start.ayah);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            const auto& seen = reader()->scroller()->visibleItems();
+            return std::any_of(seen.begin(), seen.end(), [&](const VisibleItem& v) {
+                return v.index == block && v.leading > 0 && v.leading < 0.15;
+            });
+        },
+        3000));
+    grab(QStringLiteral("after-page-42"));
 }
 
 } // namespace
