@@ -23,6 +23,7 @@
 #include <cmath>
 #include <memory>
 #include <optional>
+#include <ostream>
 
 #include "app/data/db.h"
 #include "app/data/repo.h"
@@ -36,6 +37,14 @@
 #include "tests/support/test_app.h"
 
 namespace kalimor {
+
+// Readable failures for the scroll requests compared below.
+void PrintTo(const IndexScrollController::Request& r, std::ostream* os)
+{
+    *os << "{index " << r.index << ", alignment " << r.alignment << (r.animated ? ", animated " : ", jump ")
+        << r.durationMs << " ms}";
+}
+
 namespace {
 
 // Entries after these rows (verse -> what it is):
