@@ -209,16 +209,21 @@ double TafsirTabScreenState::fontScale() const
 
 void TafsirTabScreenState::refresh()
 {
-    if (!hasRepo())
+    if (!hasRepo()) {
+        // The databases are being reopened: read the page again once they are.
+        stale_ = true;
         return;
+    }
     listen();
     readLists();
     const bool first = !loadedKey_.has_value();
-    if (first || *loadedKey_ != tafsirKey_ || loadedSurah_ != surah_) {
+    const bool switched = !first && (*loadedKey_ != tafsirKey_ || loadedSurah_ != surah_);
+    if (first || switched || stale_) {
+        stale_ = false;
         load();
         if (first)
             actOnOpeningRequest();
-        else
+        else if (switched)
             afterSwitch();
     } else {
         rebuildRows();

@@ -228,6 +228,8 @@ private:
     QList<std::shared_ptr<const TafsirEntry>> loaded_;
     std::optional<QString> loadedKey_;
     int loadedSurah_ = 0;
+    // The databases closed since the load.
+    bool stale_ = false;
     // The loaded texts lower-cased, made at the first filter after a load.
     std::vector<QString> lowered_;
 
