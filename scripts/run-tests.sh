@@ -14,6 +14,12 @@ fi
 echo "== persistence benchmark"
 "$BUILD/bin/persistence_bench" --benchmark_min_time=0.05 --benchmark_repetitions=3 \
   --benchmark_report_aggregates_only=true 2>&1 | grep -E '^(Benchmark|BM_.*_median)' || true
+# The tafsir tab's load of surah 2 (an English and an Arabic commentary).
+if [ -f "$BUILD/assets/db/tafsir.db" ]; then
+  echo "== tafsir benchmark on the built content"
+  KALIMOR_BENCH_DB_DIR="$BUILD/assets/db" "$BUILD/bin/tafsir_bench" --benchmark_min_time=0.05 \
+    --benchmark_repetitions=3 --benchmark_report_aggregates_only=true 2>&1 | grep -E '^(Benchmark|BM_.*_median)' || true
+fi
 # The Quran reader on the built content: opening, far jumps, scroll frame
 # times beside a plain list, and the memory of a pass through the whole Quran.
 if [ -f "$BUILD/assets/db/quran.db" ]; then

@@ -42,6 +42,8 @@ public:
     // surah outside 1..114 gives an empty map and is not cached.
     SurahWordsPtr wordsForSurah(int surah);
     std::optional<QString> ayahText(int surah, int ayah);
+    // Verse -> Arabic text of every verse of the surah that has one; one query.
+    std::map<int, QString> ayahTexts(int surah);
     // Every translation, all languages, ordered by `sort`.
     std::vector<TranslationInfo> translations();
     std::optional<QString> translationText(const QString& translationKey, int surah, int ayah);
@@ -76,6 +78,17 @@ public:
     // has no `text_struct` column (asked once per process), no row, or a NULL
     // or empty value. A malformed value throws DataFormatError.
     std::optional<QList<QJsonObject>> tafsirStruct(const QString& tafsirKey, int surah, int ayah);
+    // The rows of a whole surah's commentary in verse order, one per verse
+    // that holds a text (each group once, by its first verse), in one query.
+    // The structured form comes undecoded (NULL, empty and a missing column
+    // all give none), so that one malformed value costs its caller one verse
+    // and not the whole surah; decodeBlocks reads it.
+    struct TafsirVerseText {
+        int ayah = 0;
+        QString text;
+        std::optional<QString> textStruct;
+    };
+    std::vector<TafsirVerseText> tafsirSurahTexts(const QString& tafsirKey, int surah);
 
     // ---- Library and hadith (library.db) -------------------------------------
 
@@ -127,6 +140,8 @@ private:
     // Least recently used first; at most kWordCacheSize entries.
     std::vector<std::pair<int, SurahWordsPtr>> wordCache_;
     std::optional<bool> hasTextStruct_;
+    // Whether tafsir_ayahs has the text_struct column (asked once).
+    bool hasTextStruct();
     std::optional<bool> hasWordArticles_;
 
 public:

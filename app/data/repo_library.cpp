@@ -49,7 +49,7 @@ std::vector<int> Repo::tafsirTextVerses(const QString& tafsirKey, int surah)
         .collect([](const Row& row) { return int(row.int64("ayah")); });
 }
 
-std::optional<QList<QJsonObject>> Repo::tafsirStruct(const QString& tafsirKey, int surah, int ayah)
+bool Repo::hasTextStruct()
 {
     if (!hasTextStruct_) {
         hasTextStruct_ = tafsirDb()
@@ -58,7 +58,12 @@ std::optional<QList<QJsonObject>> Repo::tafsirStruct(const QString& tafsirKey, i
                              .first([](const Row& row) { return row.int64("present") == 1; })
                              .value_or(false);
     }
-    if (!*hasTextStruct_)
+    return *hasTextStruct_;
+}
+
+std::optional<QList<QJsonObject>> Repo::tafsirStruct(const QString& tafsirKey, int surah, int ayah)
+{
+    if (!hasTextStruct())
         return std::nullopt;
     const auto value = tafsirDb()
                            .query(textRowQuery("text_struct"), tafsirKey, surah, ayah)
@@ -66,6 +71,29 @@ std::optional<QList<QJsonObject>> Repo::tafsirStruct(const QString& tafsirKey, i
     if (!value || !*value || (*value)->isEmpty())
         return std::nullopt;
     return decodeBlocks(**value);
+}
+
+std::vector<Repo::TafsirVerseText> Repo::tafsirSurahTexts(const QString& tafsirKey, int surah)
+{
+    // Rows of group verses other than the first are never stored here, so
+    // the primary key's range scan yields each group once.
+    const bool withStruct = hasTextStruct();
+    const QString sql = withStruct
+                            ? QStringLiteral("SELECT ayah, text, text_struct FROM tafsir_ayahs "
+                                             "WHERE tafsir_key = ?1 AND surah = ?2 ORDER BY ayah")
+                            : QStringLiteral("SELECT ayah, text FROM tafsir_ayahs "
+                                             "WHERE tafsir_key = ?1 AND surah = ?2 ORDER BY ayah");
+    return tafsirDb().query(sql, tafsirKey, surah).collect([withStruct](const Row& row) {
+        TafsirVerseText v;
+        v.ayah = row.integer("ayah");
+        v.text = row.text("text");
+        if (withStruct) {
+            v.textStruct = row.optionalText("text_struct");
+            if (v.textStruct && v.textStruct->isEmpty())
+                v.textStruct.reset();
+        }
+        return v;
+    });
 }
 
 // ---- Library ------------------------------------------------------------------

@@ -52,6 +52,15 @@ std::optional<QString> Repo::ayahText(int surah, int ayah)
         .first([](const Row& row) { return row.text("text_ar"); });
 }
 
+std::map<int, QString> Repo::ayahTexts(int surah)
+{
+    std::map<int, QString> out;
+    quranDb()
+        .query(QStringLiteral("SELECT ayah, text_ar FROM ayahs WHERE surah = ?1"), surah)
+        .forEach([&out](const Row& row) { out.emplace(row.integer("ayah"), row.text("text_ar")); });
+    return out;
+}
+
 std::vector<TranslationInfo> Repo::translations()
 {
     return quranDb().prepare(QStringLiteral("SELECT * FROM translations ORDER BY sort")).collect(&TranslationInfo::fromRow);

@@ -151,7 +151,9 @@
     X(navNoHistoryHint, "Besuchte Verse erscheinen hier.") \
     X(navPageRange, "Seitenzahl (1–%1)") \
     X(navSurahFallback, "Sure %1") \
-    X(navVerseSubtitle, "Vers %1")
+    X(navVerseSubtitle, "Vers %1") \
+    /* tafsir tab */ \
+    X(tafsirNoMatches, "Keine Treffer für „%1“.")
 
 namespace kalimor {
 

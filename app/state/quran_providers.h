@@ -161,6 +161,11 @@ public:
 
     JumpRequestCell<QuranScrollTarget> quranScrollTargetProvider;
     JumpRequestCell<TafsirScrollTarget> tafsirScrollTargetProvider;
+    // The `seq` of the last tafsir scroll target a tafsir screen acted on. A
+    // screen created after its opener wrote the request acts on it only
+    // while no screen has done so, so that a tab opened later, without a
+    // verse, does not go to an old one. Not a cell: nobody listens to it.
+    int tafsirScrollHandledSeq = 0;
     JumpRequestCell<TafsirVerseSync> tafsirVerseSyncProvider;
 
     NavHistory navHistoryProvider;
