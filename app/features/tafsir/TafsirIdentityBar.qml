@@ -65,14 +65,18 @@ Rectangle {
             Layout.rightMargin: 8
             spacing: 1
 
-            RowLayout {
+            // The title at its whole length when there is room, the badge right after it.
+            Item {
+                id: titleRow
+
                 Layout.fillWidth: true
-                spacing: 8
+                implicitHeight: title.implicitHeight
 
                 PlainText {
+                    id: title
+
                     objectName: "tafsirTitle"
-                    Layout.fillWidth: true
-                    Layout.maximumWidth: implicitWidth
+                    width: Math.min(implicitWidth, titleRow.width - (badge.visible ? badge.implicitWidth + 8 : 0))
                     text: bar.screenState ? bar.screenState.tafsirTitle : ""
                     font: Theme.text.titleMedium.font
                     color: Theme.text.titleMedium.color
@@ -80,10 +84,12 @@ Rectangle {
                 }
 
                 MtBadge {
+                    id: badge
+
+                    x: title.width + 8
+                    anchors.verticalCenter: title.verticalCenter
                     visible: bar.screenState !== null && bar.screenState.machineTranslated
                 }
-
-                Item { Layout.fillWidth: true }
             }
 
             PlainText {
@@ -152,7 +158,7 @@ Rectangle {
                     objectName: "toolsMenu"
                     x: parent.width - width
                     y: parent.height + 4
-                    width: Math.min(340, implicitWidth)
+                    width: 340
                     height: Math.min(540, implicitHeight)
                     closePolicy: B.Popup.CloseOnEscape | B.Popup.CloseOnPressOutsideParent
                     delegate: ToolItem {

@@ -151,6 +151,19 @@ TEST_F(TafsirViewTest, ToolsButtonOpensItsMenu)
     EXPECT_TRUE(QTest::qWaitFor([&] { return !menu->property("visible").toBool(); }, 2000));
 }
 
+// A jump scrolls the page to the verse's entry (and highlights it).
+TEST_F(TafsirViewTest, JumpScrollsToTheEntry)
+{
+    openTab(QStringLiteral("sundrel_en"), 2, 1000);
+    auto* list = screen_->findChild<QQuickItem*>(QStringLiteral("tafsirList"));
+    ASSERT_NE(list, nullptr);
+    const qreal before = list->property("contentY").toReal();
+    ASSERT_TRUE(QMetaObject::invokeMethod(state(), "jumpTo", Q_ARG(int, 3)));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return list->property("contentY").toReal() > before + 1; }, 3000));
+    QTest::qWait(500);
+    save(QStringLiteral("jump-2-3"));
+}
+
 // An Arabic tafsir: its verses and its plain bodies both run right to left.
 TEST_F(TafsirViewTest, ArabicPageReadsRightToLeft)
 {
