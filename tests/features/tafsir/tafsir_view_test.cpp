@@ -151,6 +151,51 @@ TEST_F(TafsirViewTest, ToolsButtonOpensItsMenu)
     EXPECT_TRUE(QTest::qWaitFor([&] { return !menu->property("visible").toBool(); }, 2000));
 }
 
+// "Zurücksetzen" empties the dialog's field and the state's filter and
+// closes the dialog.
+TEST_F(TafsirViewTest, SearchDialogResetClearsTheFilter)
+{
+    openTab(QStringLiteral("sundrel_en"), 2, 879);
+    ASSERT_TRUE(QMetaObject::invokeMethod(state(), "setFilterText", Q_ARG(QString, QStringLiteral("zzzz-no-such-text"))));
+    settle();
+    EXPECT_EQ(state()->property("visibleCount").toInt(), 0);
+    EXPECT_EQ(shown(screen_.get(), QStringLiteral("tafsirEmptyText")).size(), 1);
+    save(QStringLiteral("filter-empty"));
+
+    QObject* dialog = screen_->findChild<QObject*>(QStringLiteral("tafsirSearchDialog"));
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_TRUE(QMetaObject::invokeMethod(dialog, "open"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return dialog->property("opened").toBool(); }, 2000));
+    const QList<QQuickItem*> fields = shown(window_->contentItem(), QStringLiteral("dialogFilterField"));
+    ASSERT_EQ(fields.size(), 1);
+    EXPECT_EQ(fields.first()->property("text").toString(), QStringLiteral("zzzz-no-such-text"));
+    save(QStringLiteral("search-dialog"));
+
+    const QList<QQuickItem*> reset = shown(window_->contentItem(), QStringLiteral("searchReset"));
+    ASSERT_EQ(reset.size(), 1);
+    const QPointF at = reset.first()->mapToScene(QPointF(reset.first()->width() / 2, reset.first()->height() / 2));
+    QTest::mouseClick(window_.get(), Qt::LeftButton, {}, at.toPoint());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !dialog->property("visible").toBool(); }, 2000));
+    EXPECT_TRUE(state()->property("filterText").toString().isEmpty());
+    EXPECT_TRUE(fields.first()->property("text").toString().isEmpty());
+    EXPECT_GT(state()->property("visibleCount").toInt(), 0);
+}
+
+// A secondary click on a verse chip opens the entry menu there.
+TEST_F(TafsirViewTest, ChipSecondaryClickOpensTheEntryMenu)
+{
+    openTab(QStringLiteral("sundrel_en"), 2, 1000);
+    const QList<QQuickItem*> chips = shown(screen_.get(), QStringLiteral("tafsirVerseChip"));
+    ASSERT_FALSE(chips.isEmpty());
+    QObject* menu = screen_->findChild<QObject*>(QStringLiteral("tafsirEntryMenu"));
+    ASSERT_NE(menu, nullptr);
+    const QPointF at = chips.first()->mapToScene(QPointF(chips.first()->width() / 2, chips.first()->height() / 2));
+    QTest::mouseClick(window_.get(), Qt::RightButton, {}, at.toPoint());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return menu->property("opened").toBool(); }, 2000));
+    settle();
+    save(QStringLiteral("entry-menu"));
+}
+
 // A jump scrolls the page to the verse's entry (and highlights it).
 TEST_F(TafsirViewTest, JumpScrollsToTheEntry)
 {
