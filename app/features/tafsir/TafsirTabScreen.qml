@@ -54,73 +54,79 @@ Item {
         tafsirColor: root.tafsirColor
     }
 
-    ListView {
-        id: list
-
-        objectName: "tafsirList"
+    // The page magnifies without relayout, up to four times.
+    ZoomableReader {
         anchors.top: bar.bottom
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.bottom: parent.bottom
         visible: screen.visibleCount > 0
-        clip: true
-        model: rows
-        // Room below the last entry, so it can be read above the window's edge.
-        footer: Item {
-            width: list.width
-            height: 80
-        }
-        boundsBehavior: Flickable.StopAtBounds
+        maxScale: 4
 
-        B.ScrollBar.vertical: B.ScrollBar {}
+        ListView {
+            id: list
 
-        delegate: Loader {
-            id: row
-
-            required property int index
-            required property var model
-
-            width: list.width
-            sourceComponent: row.index === 0 ? pageHeader : entryBlock
-
-            Component {
-                id: pageHeader
-
-                TafsirPageHeader {
-                    surahNameAr: screen.surahNameAr
-                    surahNameDe: screen.surahNameDe
-                    tafsirTitle: screen.tafsirTitle
-                    pageColor: root.pageColor
-                    pageTextColor: root.pageTextColor
-                    gold: root.gold
-                }
+            objectName: "tafsirList"
+            anchors.fill: parent
+            clip: true
+            model: rows
+            // Room below the last entry, so it can be read above the window's edge.
+            footer: Item {
+                width: list.width
+                height: 80
             }
+            boundsBehavior: Flickable.StopAtBounds
 
-            Component {
-                id: entryBlock
+            B.ScrollBar.vertical: B.ScrollBar {}
 
-                TafsirEntryBlock {
-                    id: block
+            delegate: Loader {
+                id: row
 
-                    screenState: screen
-                    surah: screen.surah
-                    ayah: row.model.ayah ?? 0
-                    ayahText: row.model.ayahText ?? ""
-                    ayahDocKey: row.model.ayahDocKey ?? ""
-                    bodyDocKey: row.model.bodyDocKey ?? ""
-                    bodyKind: row.model.bodyKind ?? "plain"
-                    pieces: row.model.pieces ?? []
-                    plainText: row.model.plainText ?? ""
-                    highlighted: row.model.highlighted ?? false
-                    isLast: row.model.isLast ?? false
-                    isArabicPage: screen.isArabicPage
-                    fontScale: screen.fontScale
-                    pageColor: root.pageColor
-                    pageTextColor: root.pageTextColor
-                    gold: root.gold
-                    tafsirColor: root.tafsirColor
-                    toast: root.toast
-                    onMenuRequested: (ayah, at) => entryMenu.openAt(ayah, block, at)
+                required property int index
+                required property var model
+
+                width: list.width
+                sourceComponent: row.index === 0 ? pageHeader : entryBlock
+
+                Component {
+                    id: pageHeader
+
+                    TafsirPageHeader {
+                        surahNameAr: screen.surahNameAr
+                        surahNameDe: screen.surahNameDe
+                        tafsirTitle: screen.tafsirTitle
+                        pageColor: root.pageColor
+                        pageTextColor: root.pageTextColor
+                        gold: root.gold
+                    }
+                }
+
+                Component {
+                    id: entryBlock
+
+                    TafsirEntryBlock {
+                        id: block
+
+                        screenState: screen
+                        surah: screen.surah
+                        ayah: row.model.ayah ?? 0
+                        ayahText: row.model.ayahText ?? ""
+                        ayahDocKey: row.model.ayahDocKey ?? ""
+                        bodyDocKey: row.model.bodyDocKey ?? ""
+                        bodyKind: row.model.bodyKind ?? "plain"
+                        pieces: row.model.pieces ?? []
+                        plainText: row.model.plainText ?? ""
+                        highlighted: row.model.highlighted ?? false
+                        isLast: row.model.isLast ?? false
+                        isArabicPage: screen.isArabicPage
+                        fontScale: screen.fontScale
+                        pageColor: root.pageColor
+                        pageTextColor: root.pageTextColor
+                        gold: root.gold
+                        tafsirColor: root.tafsirColor
+                        toast: root.toast
+                        onMenuRequested: (ayah, at) => entryMenu.openAt(ayah, block, at)
+                    }
                 }
             }
         }
