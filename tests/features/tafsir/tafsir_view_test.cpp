@@ -96,6 +96,9 @@ protected:
         window_->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window_.get()));
         settle();
+        // The theme's roles follow a theme change only once it has settled.
+        window_->setColor(app_->theme().roles().surface);
+        settle();
     }
 
     void settle() { QTest::qWait(300); }
@@ -194,6 +197,27 @@ TEST_F(TafsirViewTest, ChipSecondaryClickOpensTheEntryMenu)
     ASSERT_TRUE(QTest::qWaitFor([&] { return menu->property("opened").toBool(); }, 2000));
     settle();
     save(QStringLiteral("entry-menu"));
+}
+
+// The page takes its colour from the theme's brightness.
+TEST_F(TafsirViewTest, PageColourFollowsTheBrightness)
+{
+    struct Case {
+        const char* theme;
+        QRgb page;
+    };
+    for (const Case c : {Case{"dark", 0xFF232320}, Case{"light", 0xFFFAF3E4}}) {
+        SCOPED_TRACE(c.theme);
+        app_->theme().setAppTheme(QString::fromLatin1(c.theme));
+        openTab(QStringLiteral("sundrel_en"), 2, 1000);
+        auto* bar = screen_->findChild<QQuickItem*>(QStringLiteral("tafsirIdentityBar"));
+        ASSERT_NE(bar, nullptr);
+        const QImage image = window_->grabWindow();
+        // Inside the page column, between its side border and the header box.
+        const QPoint inPage(1000 / 2 - 760 / 2 + 12, int(bar->height()) + 12);
+        EXPECT_EQ(image.pixel(inPage * image.devicePixelRatio()), c.page);
+        save(QStringLiteral("page-%1").arg(QString::fromLatin1(c.theme)));
+    }
 }
 
 // A jump scrolls the page to the verse's entry (and highlights it).
