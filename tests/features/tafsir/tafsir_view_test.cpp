@@ -125,7 +125,7 @@ TEST_F(TafsirViewTest, ToolsFoldIntoTheMenuBelow880)
         int width;
         bool wide;
     };
-    for (const Case c : {Case{879, false}, Case{880, true}}) {
+    for (const Case c : {Case{879, false}, Case{880, true}, Case{1400, true}}) {
         SCOPED_TRACE(c.width);
         openTab(QStringLiteral("sundrel_en"), 2, c.width);
         ASSERT_GT(state()->property("visibleCount").toInt(), 0);
