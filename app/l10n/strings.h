@@ -153,7 +153,30 @@
     X(navSurahFallback, "Sure %1") \
     X(navVerseSubtitle, "Vers %1") \
     /* tafsir tab */ \
-    X(tafsirNoMatches, "Keine Treffer für „%1“.")
+    X(tafsirNoMatches, "Keine Treffer für „%1“.") \
+    /* tafsir views */ \
+    X(tafsirMachineTranslated, "Maschinell übersetzt") \
+    X(tafsirMachineTranslatedTooltip, "Dieser Tafsir wurde maschinell übersetzt (Beta) — kann Fehler enthalten.") \
+    X(tafsirFollow, "Folgen") \
+    X(tafsirFollowingTooltip, "Folgt der Leseposition im Mushaf") \
+    X(tafsirFollowTooltip, "Der Leseposition folgen") \
+    X(tafsirFollowingItem, "Leseposition: folgt") \
+    X(tafsirSource, "Quelle") \
+    X(tafsirCompare, "Vergleichen") \
+    X(tafsirFilterHint, "Im Tafsir suchen …") \
+    X(tafsirSearchTitle, "Im Tafsir suchen") \
+    X(tafsirSearchReset, "Zurücksetzen") \
+    X(tafsirSearchDone, "Fertig") \
+    X(tafsirFontSmaller, "Schrift verkleinern") \
+    X(tafsirFontLarger, "Schrift vergrößern") \
+    X(tafsirTools, "Werkzeuge") \
+    X(tafsirChooseSource, "Quelle wählen") \
+    X(tafsirCompareSplit, "Vergleichen · Bildschirm teilen") \
+    X(tafsirSurahPrefix, "سُورَةُ ") \
+    X(tafsirOpenInMushaf, "Im Mushaf öffnen") \
+    X(tafsirHighlightVerse, "Markieren (H)") \
+    X(tafsirNoteVerse, "Notiz … (N)") \
+    X(tafsirCopy, "Tafsir kopieren")
 
 namespace kalimor {
 

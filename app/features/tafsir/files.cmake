@@ -1,4 +1,12 @@
-# The tafsir tab: its state, loading and verse sync, and the entries' bodies.
+# The tafsir tab: its state, loading and verse sync, the entries' bodies, and
+# its views.
 target_sources(App PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/tafsir_body.h ${CMAKE_CURRENT_LIST_DIR}/tafsir_body.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/tafsir_tab.h ${CMAKE_CURRENT_LIST_DIR}/tafsir_tab.cpp)
+    ${CMAKE_CURRENT_LIST_DIR}/tafsir_tab.h ${CMAKE_CURRENT_LIST_DIR}/tafsir_tab.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/tafsir_page_rows.h ${CMAKE_CURRENT_LIST_DIR}/tafsir_page_rows.cpp)
+qt_target_qml_sources(App QML_FILES
+    features/tafsir/TafsirTabScreen.qml
+    features/tafsir/TafsirIdentityBar.qml
+    features/tafsir/TafsirPageHeader.qml
+    features/tafsir/TafsirEntryBlock.qml
+    features/tafsir/TafsirEntryMenu.qml)

@@ -1,0 +1,253 @@
+// The tafsir tab on the shipped content, in the dark theme, in an offscreen
+// window: the bar keeps its tools from 880 of its own width and folds them
+// into "Werkzeuge" below it, the tools menu opens from its button, and an
+// Arabic tafsir's page reads right to left. Each state is also kept as a
+// picture in the build tree's renders/tafsir/ for a person to look at.
+#include <QDir>
+#include <QFile>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "app/core/asset_paths.h"
+#include "app/features/markings/annotated_text.h"
+#include "app/theme/fonts.h"
+#include "app/theme/theme.h"
+#include "tests/support/test_app.h"
+
+namespace kalimor {
+namespace {
+
+constexpr int kHeight = 900;
+
+// The shown items below `root` whose objectName is `name`, through the item
+// tree (a list's rows are not its QObject children).
+void collectNamed(QQuickItem* item, const QString& name, QList<QQuickItem*>& out)
+{
+    if (!item->isVisible())
+        return;
+    if (item->objectName() == name)
+        out.append(item);
+    for (QQuickItem* child : item->childItems())
+        collectNamed(child, name, out);
+}
+
+QList<QQuickItem*> shown(QQuickItem* root, const QString& name)
+{
+    QList<QQuickItem*> out;
+    collectNamed(root, name, out);
+    return out;
+}
+
+class TafsirViewTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { registerFonts(defaultAssetsDir() + QStringLiteral("/fonts")); }
+
+    void SetUp() override
+    {
+        if (!QFile::exists(defaultAssetsDir() + QStringLiteral("/db/tafsir.db")))
+            GTEST_SKIP() << "the content is not built";
+        test::TestAppOptions options;
+        options.assetsDir = defaultAssetsDir();
+        app_ = std::make_unique<test::TestApp>(options);
+        app_->providers().data.watchDb();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return app_->root().screenContext().ready(); }, 20000));
+        app_->theme().setAppTheme(QStringLiteral("dark"));
+        QDir().mkpath(renderDir());
+    }
+
+    void TearDown() override
+    {
+        screen_.reset();
+        window_.reset();
+        engine_.reset();
+        app_.reset();
+    }
+
+    static QString renderDir() { return QStringLiteral(KALIMOR_RENDER_DIR "/tafsir"); }
+
+    // A shown tafsir tab of `key` at `surah`, `width` wide.
+    void openTab(const QString& key, int surah, int width)
+    {
+        screen_.reset();
+        window_.reset();
+        engine_.reset();
+        engine_ = std::make_unique<QQmlEngine>();
+        engine_->addImportPath(QStringLiteral("qrc:/qt/qml"));
+        QQmlComponent component(engine_.get(),
+                                QUrl(QStringLiteral("qrc:/qt/qml/Kalimor/features/tafsir/TafsirTabScreen.qml")));
+        ASSERT_TRUE(component.isReady()) << component.errorString().toStdString();
+        QObject* made = component.createWithInitialProperties({{QStringLiteral("tabId"), QStringLiteral("tafsir-test")},
+                                                               {QStringLiteral("tafsirKey"), key},
+                                                               {QStringLiteral("surah"), surah}});
+        ASSERT_NE(made, nullptr) << component.errorString().toStdString();
+        screen_.reset(qobject_cast<QQuickItem*>(made));
+        window_ = std::make_unique<QQuickWindow>();
+        window_->resize(width, kHeight);
+        window_->setColor(app_->theme().roles().surface);
+        screen_->setParentItem(window_->contentItem());
+        screen_->setSize(QSizeF(width, kHeight));
+        window_->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window_.get()));
+        settle();
+        // The theme's roles follow a theme change only once it has settled.
+        window_->setColor(app_->theme().roles().surface);
+        settle();
+    }
+
+    void settle() { QTest::qWait(300); }
+
+    QObject* state() const { return screen_->property("screenState").value<QObject*>(); }
+
+    void save(const QString& name)
+    {
+        const QImage image = window_->grabWindow();
+        ASSERT_FALSE(image.isNull());
+        EXPECT_TRUE(image.save(renderDir() + u'/' + name + QStringLiteral(".png")));
+    }
+
+    std::unique_ptr<test::TestApp> app_;
+    std::unique_ptr<QQmlEngine> engine_;
+    std::unique_ptr<QQuickWindow> window_;
+    std::unique_ptr<QQuickItem> screen_;
+};
+
+// The bar's own width decides, 879 against 880.
+TEST_F(TafsirViewTest, ToolsFoldIntoTheMenuBelow880)
+{
+    struct Case {
+        int width;
+        bool wide;
+    };
+    for (const Case c : {Case{879, false}, Case{880, true}, Case{1400, true}}) {
+        SCOPED_TRACE(c.width);
+        openTab(QStringLiteral("sundrel_en"), 2, c.width);
+        ASSERT_GT(state()->property("visibleCount").toInt(), 0);
+        EXPECT_EQ(shown(screen_.get(), QStringLiteral("wideTools")).size(), c.wide ? 1 : 0);
+        EXPECT_EQ(shown(screen_.get(), QStringLiteral("filterField")).size(), c.wide ? 1 : 0);
+        EXPECT_EQ(shown(screen_.get(), QStringLiteral("toolsButton")).size(), c.wide ? 0 : 1);
+        EXPECT_FALSE(shown(screen_.get(), QStringLiteral("tafsirEntry")).isEmpty());
+        save(QStringLiteral("tab-%1").arg(c.width));
+    }
+}
+
+TEST_F(TafsirViewTest, ToolsButtonOpensItsMenu)
+{
+    openTab(QStringLiteral("sundrel_en"), 2, 879);
+    const QList<QQuickItem*> buttons = shown(screen_.get(), QStringLiteral("toolsButton"));
+    ASSERT_EQ(buttons.size(), 1);
+    QObject* menu = screen_->findChild<QObject*>(QStringLiteral("toolsMenu"));
+    ASSERT_NE(menu, nullptr);
+    const QPointF centre = buttons.first()->mapToScene(QPointF(buttons.first()->width() / 2, buttons.first()->height() / 2));
+    QTest::mouseClick(window_.get(), Qt::LeftButton, {}, centre.toPoint());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return menu->property("opened").toBool(); }, 2000));
+    settle();
+    save(QStringLiteral("tools-menu"));
+    // A second click on the button closes it again.
+    QTest::mouseClick(window_.get(), Qt::LeftButton, {}, centre.toPoint());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !menu->property("visible").toBool(); }, 2000));
+}
+
+// "Zurücksetzen" empties the dialog's field and the state's filter and
+// closes the dialog.
+TEST_F(TafsirViewTest, SearchDialogResetClearsTheFilter)
+{
+    openTab(QStringLiteral("sundrel_en"), 2, 879);
+    ASSERT_TRUE(QMetaObject::invokeMethod(state(), "setFilterText", Q_ARG(QString, QStringLiteral("zzzz-no-such-text"))));
+    settle();
+    EXPECT_EQ(state()->property("visibleCount").toInt(), 0);
+    EXPECT_EQ(shown(screen_.get(), QStringLiteral("tafsirEmptyText")).size(), 1);
+    save(QStringLiteral("filter-empty"));
+
+    QObject* dialog = screen_->findChild<QObject*>(QStringLiteral("tafsirSearchDialog"));
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_TRUE(QMetaObject::invokeMethod(dialog, "open"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return dialog->property("opened").toBool(); }, 2000));
+    const QList<QQuickItem*> fields = shown(window_->contentItem(), QStringLiteral("dialogFilterField"));
+    ASSERT_EQ(fields.size(), 1);
+    EXPECT_EQ(fields.first()->property("text").toString(), QStringLiteral("zzzz-no-such-text"));
+    save(QStringLiteral("search-dialog"));
+
+    const QList<QQuickItem*> reset = shown(window_->contentItem(), QStringLiteral("searchReset"));
+    ASSERT_EQ(reset.size(), 1);
+    const QPointF at = reset.first()->mapToScene(QPointF(reset.first()->width() / 2, reset.first()->height() / 2));
+    QTest::mouseClick(window_.get(), Qt::LeftButton, {}, at.toPoint());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !dialog->property("visible").toBool(); }, 2000));
+    EXPECT_TRUE(state()->property("filterText").toString().isEmpty());
+    EXPECT_TRUE(fields.first()->property("text").toString().isEmpty());
+    EXPECT_GT(state()->property("visibleCount").toInt(), 0);
+}
+
+// A secondary click on a verse chip opens the entry menu there.
+TEST_F(TafsirViewTest, ChipSecondaryClickOpensTheEntryMenu)
+{
+    openTab(QStringLiteral("sundrel_en"), 2, 1000);
+    const QList<QQuickItem*> chips = shown(screen_.get(), QStringLiteral("tafsirVerseChip"));
+    ASSERT_FALSE(chips.isEmpty());
+    QObject* menu = screen_->findChild<QObject*>(QStringLiteral("tafsirEntryMenu"));
+    ASSERT_NE(menu, nullptr);
+    const QPointF at = chips.first()->mapToScene(QPointF(chips.first()->width() / 2, chips.first()->height() / 2));
+    QTest::mouseClick(window_.get(), Qt::RightButton, {}, at.toPoint());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return menu->property("opened").toBool(); }, 2000));
+    settle();
+    save(QStringLiteral("entry-menu"));
+}
+
+// The page takes its colour from the theme's brightness.
+TEST_F(TafsirViewTest, PageColourFollowsTheBrightness)
+{
+    struct Case {
+        const char* theme;
+        QRgb page;
+    };
+    for (const Case c : {Case{"dark", 0xFF232320}, Case{"light", 0xFFFAF3E4}}) {
+        SCOPED_TRACE(c.theme);
+        app_->theme().setAppTheme(QString::fromLatin1(c.theme));
+        openTab(QStringLiteral("sundrel_en"), 2, 1000);
+        auto* bar = screen_->findChild<QQuickItem*>(QStringLiteral("tafsirIdentityBar"));
+        ASSERT_NE(bar, nullptr);
+        const QImage image = window_->grabWindow();
+        // Inside the page column, between its side border and the header box.
+        const QPoint inPage(1000 / 2 - 760 / 2 + 12, int(bar->height()) + 12);
+        EXPECT_EQ(image.pixel(inPage * image.devicePixelRatio()), c.page);
+        save(QStringLiteral("page-%1").arg(QString::fromLatin1(c.theme)));
+    }
+}
+
+// A jump scrolls the page to the verse's entry (and highlights it).
+TEST_F(TafsirViewTest, JumpScrollsToTheEntry)
+{
+    openTab(QStringLiteral("sundrel_en"), 2, 1000);
+    auto* list = screen_->findChild<QQuickItem*>(QStringLiteral("tafsirList"));
+    ASSERT_NE(list, nullptr);
+    const qreal before = list->property("contentY").toReal();
+    ASSERT_TRUE(QMetaObject::invokeMethod(state(), "jumpTo", Q_ARG(int, 3)));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return list->property("contentY").toReal() > before + 1; }, 3000));
+    QTest::qWait(500);
+    save(QStringLiteral("jump-2-3"));
+}
+
+// An Arabic tafsir: its verses and its plain bodies both run right to left.
+TEST_F(TafsirViewTest, ArabicPageReadsRightToLeft)
+{
+    openTab(QStringLiteral("muyassar_ar"), 2, 1000);
+    ASSERT_TRUE(state()->property("isArabicPage").toBool());
+    const QList<QQuickItem*> bodies = shown(screen_.get(), QStringLiteral("tafsirBodyPlain"));
+    ASSERT_FALSE(bodies.isEmpty());
+    for (QQuickItem* body : bodies) {
+        auto* text = body->findChild<AnnotatedTextState*>();
+        ASSERT_NE(text, nullptr);
+        EXPECT_EQ(text->textDirection(), Qt::RightToLeft);
+        EXPECT_FALSE(text->text().isEmpty());
+    }
+    save(QStringLiteral("arabic-page"));
+}
+
+} // namespace
+} // namespace kalimor
