@@ -193,12 +193,16 @@ public:
     {
         if (root && root->inherits("QQuickListView"))
             return qobject_cast<QQuickItem*>(root);
+        // The page's list, not a closed menu's: the largest list view shown.
         const QList<QQuickItem*> items = root ? root->findChildren<QQuickItem*>() : QList<QQuickItem*>();
+        QQuickItem* best = nullptr;
         for (QQuickItem* item : items) {
-            if (item->inherits("QQuickListView"))
-                return item;
+            if (!item->inherits("QQuickListView") || !item->isVisible())
+                continue;
+            if (!best || item->width() * item->height() > best->width() * best->height())
+                best = item;
         }
-        return nullptr;
+        return best;
     }
 
     bool isValid() const { return view_ != nullptr; }
@@ -339,6 +343,7 @@ private:
     std::optional<double> jump(int surah, int ayah, std::optional<double>* firstFrameMs = nullptr);
     bool settleAt(int surah, int ayah);
     void measureWholeQuran();
+    void measureTafsirOpen(const QString& key);
     bool switchLayout(MushafLayout layout);
     FrameTimes measurePlainList();
 
@@ -442,6 +447,39 @@ void Bench::measureOpen()
                       .arg(shownMs ? QStringLiteral("%1 ms").arg(*shownMs, 0, 'f', 1) : QStringLiteral("never"))
                       .arg(kOpenTargetMs, 0, 'f', 0)
                       .arg(QString::fromLatin1(mark(shownMs && *shownMs <= kOpenTargetMs))));
+}
+
+// Creates a tafsir tab's screen for surah 2 of `key` and renders frames until
+// its page header and first entry are painted: the load of the whole surah,
+// the first frame, and the entries in view.
+void Bench::measureTafsirOpen(const QString& key)
+{
+    const int swapsBefore = clock_.swaps();
+    QElapsedTimer timer;
+    timer.start();
+    QQmlComponent component(engine_.get());
+    component.setData("import Kalimor\nTafsirTabScreen {}\n", QUrl(QStringLiteral("tafsir.qml")));
+    std::unique_ptr<QObject> object(component.createWithInitialProperties(
+        {{"tabId", QStringLiteral("bench-tafsir")}, {"tafsirKey", key}, {"surah", 2}}));
+    std::unique_ptr<QQuickItem> screen(qobject_cast<QQuickItem*>(object.get()));
+    if (!screen) {
+        lines_.append(QStringLiteral("tafsir tab: TafsirTabScreen did not load: %1").arg(component.errorString().trimmed()));
+        return;
+    }
+    object.release();
+    screen->setParentItem(window_.contentItem());
+    screen->setSize(window_.size());
+    const ListGeometry list(ListGeometry::findIn(screen.get()));
+    const bool painted = clock_.waitForFrameAfter(swapsBefore);
+    const double firstFrameMs = elapsedMs(timer);
+    const std::optional<double> shownMs =
+        list.isValid() ? clock_.renderUntil([&] { return list.count() > 1 && list.inView(0) && list.inView(1); }, timer)
+                       : std::nullopt;
+    lines_.append(QStringLiteral("tafsir tab open at surah 2 (%1, %2 items): first frame in %3 ms, entries shown in %4")
+                      .arg(key)
+                      .arg(list.isValid() ? list.count() : 0)
+                      .arg(painted ? QString::number(firstFrameMs, 'f', 1) : QStringLiteral("—"))
+                      .arg(shownMs ? QStringLiteral("%1 ms").arg(*shownMs, 0, 'f', 1) : QStringLiteral("never")));
 }
 
 // Writes the jump cell and renders frames until the target is painted at its
@@ -626,6 +664,12 @@ int Bench::run()
                           .arg(QString::fromLatin1(mark(within))));
     }
     lines_.append(memoryLines);
+    // The tafsir tab beside it: a whole surah loaded and its first entries
+    // painted, for a commentary with structured blocks and an Arabic one.
+    reader_->setVisible(false);
+    measureTafsirOpen(QStringLiteral("sundrel_en"));
+    measureTafsirOpen(QStringLiteral("muyassar_ar"));
+    reader_->setVisible(true);
     for (const QString& line : lines_)
         std::printf("%s\n", qPrintable(line));
     std::fflush(stdout);

@@ -24,7 +24,7 @@ fi
 # times beside a plain list, and the memory of a pass through the whole Quran.
 if [ -f "$BUILD/assets/db/quran.db" ]; then
   echo "== reader benchmark on the built content"
-  "$BUILD/bin/reader_bench" "$BUILD/assets" 2>&1 | grep -E '^(reader|far jump|memory|  \(whole)' \
+  "$BUILD/bin/reader_bench" "$BUILD/assets" 2>&1 | grep -E '^(reader|far jump|memory|tafsir tab|  \(whole)' \
     || echo "reader benchmark: did not finish cleanly"
 fi
 dbus-run-session -- bash "$ROOT/scripts/with-keyring.sh" ctest --output-on-failure --parallel "$(nproc)"
