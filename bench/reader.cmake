@@ -7,5 +7,7 @@ add_executable(reader_bench
     ${CMAKE_SOURCE_DIR}/tests/support/test_app.h
     ${CMAKE_SOURCE_DIR}/tests/support/fake_services.h
     ${CMAKE_SOURCE_DIR}/tests/support/memory_preferences.h
-    ${CMAKE_SOURCE_DIR}/tests/support/test_app.cpp)
-target_link_libraries(reader_bench PRIVATE App)
+    ${CMAKE_SOURCE_DIR}/tests/support/test_app.cpp
+    ${CMAKE_SOURCE_DIR}/tests/support/content_views.h
+    ${CMAKE_SOURCE_DIR}/tests/support/content_views.cpp)
+target_link_libraries(reader_bench PRIVATE App Qt6::Test)

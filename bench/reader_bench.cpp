@@ -52,6 +52,7 @@
 #include "app/theme/fonts.h"
 #include "app/ui/screen/screen_context.h"
 #include "app/ui/style.h"
+#include "tests/support/content_views.h"
 #include "tests/support/test_app.h"
 
 using namespace kalimor;
@@ -385,17 +386,7 @@ bool Bench::start()
 
 QString Bench::openQuranTab(int surah)
 {
-    tabs().open(
-        [surah](const QString& id) {
-            WorkspaceTab tab;
-            tab.id = id;
-            tab.kind = TabKind::quran;
-            tab.title = QStringLiteral("Quran");
-            tab.surah = surah;
-            return tab;
-        },
-        false);
-    return tabs().get().active().id;
+    return test::openQuranTab(app_->providers().workspace, surah);
 }
 
 void Bench::measureOpen()

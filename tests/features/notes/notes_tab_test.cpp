@@ -31,6 +31,7 @@
 #include "app/theme/theme.h"
 #include "app/ui/screen/screen_context.h"
 #include "tests/fixtures/fixture_builder.h"
+#include "tests/support/content_views.h"
 #include "tests/support/test_app.h"
 
 namespace kalimor {
@@ -42,17 +43,6 @@ QString s(const char* utf8)
 }
 
 // The shown item named `name` in the scene below `root`.
-QQuickItem* findItem(QQuickItem* root, const QString& name)
-{
-    if (root->objectName() == name && root->isVisible())
-        return root;
-    for (QQuickItem* child : root->childItems()) {
-        if (QQuickItem* found = findItem(child, name))
-            return found;
-    }
-    return nullptr;
-}
-
 class NotesTabTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() { registerFonts(defaultAssetsDir() + QStringLiteral("/fonts")); }
@@ -394,7 +384,7 @@ TEST_F(NotesTabTest, QuickNoteDialogSavesAndCompletesWhenClosed)
     ASSERT_TRUE(QTest::qWaitFor([&] { return dialog->property("opened").toBool(); }, 2000));
     for (const char key : {' ', 'l', 'o', 'b', ' '})
         QTest::keyClick(&window, key);
-    QQuickItem* save = findItem(window.contentItem(), QStringLiteral("saveButton"));
+    QQuickItem* save = test::findItem(window.contentItem(), QStringLiteral("saveButton"));
     ASSERT_NE(save, nullptr);
     QTest::mouseClick(&window, Qt::LeftButton, {},
                       save->mapToScene(QPointF(save->width() / 2, save->height() / 2)).toPoint());

@@ -17,6 +17,7 @@
 #include "app/features/quran/mushaf_view.h"
 #include "app/state/providers.h"
 #include "tests/fixtures/fixture_builder.h"
+#include "tests/support/content_views.h"
 #include "tests/support/test_app.h"
 
 namespace kalimor {
@@ -205,20 +206,7 @@ public:
     TabsNotifier& tabs() { return workspace().tabsProvider; }
 
     // A Quran tab of `surah`, made active, without a jump request.
-    QString openQuranTab(int surah)
-    {
-        tabs().open(
-            [surah](const QString& id) {
-                WorkspaceTab tab;
-                tab.id = id;
-                tab.kind = TabKind::quran;
-                tab.title = QStringLiteral("Quran");
-                tab.surah = surah;
-                return tab;
-            },
-            false);
-        return tabs().get().active().id;
-    }
+    QString openQuranTab(int surah) { return test::openQuranTab(workspace(), surah); }
 
     std::unique_ptr<MushafViewState> makeReader(const QString& tabId, int surah)
     {

@@ -23,6 +23,7 @@
 #include "app/state/providers.h"
 #include "app/theme/fonts.h"
 #include "app/theme/theme.h"
+#include "tests/support/content_views.h"
 #include "tests/support/test_app.h"
 
 namespace kalimor {
@@ -59,25 +60,18 @@ QList<InterlinearRow*> wordRows(QQuickItem* root)
 
 class ReaderViewTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() { registerFonts(defaultAssetsDir() + QStringLiteral("/fonts")); }
-
     void SetUp() override
     {
-        if (!QFile::exists(defaultAssetsDir() + QStringLiteral("/db/quran.db")))
+        if (!test::hasShippedContent(QStringLiteral("quran.db")))
             GTEST_SKIP() << "the content is not built";
-        test::TestAppOptions options;
-        options.assetsDir = defaultAssetsDir();
-        app_ = std::make_unique<test::TestApp>(options);
-        app_->providers().data.watchDb();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return app_->root().screenContext().ready(); }, 20000));
+        app_ = test::openShippedContent();
+        ASSERT_NE(app_, nullptr) << "the databases did not open";
         QDir().mkpath(renderDir());
     }
 
     void TearDown() override
     {
-        reader_.reset();
-        window_.reset();
-        engine_.reset();
+        view_.reset();
         app_.reset();
     }
 
@@ -89,32 +83,14 @@ protected:
     // A shown reader of a new, active Quran tab at `surah`.
     void openReader(int surah)
     {
-        TabsNotifier& tabs = workspace().tabsProvider;
-        tabs.open(
-            [surah](const QString& id) {
-                WorkspaceTab tab;
-                tab.id = id;
-                tab.kind = TabKind::quran;
-                tab.title = QStringLiteral("Quran");
-                tab.surah = surah;
-                return tab;
-            },
-            false);
-        engine_ = std::make_unique<QQmlEngine>();
-        engine_->addImportPath(QStringLiteral("qrc:/qt/qml"));
-        QQmlComponent component(engine_.get(), QUrl(QStringLiteral("qrc:/qt/qml/Kalimor/features/quran/MushafView.qml")));
-        ASSERT_TRUE(component.isReady()) << component.errorString().toStdString();
-        QObject* made = component.createWithInitialProperties(
-            {{QStringLiteral("surah"), surah}, {QStringLiteral("tabId"), tabs.get().active().id}});
-        ASSERT_NE(made, nullptr) << component.errorString().toStdString();
-        reader_.reset(qobject_cast<QQuickItem*>(made));
-        window_ = std::make_unique<QQuickWindow>();
-        window_->resize(kWindow);
-        window_->setColor(app_->theme().roles().surface);
-        reader_->setParentItem(window_->contentItem());
-        reader_->setSize(kWindow);
-        window_->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(window_.get()));
+        const QString tabId = test::openQuranTab(workspace(), surah);
+        QString error;
+        ASSERT_TRUE(view_.show(QStringLiteral("features/quran/MushafView.qml"),
+                               {{QStringLiteral("surah"), surah}, {QStringLiteral("tabId"), tabId}}, kWindow,
+                               app_->theme().roles().surface, &error))
+            << error.toStdString();
+        reader_ = view_.item();
+        window_ = view_.window();
         state_ = reader_->findChild<MushafViewState*>();
         ASSERT_NE(state_, nullptr);
     }
@@ -149,9 +125,9 @@ protected:
     }
 
     std::unique_ptr<test::TestApp> app_;
-    std::unique_ptr<QQmlEngine> engine_;
-    std::unique_ptr<QQuickWindow> window_;
-    std::unique_ptr<QQuickItem> reader_;
+    test::ShownView view_;
+    QQuickWindow* window_ = nullptr;
+    QQuickItem* reader_ = nullptr;
     MushafViewState* state_ = nullptr;
 };
 
@@ -174,14 +150,14 @@ TEST_F(ReaderViewTest, AJumpLandsInEveryLayoutAndScriptWithTheRosettesBesideTheW
 
             // Every verse's word row takes its full height, also in a row
             // kept from the layout before.
-            const QList<InterlinearRow*> rows = wordRows(reader_.get());
+            const QList<InterlinearRow*> rows = wordRows(reader_);
             const bool wordByWord = layout == MushafLayout::wordByWord || layout == MushafLayout::wordByWordTranslation;
             EXPECT_EQ(rows.isEmpty(), !wordByWord);
             for (InterlinearRow* row : rows) {
                 EXPECT_GT(row->height(), 40) << "verse " << row->ayah();
                 EXPECT_NEAR(row->height(), row->implicitHeight(), 0.01) << "verse " << row->ayah();
             }
-            for (FlowTextItem* flow : flowTexts(reader_.get())) {
+            for (FlowTextItem* flow : flowTexts(reader_)) {
                 if (flow->basmala())
                     continue;
                 const FlowTextLayout* l = flow->flowLayout();
@@ -226,10 +202,10 @@ TEST_F(ReaderViewTest, AJumpLandsInEveryLayoutAndScriptWithTheRosettesBesideTheW
     // The arabic layout shows running text only; the word-by-word ones none.
     quran().mushafLayoutProvider.set(MushafLayout::arabic);
     jumpTo(2, 255);
-    EXPECT_FALSE(flowTexts(reader_.get()).isEmpty());
+    EXPECT_FALSE(flowTexts(reader_).isEmpty());
     quran().mushafLayoutProvider.set(MushafLayout::wordByWord);
     jumpTo(2, 255);
-    for (FlowTextItem* flow : flowTexts(reader_.get()))
+    for (FlowTextItem* flow : flowTexts(reader_))
         EXPECT_TRUE(flow->basmala()) << "running text in the word-by-word layout";
 }
 
@@ -247,8 +223,8 @@ TEST_F(ReaderViewTest, HeadersOfTheFirstSurahsAndTheBasmalaWords)
         // The header is the item at the top; its basmala, if any, is the
         // only basmala text in view near the top.
         QList<FlowTextItem*> basmalas;
-        for (FlowTextItem* f : flowTexts(reader_.get())) {
-            if (f->basmala() && f->mapToItem(reader_.get(), QPointF(0, 0)).y() < 400)
+        for (FlowTextItem* f : flowTexts(reader_)) {
+            if (f->basmala() && f->mapToItem(reader_, QPointF(0, 0)).y() < 400)
                 basmalas.append(f);
         }
         EXPECT_EQ(basmalas.size(), c.basmala ? 1 : 0);
@@ -258,7 +234,7 @@ TEST_F(ReaderViewTest, HeadersOfTheFirstSurahsAndTheBasmalaWords)
     // context verse; a second tap keeps it chosen.
     jumpTo(2, 1);
     FlowTextItem* basmala = nullptr;
-    for (FlowTextItem* f : flowTexts(reader_.get())) {
+    for (FlowTextItem* f : flowTexts(reader_)) {
         if (f->basmala())
             basmala = f;
     }
@@ -268,7 +244,7 @@ TEST_F(ReaderViewTest, HeadersOfTheFirstSurahsAndTheBasmalaWords)
     const FlowSegment second = l->segments()[1];
     const QPointF at = l->firstBox(second.start, second.end)->center() + basmala->paragraphOrigin();
     for (int tap = 0; tap < 2; ++tap) {
-        QTest::mouseClick(window_.get(), Qt::LeftButton, {}, basmala->mapToScene(at).toPoint());
+        QTest::mouseClick(window_, Qt::LeftButton, {}, basmala->mapToScene(at).toPoint());
         ASSERT_TRUE(quran().selectedWordProvider.get().has_value());
         EXPECT_EQ(quran().selectedWordProvider.get()->surah, 1);
         EXPECT_EQ(quran().selectedWordProvider.get()->ayah, 1);
@@ -290,7 +266,7 @@ TEST_F(ReaderViewTest, ASelectedWordSplitsItsBlockAndTheRecitedVerseIsFollowed)
     quran().selectedWordProvider.set(words[2]);
     QTest::qWait(50);
     QList<QList<int>> parts;
-    for (FlowTextItem* f : flowTexts(reader_.get())) {
+    for (FlowTextItem* f : flowTexts(reader_)) {
         if (!f->basmala() && f->ayahs().contains(249))
             parts.append(f->ayahs());
         if (!f->basmala() && f->ayahs() == QList<int>{256})
@@ -304,19 +280,19 @@ TEST_F(ReaderViewTest, ASelectedWordSplitsItsBlockAndTheRecitedVerseIsFollowed)
     // running text chooses the word (and splits the block, whose items are
     // then made anew).
     FlowTextItem* text = nullptr;
-    for (FlowTextItem* f : flowTexts(reader_.get())) {
+    for (FlowTextItem* f : flowTexts(reader_)) {
         if (!f->basmala() && f->ayahs().contains(250))
             text = f;
     }
     ASSERT_NE(text, nullptr);
     ASSERT_FALSE(text->roses().isEmpty());
     const RosePos rose = text->roses().first();
-    QTest::mouseClick(window_.get(), Qt::LeftButton, {},
+    QTest::mouseClick(window_, Qt::LeftButton, {},
                       text->mapToScene(rose.rect.center() + text->paragraphOrigin()).toPoint());
     EXPECT_EQ(workspace().contextAyahProvider.get(), (VerseRef{2, rose.ayah}));
     const FlowSegment first = text->flowLayout()->segments().first();
     const QPointF onWord = text->flowLayout()->firstBox(first.start, first.end)->center() + text->paragraphOrigin();
-    QTest::mouseClick(window_.get(), Qt::LeftButton, {}, text->mapToScene(onWord).toPoint());
+    QTest::mouseClick(window_, Qt::LeftButton, {}, text->mapToScene(onWord).toPoint());
     ASSERT_TRUE(quran().selectedWordProvider.get().has_value());
     EXPECT_EQ(quran().selectedWordProvider.get()->ayah, first.ayah);
     EXPECT_EQ(quran().selectedWordProvider.get()->pos, first.pos);

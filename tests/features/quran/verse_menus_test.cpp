@@ -36,6 +36,7 @@
 #include "app/ui/screen/screen_context.h"
 #include "tests/fixtures/fixture_builder.h"
 #include "tests/fixtures/search_fixture_rows.h"
+#include "tests/support/content_views.h"
 #include "tests/support/test_app.h"
 
 namespace kalimor {
@@ -526,17 +527,12 @@ void collectItems(QQuickItem* item, const Pred& pred, QList<QQuickItem*>& out)
 
 class VerseMenusViewTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() { registerFonts(defaultAssetsDir() + QStringLiteral("/fonts")); }
-
     void SetUp() override
     {
-        if (!QFile::exists(defaultAssetsDir() + QStringLiteral("/db/quran.db")))
+        if (!test::hasShippedContent(QStringLiteral("quran.db")))
             GTEST_SKIP() << "the content is not built";
-        test::TestAppOptions options;
-        options.assetsDir = defaultAssetsDir();
-        app_ = std::make_unique<test::TestApp>(options);
-        app_->providers().data.watchDb();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return app_->root().screenContext().ready(); }, 20000));
+        app_ = test::openShippedContent();
+        ASSERT_NE(app_, nullptr) << "the databases did not open";
         app_->providers().appThemeProvider.set(AppTheme::dark);
         QDir().mkpath(renderDir());
         openReader(2);
@@ -544,9 +540,7 @@ protected:
 
     void TearDown() override
     {
-        reader_.reset();
-        window_.reset();
-        engine_.reset();
+        view_.reset();
         app_.reset();
     }
 
@@ -556,32 +550,14 @@ protected:
 
     void openReader(int surah)
     {
-        TabsNotifier& tabs = workspace().tabsProvider;
-        tabs.open(
-            [surah](const QString& id) {
-                WorkspaceTab tab;
-                tab.id = id;
-                tab.kind = TabKind::quran;
-                tab.title = QStringLiteral("Quran");
-                tab.surah = surah;
-                return tab;
-            },
-            false);
-        engine_ = std::make_unique<QQmlEngine>();
-        engine_->addImportPath(QStringLiteral("qrc:/qt/qml"));
-        QQmlComponent component(engine_.get(), QUrl(QStringLiteral("qrc:/qt/qml/Kalimor/features/quran/MushafView.qml")));
-        ASSERT_TRUE(component.isReady()) << component.errorString().toStdString();
-        QObject* made = component.createWithInitialProperties(
-            {{QStringLiteral("surah"), surah}, {QStringLiteral("tabId"), tabs.get().active().id}});
-        ASSERT_NE(made, nullptr) << component.errorString().toStdString();
-        reader_.reset(qobject_cast<QQuickItem*>(made));
-        window_ = std::make_unique<QQuickWindow>();
-        window_->resize(kWindow);
-        window_->setColor(app_->theme().roles().surface);
-        reader_->setParentItem(window_->contentItem());
-        reader_->setSize(kWindow);
-        window_->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(window_.get()));
+        const QString tabId = test::openQuranTab(workspace(), surah);
+        QString error;
+        ASSERT_TRUE(view_.show(QStringLiteral("features/quran/MushafView.qml"),
+                               {{QStringLiteral("surah"), surah}, {QStringLiteral("tabId"), tabId}}, kWindow,
+                               app_->theme().roles().surface, &error))
+            << error.toStdString();
+        reader_ = view_.item();
+        window_ = view_.window();
         state_ = reader_->findChild<MushafViewState*>();
         ASSERT_NE(state_, nullptr);
         menu_ = reader_->findChild<QObject*>(QStringLiteral("readerContextMenu"));
@@ -613,7 +589,7 @@ protected:
     {
         QList<QQuickItem*> found;
         collectItems(
-            reader_.get(),
+            reader_,
             [&](QQuickItem* item) {
                 if (!QByteArray(item->metaObject()->className()).startsWith("AyahBlock"))
                     return false;
@@ -642,9 +618,9 @@ protected:
     }
 
     std::unique_ptr<test::TestApp> app_;
-    std::unique_ptr<QQmlEngine> engine_;
-    std::unique_ptr<QQuickWindow> window_;
-    std::unique_ptr<QQuickItem> reader_;
+    test::ShownView view_;
+    QQuickWindow* window_ = nullptr;
+    QQuickItem* reader_ = nullptr;
     MushafViewState* state_ = nullptr;
     QObject* menu_ = nullptr;
 };

@@ -29,6 +29,7 @@
 #include "app/state/user_data.h"
 #include "app/ui/screen/screen_context.h"
 #include "tests/fixtures/fixture_builder.h"
+#include "tests/support/content_views.h"
 #include "tests/support/test_app.h"
 
 namespace kalimor {
@@ -37,17 +38,6 @@ namespace {
 QString s(const char* text)
 {
     return QString::fromUtf8(text);
-}
-
-QQuickItem* findItem(QQuickItem* root, const QString& name)
-{
-    if (root->objectName() == name)
-        return root;
-    for (QQuickItem* child : root->childItems()) {
-        if (QQuickItem* found = findItem(child, name))
-            return found;
-    }
-    return nullptr;
 }
 
 TEST(QuranNavInput, DigitsOnlyKeepsTheDigitsInOrder)
@@ -356,7 +346,7 @@ TEST_F(QuranNavTest, ThePageFieldTakesOnlyDigitsAndEnterSubmits)
     showView();
     openView();
     viewNav_->setTab(QuranNavState::NavTab::page);
-    QQuickItem* field = findItem(window_->contentItem(), QStringLiteral("pageField"));
+    QQuickItem* field = test::findItem(window_->contentItem(), QStringLiteral("pageField"));
     ASSERT_NE(field, nullptr);
     field->forceActiveFocus();
     ASSERT_TRUE(field->hasActiveFocus());
@@ -396,7 +386,7 @@ TEST_F(QuranNavTest, AVerseChipJumpsAndEveryWayOutCloses)
     quran().currentSurahProvider.set(112);
     showView();
     const auto clickOn = [&](const QString& name) {
-        QQuickItem* item = findItem(window_->contentItem(), name);
+        QQuickItem* item = test::findItem(window_->contentItem(), name);
         ASSERT_NE(item, nullptr) << name.toStdString();
         QTest::mouseClick(window_.get(), Qt::LeftButton, {},
                           item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint());
@@ -431,7 +421,7 @@ TEST_F(QuranNavTest, RemovingTheLastBookmarkShowsTheEmptyBlockAtOnce)
     viewNav_->setTab(QuranNavState::NavTab::bookmarks);
     // The tab's body has faded in.
     QTest::qWait(300);
-    QQuickItem* empty = findItem(window_->contentItem(), QStringLiteral("noBookmarks"));
+    QQuickItem* empty = test::findItem(window_->contentItem(), QStringLiteral("noBookmarks"));
     ASSERT_NE(empty, nullptr);
     EXPECT_FALSE(empty->isVisible());
     viewNav_->removeBookmark(2, 255);

@@ -23,35 +23,20 @@
 #include "app/theme/fonts.h"
 #include "app/theme/theme.h"
 #include "app/ui/screen/screen_context.h"
+#include "tests/support/content_views.h"
 #include "tests/support/test_app.h"
 
 namespace kalimor {
 namespace {
 
-QQuickItem* findItem(QQuickItem* root, const QString& name)
-{
-    if (root->objectName() == name)
-        return root;
-    for (QQuickItem* child : root->childItems()) {
-        if (QQuickItem* found = findItem(child, name))
-            return found;
-    }
-    return nullptr;
-}
-
 class QuranNavViewTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() { registerFonts(defaultAssetsDir() + QStringLiteral("/fonts")); }
-
     void SetUp() override
     {
-        if (!QFile::exists(defaultAssetsDir() + QStringLiteral("/db/quran.db")))
+        if (!test::hasShippedContent())
             GTEST_SKIP() << "the content is not built";
-        test::TestAppOptions options;
-        options.assetsDir = defaultAssetsDir();
-        app_ = std::make_unique<test::TestApp>(options);
-        app_->providers().data.watchDb();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return app_->root().screenContext().ready(); }, 20000));
+        app_ = test::openShippedContent();
+        ASSERT_NE(app_, nullptr) << "the databases did not open";
         app_->theme().setAppTheme(QStringLiteral("dark"));
         ASSERT_TRUE(QTest::qWaitFor([&] { return !app_->theme().isAnimating(); }, 3000));
         QDir().mkpath(renderDir());
@@ -132,18 +117,18 @@ TEST_F(QuranNavViewTest, RendersTheFiveTabs)
     grabTab(Tab::verse, QStringLiteral("verse"));
 
     // The surah menu open over the verse tab.
-    QQuickItem* anchor = findItem(window_->contentItem(), QStringLiteral("surahAnchor"));
+    QQuickItem* anchor = test::findItem(window_->contentItem(), QStringLiteral("surahAnchor"));
     ASSERT_NE(anchor, nullptr);
     QTest::mouseClick(window_.get(), Qt::LeftButton, {},
                       anchor->mapToScene(QPointF(anchor->width() / 2, anchor->height() / 2)).toPoint());
     QTest::qWait(300);
-    ASSERT_NE(findItem(window_->contentItem(), QStringLiteral("surahRows")), nullptr);
+    ASSERT_NE(test::findItem(window_->contentItem(), QStringLiteral("surahRows")), nullptr);
     EXPECT_TRUE(window_->grabWindow().save(QDir(renderDir()).filePath(QStringLiteral("verse-menu.png"))));
     // Esc closes the menu alone; the panel stays.
     QTest::keyClick(window_.get(), Qt::Key_Escape);
     QTest::qWait(400);
     EXPECT_TRUE(panel_->property("visible").toBool());
-    const QQuickItem* rows = findItem(window_->contentItem(), QStringLiteral("surahRows"));
+    const QQuickItem* rows = test::findItem(window_->contentItem(), QStringLiteral("surahRows"));
     EXPECT_TRUE(!rows || !rows->isVisible());
 
     grabTab(Tab::juz, QStringLiteral("juz"));
@@ -160,7 +145,7 @@ TEST_F(QuranNavViewTest, RendersTheFiveTabs)
     // A bookmark row under the pointer: its tint and its remove button.
     nav_->setTab(Tab::bookmarks);
     QTest::qWait(300);
-    QQuickItem* empty = findItem(window_->contentItem(), QStringLiteral("noBookmarks"));
+    QQuickItem* empty = test::findItem(window_->contentItem(), QStringLiteral("noBookmarks"));
     ASSERT_NE(empty, nullptr);
     const QPointF firstRow = empty->mapToScene(QPointF(empty->width() / 2, 28));
     QTest::mouseMove(window_.get(), firstRow.toPoint());

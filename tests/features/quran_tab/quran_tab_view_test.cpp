@@ -25,23 +25,13 @@
 #include "app/theme/fonts.h"
 #include "app/theme/theme.h"
 #include "app/theme/theme_data.h"
+#include "tests/support/content_views.h"
 #include "tests/support/test_app.h"
 
 namespace kalimor {
 namespace {
 
 constexpr int kWindowHeight = 860;
-
-QQuickItem* findItem(QQuickItem* root, const QString& name)
-{
-    if (root->objectName() == name)
-        return root;
-    for (QQuickItem* child : root->childItems()) {
-        if (QQuickItem* found = findItem(child, name))
-            return found;
-    }
-    return nullptr;
-}
 
 // The first object of type T held directly by an item of the tree below
 // `root` (a Repeater's rows are its parent's items, not its QObject children).
@@ -68,26 +58,19 @@ bool shown(QQuickItem* item)
 
 class QuranTabViewTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() { registerFonts(defaultAssetsDir() + QStringLiteral("/fonts")); }
-
     void SetUp() override
     {
-        if (!QFile::exists(defaultAssetsDir() + QStringLiteral("/db/quran.db")))
+        if (!test::hasShippedContent(QStringLiteral("quran.db")))
             GTEST_SKIP() << "the content is not built";
-        test::TestAppOptions options;
-        options.assetsDir = defaultAssetsDir();
-        app_ = std::make_unique<test::TestApp>(options);
-        app_->providers().data.watchDb();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return app_->root().screenContext().ready(); }, 20000));
+        app_ = test::openShippedContent();
+        ASSERT_NE(app_, nullptr) << "the databases did not open";
         ASSERT_EQ(app_->providers().appThemeProvider.get(), AppTheme::dark);
         QDir().mkpath(renderDir());
     }
 
     void TearDown() override
     {
-        tab_.reset();
-        window_.reset();
-        engine_.reset();
+        view_.reset();
         app_.reset();
     }
 
@@ -99,41 +82,22 @@ protected:
     // A new, active Quran tab at `surah` and its content in a window `width` wide.
     void openTab(int surah, int width)
     {
-        TabsNotifier& tabs = workspace().tabsProvider;
-        tabs.open(
-            [surah](const QString& id) {
-                WorkspaceTab tab;
-                tab.id = id;
-                tab.kind = TabKind::quran;
-                tab.title = QStringLiteral("Quran");
-                tab.surah = surah;
-                return tab;
-            },
-            false);
-        engine_ = std::make_unique<QQmlEngine>();
-        engine_->addImportPath(QStringLiteral("qrc:/qt/qml"));
-        QQmlComponent component(engine_.get(),
-                                QUrl(QStringLiteral("qrc:/qt/qml/Kalimor/features/quran_tab/QuranTab.qml")));
-        ASSERT_TRUE(component.isReady()) << component.errorString().toStdString();
-        QObject* made = component.createWithInitialProperties(
-            {{QStringLiteral("surah"), surah}, {QStringLiteral("tabId"), tabs.get().active().id}});
-        ASSERT_NE(made, nullptr) << component.errorString().toStdString();
-        tab_.reset(qobject_cast<QQuickItem*>(made));
-        window_ = std::make_unique<QQuickWindow>();
-        window_->resize(width, kWindowHeight);
-        window_->setColor(app_->theme().roles().surface);
-        tab_->setParentItem(window_->contentItem());
-        tab_->setSize(QSizeF(width, kWindowHeight));
-        window_->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(window_.get()));
-        header_ = findInTree<QuranHeaderState>(tab_.get());
-        panel_ = findInTree<BottomTranslationPanelState>(tab_.get());
+        const QString tabId = test::openQuranTab(workspace(), surah);
+        QString error;
+        ASSERT_TRUE(view_.show(QStringLiteral("features/quran_tab/QuranTab.qml"),
+                               {{QStringLiteral("surah"), surah}, {QStringLiteral("tabId"), tabId}},
+                               QSize(width, kWindowHeight), app_->theme().roles().surface, &error))
+            << error.toStdString();
+        tab_ = view_.item();
+        window_ = view_.window();
+        header_ = findInTree<QuranHeaderState>(tab_);
+        panel_ = findInTree<BottomTranslationPanelState>(tab_);
         ASSERT_NE(header_, nullptr);
         ASSERT_NE(panel_, nullptr);
         ASSERT_TRUE(QTest::qWaitFor([&] { return reader() && reader()->content(); }, 8000));
     }
 
-    MushafViewState* reader() const { return findInTree<MushafViewState>(tab_.get()); }
+    MushafViewState* reader() const { return findInTree<MushafViewState>(tab_); }
 
     void resize(int width)
     {
@@ -152,12 +116,12 @@ protected:
         return image;
     }
 
-    QQuickItem* item(const QString& name) const { return findItem(tab_.get(), name); }
+    QQuickItem* item(const QString& name) const { return test::findItem(tab_, name); }
 
     std::unique_ptr<test::TestApp> app_;
-    std::unique_ptr<QQmlEngine> engine_;
-    std::unique_ptr<QQuickWindow> window_;
-    std::unique_ptr<QQuickItem> tab_;
+    test::ShownView view_;
+    QQuickWindow* window_ = nullptr;
+    QQuickItem* tab_ = nullptr;
     QuranHeaderState* header_ = nullptr;
     BottomTranslationPanelState* panel_ = nullptr;
 };
@@ -238,7 +202,7 @@ TEST_F(QuranTabViewTest, TheBottomPanelUnderTheReaderAfterChoosingAVerse)
     // The close button folds it away.
     QQuickItem* close = item(QStringLiteral("panelClose"));
     ASSERT_NE(close, nullptr);
-    QTest::mouseClick(window_.get(), Qt::LeftButton, {},
+    QTest::mouseClick(window_, Qt::LeftButton, {},
                       close->mapToScene(QPointF(close->width() / 2, close->height() / 2)).toPoint());
     EXPECT_FALSE(workspace().bottomTranslationOpenProvider.get());
     ASSERT_TRUE(QTest::qWaitFor([&] { return panel->height() == 0; }, 3000));
@@ -248,7 +212,7 @@ TEST_F(QuranTabViewTest, TheAnchorsToggleTheirMenusAndAChosenEntryActs)
 {
     openTab(2, 1340);
     const auto click = [&](QQuickItem* target) {
-        QTest::mouseClick(window_.get(), Qt::LeftButton, {},
+        QTest::mouseClick(window_, Qt::LeftButton, {},
                           target->mapToScene(QPointF(target->width() / 2, target->height() / 2)).toPoint());
         QTest::qWait(250); // the popups' transitions
     };
@@ -318,7 +282,7 @@ TEST_F(QuranTabViewTest, ThePillOpensTheNavigatorAndAPageJumpLandsInTheReader)
     ASSERT_FALSE(navigator->property("visible").toBool());
     QQuickItem* pill = item(QStringLiteral("navigationPill"));
     ASSERT_NE(pill, nullptr);
-    QTest::mouseClick(window_.get(), Qt::LeftButton, {},
+    QTest::mouseClick(window_, Qt::LeftButton, {},
                       pill->mapToScene(QPointF(pill->width() / 2, pill->height() / 2)).toPoint());
     ASSERT_TRUE(QTest::qWaitFor([&] { return navigator->property("visible").toBool(); }, 2000));
     QTest::qWait(300);
@@ -327,14 +291,14 @@ TEST_F(QuranTabViewTest, ThePillOpensTheNavigatorAndAPageJumpLandsInTheReader)
     ASSERT_NE(nav, nullptr);
     nav->setTabIndex(2);
     QTest::qWait(250);
-    QQuickItem* field = findItem(window_->contentItem(), QStringLiteral("pageField"));
+    QQuickItem* field = test::findItem(window_->contentItem(), QStringLiteral("pageField"));
     ASSERT_NE(field, nullptr);
     field->forceActiveFocus();
     for (const char key : {'4', 'x', '2'})
-        QTest::keyClick(window_.get(), key);
+        QTest::keyClick(window_, key);
     EXPECT_EQ(field->property("text").toString(), QStringLiteral("42"));
     grab(QStringLiteral("navigator-page-42"));
-    QTest::keyClick(window_.get(), Qt::Key_Return);
+    QTest::keyClick(window_, Qt::Key_Return);
 
     const VerseRef start = app_->root().screenContext().repo().pageStart(42);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !navigator->property("visible").toBool(); }, 2000));

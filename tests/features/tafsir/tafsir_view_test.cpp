@@ -19,6 +19,7 @@
 #include "app/features/markings/annotated_text.h"
 #include "app/theme/fonts.h"
 #include "app/theme/theme.h"
+#include "tests/support/content_views.h"
 #include "tests/support/test_app.h"
 
 namespace kalimor {
@@ -47,26 +48,19 @@ QList<QQuickItem*> shown(QQuickItem* root, const QString& name)
 
 class TafsirViewTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() { registerFonts(defaultAssetsDir() + QStringLiteral("/fonts")); }
-
     void SetUp() override
     {
-        if (!QFile::exists(defaultAssetsDir() + QStringLiteral("/db/tafsir.db")))
+        if (!test::hasShippedContent(QStringLiteral("tafsir.db")))
             GTEST_SKIP() << "the content is not built";
-        test::TestAppOptions options;
-        options.assetsDir = defaultAssetsDir();
-        app_ = std::make_unique<test::TestApp>(options);
-        app_->providers().data.watchDb();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return app_->root().screenContext().ready(); }, 20000));
+        app_ = test::openShippedContent();
+        ASSERT_NE(app_, nullptr) << "the databases did not open";
         app_->theme().setAppTheme(QStringLiteral("dark"));
         QDir().mkpath(renderDir());
     }
 
     void TearDown() override
     {
-        screen_.reset();
-        window_.reset();
-        engine_.reset();
+        view_.reset();
         app_.reset();
     }
 
@@ -75,26 +69,15 @@ protected:
     // A shown tafsir tab of `key` at `surah`, `width` wide.
     void openTab(const QString& key, int surah, int width)
     {
-        screen_.reset();
-        window_.reset();
-        engine_.reset();
-        engine_ = std::make_unique<QQmlEngine>();
-        engine_->addImportPath(QStringLiteral("qrc:/qt/qml"));
-        QQmlComponent component(engine_.get(),
-                                QUrl(QStringLiteral("qrc:/qt/qml/Kalimor/features/tafsir/TafsirTabScreen.qml")));
-        ASSERT_TRUE(component.isReady()) << component.errorString().toStdString();
-        QObject* made = component.createWithInitialProperties({{QStringLiteral("tabId"), QStringLiteral("tafsir-test")},
-                                                               {QStringLiteral("tafsirKey"), key},
-                                                               {QStringLiteral("surah"), surah}});
-        ASSERT_NE(made, nullptr) << component.errorString().toStdString();
-        screen_.reset(qobject_cast<QQuickItem*>(made));
-        window_ = std::make_unique<QQuickWindow>();
-        window_->resize(width, kHeight);
-        window_->setColor(app_->theme().roles().surface);
-        screen_->setParentItem(window_->contentItem());
-        screen_->setSize(QSizeF(width, kHeight));
-        window_->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(window_.get()));
+        QString error;
+        ASSERT_TRUE(view_.show(QStringLiteral("features/tafsir/TafsirTabScreen.qml"),
+                               {{QStringLiteral("tabId"), QStringLiteral("tafsir-test")},
+                                {QStringLiteral("tafsirKey"), key},
+                                {QStringLiteral("surah"), surah}},
+                               QSize(width, kHeight), app_->theme().roles().surface, &error))
+            << error.toStdString();
+        screen_ = view_.item();
+        window_ = view_.window();
         settle();
         // The theme's roles follow a theme change only once it has settled.
         window_->setColor(app_->theme().roles().surface);
@@ -113,9 +96,9 @@ protected:
     }
 
     std::unique_ptr<test::TestApp> app_;
-    std::unique_ptr<QQmlEngine> engine_;
-    std::unique_ptr<QQuickWindow> window_;
-    std::unique_ptr<QQuickItem> screen_;
+    test::ShownView view_;
+    QQuickWindow* window_ = nullptr;
+    QQuickItem* screen_ = nullptr;
 };
 
 // The bar's own width decides, 879 against 880.
@@ -129,10 +112,10 @@ TEST_F(TafsirViewTest, ToolsFoldIntoTheMenuBelow880)
         SCOPED_TRACE(c.width);
         openTab(QStringLiteral("sundrel_en"), 2, c.width);
         ASSERT_GT(state()->property("visibleCount").toInt(), 0);
-        EXPECT_EQ(shown(screen_.get(), QStringLiteral("wideTools")).size(), c.wide ? 1 : 0);
-        EXPECT_EQ(shown(screen_.get(), QStringLiteral("filterField")).size(), c.wide ? 1 : 0);
-        EXPECT_EQ(shown(screen_.get(), QStringLiteral("toolsButton")).size(), c.wide ? 0 : 1);
-        EXPECT_FALSE(shown(screen_.get(), QStringLiteral("tafsirEntry")).isEmpty());
+        EXPECT_EQ(shown(screen_, QStringLiteral("wideTools")).size(), c.wide ? 1 : 0);
+        EXPECT_EQ(shown(screen_, QStringLiteral("filterField")).size(), c.wide ? 1 : 0);
+        EXPECT_EQ(shown(screen_, QStringLiteral("toolsButton")).size(), c.wide ? 0 : 1);
+        EXPECT_FALSE(shown(screen_, QStringLiteral("tafsirEntry")).isEmpty());
         save(QStringLiteral("tab-%1").arg(c.width));
     }
 }
@@ -140,17 +123,17 @@ TEST_F(TafsirViewTest, ToolsFoldIntoTheMenuBelow880)
 TEST_F(TafsirViewTest, ToolsButtonOpensItsMenu)
 {
     openTab(QStringLiteral("sundrel_en"), 2, 879);
-    const QList<QQuickItem*> buttons = shown(screen_.get(), QStringLiteral("toolsButton"));
+    const QList<QQuickItem*> buttons = shown(screen_, QStringLiteral("toolsButton"));
     ASSERT_EQ(buttons.size(), 1);
     QObject* menu = screen_->findChild<QObject*>(QStringLiteral("toolsMenu"));
     ASSERT_NE(menu, nullptr);
     const QPointF centre = buttons.first()->mapToScene(QPointF(buttons.first()->width() / 2, buttons.first()->height() / 2));
-    QTest::mouseClick(window_.get(), Qt::LeftButton, {}, centre.toPoint());
+    QTest::mouseClick(window_, Qt::LeftButton, {}, centre.toPoint());
     ASSERT_TRUE(QTest::qWaitFor([&] { return menu->property("opened").toBool(); }, 2000));
     settle();
     save(QStringLiteral("tools-menu"));
     // A second click on the button closes it again.
-    QTest::mouseClick(window_.get(), Qt::LeftButton, {}, centre.toPoint());
+    QTest::mouseClick(window_, Qt::LeftButton, {}, centre.toPoint());
     EXPECT_TRUE(QTest::qWaitFor([&] { return !menu->property("visible").toBool(); }, 2000));
 }
 
@@ -162,7 +145,7 @@ TEST_F(TafsirViewTest, SearchDialogResetClearsTheFilter)
     ASSERT_TRUE(QMetaObject::invokeMethod(state(), "setFilterText", Q_ARG(QString, QStringLiteral("zzzz-no-such-text"))));
     settle();
     EXPECT_EQ(state()->property("visibleCount").toInt(), 0);
-    EXPECT_EQ(shown(screen_.get(), QStringLiteral("tafsirEmptyText")).size(), 1);
+    EXPECT_EQ(shown(screen_, QStringLiteral("tafsirEmptyText")).size(), 1);
     save(QStringLiteral("filter-empty"));
 
     QObject* dialog = screen_->findChild<QObject*>(QStringLiteral("tafsirSearchDialog"));
@@ -177,7 +160,7 @@ TEST_F(TafsirViewTest, SearchDialogResetClearsTheFilter)
     const QList<QQuickItem*> reset = shown(window_->contentItem(), QStringLiteral("searchReset"));
     ASSERT_EQ(reset.size(), 1);
     const QPointF at = reset.first()->mapToScene(QPointF(reset.first()->width() / 2, reset.first()->height() / 2));
-    QTest::mouseClick(window_.get(), Qt::LeftButton, {}, at.toPoint());
+    QTest::mouseClick(window_, Qt::LeftButton, {}, at.toPoint());
     EXPECT_TRUE(QTest::qWaitFor([&] { return !dialog->property("visible").toBool(); }, 2000));
     EXPECT_TRUE(state()->property("filterText").toString().isEmpty());
     EXPECT_TRUE(fields.first()->property("text").toString().isEmpty());
@@ -188,12 +171,12 @@ TEST_F(TafsirViewTest, SearchDialogResetClearsTheFilter)
 TEST_F(TafsirViewTest, ChipSecondaryClickOpensTheEntryMenu)
 {
     openTab(QStringLiteral("sundrel_en"), 2, 1000);
-    const QList<QQuickItem*> chips = shown(screen_.get(), QStringLiteral("tafsirVerseChip"));
+    const QList<QQuickItem*> chips = shown(screen_, QStringLiteral("tafsirVerseChip"));
     ASSERT_FALSE(chips.isEmpty());
     QObject* menu = screen_->findChild<QObject*>(QStringLiteral("tafsirEntryMenu"));
     ASSERT_NE(menu, nullptr);
     const QPointF at = chips.first()->mapToScene(QPointF(chips.first()->width() / 2, chips.first()->height() / 2));
-    QTest::mouseClick(window_.get(), Qt::RightButton, {}, at.toPoint());
+    QTest::mouseClick(window_, Qt::RightButton, {}, at.toPoint());
     ASSERT_TRUE(QTest::qWaitFor([&] { return menu->property("opened").toBool(); }, 2000));
     settle();
     save(QStringLiteral("entry-menu"));
@@ -238,7 +221,7 @@ TEST_F(TafsirViewTest, ArabicPageReadsRightToLeft)
 {
     openTab(QStringLiteral("muyassar_ar"), 2, 1000);
     ASSERT_TRUE(state()->property("isArabicPage").toBool());
-    const QList<QQuickItem*> bodies = shown(screen_.get(), QStringLiteral("tafsirBodyPlain"));
+    const QList<QQuickItem*> bodies = shown(screen_, QStringLiteral("tafsirBodyPlain"));
     ASSERT_FALSE(bodies.isEmpty());
     for (QQuickItem* body : bodies) {
         auto* text = body->findChild<AnnotatedTextState*>();

@@ -1,0 +1,64 @@
+#pragma once
+
+// What the view tests on the shipped content share: the program's root over
+// the built databases, a Quran tab in the tab model, a QML view of the module
+// shown in a window of its own, and finding items by name in the item tree.
+
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QSize>
+#include <QString>
+#include <QVariantMap>
+
+#include <memory>
+
+#include "tests/support/test_app.h"
+
+namespace kalimor {
+class WorkspaceProviders;
+}
+
+namespace kalimor::test {
+
+// The content databases are built into the assets folder (`file` names one).
+bool hasShippedContent(const QString& file = QStringLiteral("quran.db"));
+
+// The root over the shipped content, its databases open and its fonts
+// registered; null when the databases did not open within 20 s.
+std::unique_ptr<TestApp> openShippedContent();
+
+// A new, active Quran tab at `surah`; its id.
+QString openQuranTab(WorkspaceProviders& workspace, int surah);
+
+// A QML file of the module (its path below "qrc:/qt/qml/Kalimor/"), made with
+// `properties` and shown filling a window of `size`. The item goes before the
+// window, the window before the engine.
+class ShownView {
+public:
+    ShownView() = default;
+    ShownView(ShownView&&) = default;
+    ShownView& operator=(ShownView&&) = default;
+    ~ShownView();
+
+    // False, with the reason in `error`, when the file did not load or the
+    // window was not exposed.
+    bool show(const QString& modulePath, const QVariantMap& properties, QSize size, const QColor& background,
+              QString* error);
+    void reset();
+
+    QQuickItem* item() const { return item_.get(); }
+    QQuickWindow* window() const { return window_.get(); }
+    QQmlEngine* engine() const { return engine_.get(); }
+
+private:
+    std::unique_ptr<QQmlEngine> engine_;
+    std::unique_ptr<QQuickWindow> window_;
+    std::unique_ptr<QQuickItem> item_;
+};
+
+// The first item named `name` below `root`, through the item tree (a list's
+// rows and a popup's content are not QObject children of their view).
+QQuickItem* findItem(QQuickItem* root, const QString& name);
+
+} // namespace kalimor::test
