@@ -99,6 +99,14 @@ void BM_searchSections(benchmark::State& s) { runSearch(s, [](Repo& r) { return 
 void BM_searchHadiths(benchmark::State& s) { runSearch(s, [](Repo& r) { return r.searchHadiths(kHadith, 120); }); }
 void BM_searchWordGlosses(benchmark::State& s) { runSearch(s, [](Repo& r) { return r.searchWordGlosses(kGloss); }); }
 void BM_searchRoots(benchmark::State& s) { runSearch(s, [](Repo& r) { return r.searchRoots(kRoot); }); }
+// What the root search sees while a root is typed: a whole Buckwalter root,
+// its first letter (the most hits), an Arabic root.
+void BM_searchRootsLatin(benchmark::State& s) { runSearch(s, [](Repo& r) { return r.searchRoots(QStringLiteral("ktb")); }); }
+void BM_searchRootsLetter(benchmark::State& s) { runSearch(s, [](Repo& r) { return r.searchRoots(QStringLiteral("k")); }); }
+void BM_searchRootsArabic(benchmark::State& s)
+{
+    runSearch(s, [](Repo& r) { return r.searchRoots(QString::fromUtf8("رحم")); });
+}
 void BM_wordsByRoot(benchmark::State& s) { runSearch(s, [](Repo& r) { return r.wordsByRoot(kRoot, 300); }); }
 void BM_lexiconForRoot(benchmark::State& s) { runSearch(s, [](Repo& r) { return r.lexiconForRoot(kRoot); }); }
 
@@ -109,7 +117,8 @@ void BM_rootCount(benchmark::State& state)
         benchmark::DoNotOptimize(repo.rootCount(kRoot));
 }
 
-// Every iteration on a new Repo, so each one builds the word index.
+// Every iteration on a new Repo: each one is a first lookup (one that builds
+// the word index where quran.db has no word_forms table).
 void BM_lookupWordFirst(benchmark::State& state)
 {
     for (auto _ : state) {
@@ -132,10 +141,13 @@ BENCHMARK(BM_searchSections)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_searchHadiths)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_searchWordGlosses)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_searchRoots)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_searchRootsLatin)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_searchRootsLetter)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_searchRootsArabic)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_rootCount)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_wordsByRoot)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_lexiconForRoot)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_lookupWordFirst)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_lookupWordFirst)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_lookupWordLater)->Unit(benchmark::kMicrosecond);
 
 bool hasFlag(const std::vector<char*>& args, const char* prefix)

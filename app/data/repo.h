@@ -22,6 +22,7 @@
 #include "app/data/db.h"
 #include "app/data/kalimor_db.h"
 #include "app/data/models.h"
+#include "app/data/word_tables.h"
 
 namespace kalimor {
 
@@ -212,15 +213,13 @@ public:
     // The form itself and the forms left after stripping attached particles.
     static QStringList _candidateForms(const QString& normalised);
 
-    // Normalised Quran word or lemma -> what one of its words says about it.
-    using WordIndex = QHash<QString, WordSense>;
-    WordIndex _buildWordIndex();
     // The German gloss, the lexicon gloss and the headword of the dictionary's
     // entries for a normalised form; nothing when neither gloss was found.
     std::optional<WordSense> _dictLookup(const QString& normalised);
     // Root, lemma and meanings of the first word of `text`, found in the Quran's
-    // words (through the word index, built on the first call) and in the
-    // dictionary, trying the form and its prefix-stripped forms in turn.
+    // words (through quran.db's word index, or, in a database built without
+    // it, one built in memory on the first call) and in the dictionary, trying
+    // the form and its prefix-stripped forms in turn.
     std::optional<WordSense> lookupWord(const QString& text);
     bool hasWordIndex() const { return wordIndex_.has_value(); }
 
@@ -301,7 +300,12 @@ public:
 private:
     qint64 nowMs() const;
 
+    // The fallback for a quran.db without the word tables (word_tables.h).
     std::optional<WordIndex> wordIndex_;
+    std::optional<bool> hasWordTables_;
+    // Whether quran.db has root_counts and word_forms (asked once).
+    bool hasWordTables();
+    std::optional<WordSense> _indexedWord(const QString& form);
     std::function<qint64()> clock_;
 };
 

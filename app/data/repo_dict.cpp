@@ -19,36 +19,42 @@ QStringList Repo::_candidateForms(const QString& normalised)
     return kalimor::candidateForms(normalised);
 }
 
-Repo::WordIndex Repo::_buildWordIndex()
+bool Repo::hasWordTables()
 {
-    WordIndex index;
-    Statement st = quranDb().query(QStringLiteral(
-        "SELECT text_ar, lemma_ar, root_bw, root_ar, gloss_de, gloss_en FROM words WHERE root_bw IS NOT NULL"));
-    st.forEach([&](const Row& row) {
-        WordSense sense;
-        sense.rootBw = row.text("root_bw");
-        sense.rootAr = row.optionalText("root_ar").value_or(*sense.rootBw);
-        sense.lemma = row.optionalText("lemma_ar");
-        sense.glossDe = row.optionalText("gloss_de");
-        sense.glossEn = row.optionalText("gloss_en");
+    if (!hasWordTables_) {
+        hasWordTables_ = quranDb()
+                             .prepare(QStringLiteral("SELECT COUNT(*) = 2 AS present FROM sqlite_master WHERE "
+                                                     "type = 'table' AND name IN ('root_counts', 'word_forms')"))
+                             .first([](const Row& row) { return row.int64("present") == 1; })
+                             .value_or(false);
+    }
+    return *hasWordTables_;
+}
 
-        const std::optional<QString> textAr = row.optionalText("text_ar");
-        for (const std::optional<QString>& column : {textAr, sense.lemma}) {
-            if (!column)
-                continue;
-            const QString key = kalimor::normalizeArabic(*column);
-            if (key.isEmpty())
-                continue;
-            // The first word of a form wins, unless it lacks the German gloss
-            // that a later one has.
-            auto it = index.find(key);
-            if (it == index.end())
-                index.insert(key, sense);
-            else if (!it->glossDe && sense.glossDe)
-                *it = sense;
-        }
-    });
-    return index;
+std::optional<WordSense> Repo::_indexedWord(const QString& form)
+{
+    if (hasWordTables()) {
+        return quranDb()
+            .query(QStringLiteral("SELECT root_bw, root_ar, lemma_ar, gloss_de, gloss_en FROM word_forms "
+                                  "WHERE form = ?1"),
+                   form)
+            .first([](const Row& row) {
+                WordSense sense;
+                sense.rootBw = row.text("root_bw");
+                sense.rootAr = row.text("root_ar");
+                sense.lemma = row.optionalText("lemma_ar");
+                sense.glossDe = row.optionalText("gloss_de");
+                sense.glossEn = row.optionalText("gloss_en");
+                return sense;
+            });
+    }
+    // An older quran.db: the index is built from the words, once.
+    if (!wordIndex_)
+        wordIndex_ = readWordIndex(quranDb());
+    const auto it = wordIndex_->constFind(form);
+    if (it == wordIndex_->constEnd())
+        return std::nullopt;
+    return *it;
 }
 
 std::optional<WordSense> Repo::_dictLookup(const QString& normalised)
@@ -97,13 +103,11 @@ std::optional<WordSense> Repo::lookupWord(const QString& text)
     }
     if (key.isEmpty())
         return std::nullopt;
-    if (!wordIndex_)
-        wordIndex_ = _buildWordIndex();
     for (const QString& form : kalimor::candidateForms(key)) {
-        const auto it = wordIndex_->constFind(form);
+        const std::optional<WordSense> indexed = _indexedWord(form);
         const std::optional<WordSense> fromDict = _dictLookup(form);
-        if (it != wordIndex_->constEnd())
-            return fromDict ? it->merge(*fromDict) : *it;
+        if (indexed)
+            return fromDict ? indexed->merge(*fromDict) : *indexed;
         if (fromDict)
             return fromDict;
     }

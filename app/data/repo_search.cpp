@@ -147,6 +147,22 @@ std::vector<Repo::RootHit> Repo::searchRoots(const QString& text)
     const QString trimmed = text.trimmed();
     const QString arabicPattern = QLatin1Char('%') + trimmed + QLatin1Char('%');
     const QString latinPattern = QLatin1Char('%') + trimmed.toLower() + QLatin1Char('%');
+    const auto hit = [](const Row& row) {
+        return RootHit{row.text("root_bw"), row.text("root_ar"), row.integer("n")};
+    };
+    // The same match and grouping over the distinct roots (word_tables.h),
+    // some 1,600 rows instead of every word. Ties go by the Buckwalter root,
+    // descending: the order SQLite's bounded sort gave them when the words
+    // query named no order for them, kept so that the list does not change.
+    if (hasWordTables()) {
+        return quranDb()
+            .query(QStringLiteral("SELECT root_bw, MAX(root_ar) AS root_ar, SUM(n) AS n FROM root_counts "
+                                  "WHERE root_ar LIKE ?1 OR root_bw LIKE ?2 "
+                                  "GROUP BY root_bw ORDER BY n DESC, root_bw DESC LIMIT ?3"),
+                   arabicPattern, latinPattern, kRootSearchLimit)
+            .collect(hit);
+    }
+    // An older quran.db.
     // MAX picks the Arabic root of one word of the group, passing over NULLs.
     // NOT INDEXED: left to itself the planner groups along the root index and
     // fetches every row from the table out of order, ten times slower than
@@ -154,11 +170,9 @@ std::vector<Repo::RootHit> Repo::searchRoots(const QString& text)
     return quranDb()
         .query(QStringLiteral("SELECT root_bw, MAX(root_ar) AS root_ar, COUNT(*) AS n FROM words NOT INDEXED "
                               "WHERE root_ar LIKE ?1 OR root_bw LIKE ?2 "
-                              "GROUP BY root_bw ORDER BY n DESC LIMIT ?3"),
+                              "GROUP BY root_bw ORDER BY n DESC, root_bw DESC LIMIT ?3"),
                arabicPattern, latinPattern, kRootSearchLimit)
-        .collect([](const Row& row) {
-            return RootHit{row.text("root_bw"), row.text("root_ar"), row.integer("n")};
-        });
+        .collect(hit);
 }
 
 int Repo::rootCount(const QString& rootBw)

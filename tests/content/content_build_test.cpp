@@ -10,6 +10,7 @@
 #include "tools/content/content_set.h"
 #include "tools/content/library_build.h"
 
+#include "app/data/arabic_normalize.h"
 #include "app/data/db.h"
 
 #include <gtest/gtest.h>
@@ -128,6 +129,39 @@ TEST_F(ContentBuild, NpmPackageAloneGivesTextWordsAndTranslations)
                   .collect([](const Row& r) { return r.textAt(0); }),
               std::vector<QString>{QStringLiteral("en_sahih|en|Saheeh International")});
     EXPECT_EQ(count(quran, "trans_fts"), 2);
+}
+
+TEST_F(ContentBuild, CorpusWordsGiveTheRootCountsAndTheWordIndex)
+{
+    // Two verses of the corpus text with their morphology: the article and
+    // particles stay in the form, rHm has two words, the particle none.
+    const QString corpus = sources() + QStringLiteral("/quran-corpus/src/main/resources/data/");
+    writeFile(corpus + QStringLiteral("quran-uthmani.xml"),
+              QStringLiteral("<quran><sura index=\"1\" name=\"x\">"
+                             "<aya index=\"1\" text=\"بِسْمِ ٱللَّهِ ٱلرَّحْمَٰنِ ٱلرَّحِيمِ\"/>"
+                             "<aya index=\"2\" text=\"مِنْ رَبِّ\"/></sura></quran>")
+                  .toUtf8());
+    writeFile(corpus + QStringLiteral("morphology.txt"),
+              QByteArray("POS:N LEM:{som ROOT:smw\nPOS:PN LEM:{ll~ah ROOT:Alh\nPOS:ADJ LEM:r~aHoma`n ROOT:rHm\n"
+                         "POS:ADJ LEM:r~aHiym ROOT:rHm\nPOS:P LEM:min\nPOS:N LEM:rab~ ROOT:rbb\n"));
+
+    BuildLog log;
+    Database quran = build(QStringLiteral("quran"), buildQuranDb, log);
+    ASSERT_EQ(count(quran, "words"), 6);
+    EXPECT_EQ(quran.query(QStringLiteral("SELECT root_bw || '|' || root_ar || '|' || n FROM root_counts ORDER BY root_bw"))
+                  .collect([](const Row& r) { return r.textAt(0); }),
+              (std::vector<QString>{QStringLiteral("Alh|اله|1"), QStringLiteral("rHm|رحم|2"),
+                                    QStringLiteral("rbb|ربب|1"), QStringLiteral("smw|سمو|1")}));
+    // Every word with a root under its form, and its lemma too; the
+    // particle without a root has none.
+    const auto formOf = [&](const QString& text) {
+        return quran.query(QStringLiteral("SELECT root_bw FROM word_forms WHERE form = ?1"), normalizeArabic(text))
+            .first([](const Row& r) { return r.textAt(0); });
+    };
+    EXPECT_EQ(formOf(QStringLiteral("ٱلرَّحِيمِ")), QStringLiteral("rHm"));
+    EXPECT_EQ(formOf(QStringLiteral("رَحِيم")), QStringLiteral("rHm"));
+    EXPECT_EQ(formOf(QStringLiteral("رَبِّ")), QStringLiteral("rbb"));
+    EXPECT_FALSE(formOf(QStringLiteral("مِنْ")));
 }
 
 TEST_F(ContentBuild, RepeatedCommentaryIsStoredOnceOnTheGroupsFirstVerse)

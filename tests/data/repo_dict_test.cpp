@@ -1,6 +1,8 @@
 #include <QDir>
 #include <QTemporaryDir>
 
+#include <tuple>
+
 #include <gtest/gtest.h>
 
 #include "app/data/repo.h"
@@ -87,8 +89,16 @@ TEST_F(RepoDict, LookupMergesIndexAndDictionaryIndexFirst)
         {"first of two words", QStringLiteral(" \t") + s("قلم نهر"), QStringLiteral("qlm"), s("قَلَم"),
          QStringLiteral("Schreibrohr"), QStringLiteral("pen (second)"), std::nullopt, std::nullopt},
     };
+    // Through quran.db's word index, and through the one built in memory from
+    // the words of a quran.db that has none.
+    test::FixtureOptions withoutTables;
+    withoutTables.quranWordTables = false;
+    QTemporaryDir olderDir;
+    ASSERT_TRUE(olderDir.isValid());
+    Repo older(test::openSearchFixture(olderDir.path(), withoutTables));
+    for (Repo* r : {repo.get(), &older})
     for (const Expect& c : cases) {
-        const std::optional<WordSense> sense = repo->lookupWord(c.text);
+        const std::optional<WordSense> sense = r->lookupWord(c.text);
         ASSERT_TRUE(sense) << c.name;
         EXPECT_EQ(sense->rootBw, c.rootBw) << c.name;
         EXPECT_EQ(sense->lemma, c.lemma) << c.name;
@@ -119,14 +129,51 @@ TEST_F(RepoDict, LookupFindsNothingWithoutArabicLetters)
     EXPECT_EQ(allah->rootAr, s("اله"));
 }
 
+// Every form of every fixture word, looked up through the table and through
+// the index built in memory, gives the same sense.
+TEST_F(RepoDict, WordTableAnswersAsTheIndexBuiltFromTheWords)
+{
+    test::FixtureOptions withoutTables;
+    withoutTables.quranWordTables = false;
+    QTemporaryDir olderDir;
+    ASSERT_TRUE(olderDir.isValid());
+    Repo older(test::openSearchFixture(olderDir.path(), withoutTables));
+    const std::vector<QString> texts =
+        db->quran.query(QStringLiteral("SELECT text_ar AS t FROM words UNION SELECT lemma_ar FROM words WHERE lemma_ar IS NOT NULL"))
+            .collect([](const Row& row) { return row.text("t"); });
+    ASSERT_GT(texts.size(), 50u);
+    int found = 0;
+    for (const QString& text : texts) {
+        const std::optional<WordSense> a = repo->lookupWord(text);
+        const std::optional<WordSense> b = older.lookupWord(text);
+        ASSERT_EQ(a.has_value(), b.has_value()) << text.toStdString();
+        if (!a)
+            continue;
+        ++found;
+        EXPECT_EQ(std::tie(a->rootBw, a->rootAr, a->lemma, a->glossDe, a->glossEn, a->glossLexicon, a->headword),
+                  std::tie(b->rootBw, b->rootAr, b->lemma, b->glossDe, b->glossEn, b->glossLexicon, b->headword))
+            << text.toStdString();
+    }
+    EXPECT_GT(found, 50);
+    EXPECT_TRUE(older.hasWordIndex());
+    EXPECT_FALSE(repo->hasWordIndex()) << "with the table no index is built in memory";
+}
+
+// A quran.db without the word table: the index is built from the words on the
+// first lookup, once.
 TEST_F(RepoDict, WordIndexIsBuiltOnceOnTheFirstLookup)
 {
+    test::FixtureOptions withoutTables;
+    withoutTables.quranWordTables = false;
+    db.reset();
+    repo.reset();
+    open(withoutTables);
     EXPECT_FALSE(repo->hasWordIndex());
     const int before = db->quran.statementsPrepared();
     ASSERT_TRUE(repo->lookupWord(s("قلم")));
     EXPECT_TRUE(repo->hasWordIndex());
     const int afterFirst = db->quran.statementsPrepared();
-    EXPECT_EQ(afterFirst - before, 1);
+    EXPECT_EQ(afterFirst - before, 2) << "the look for the table, the read of the words";
     ASSERT_TRUE(repo->lookupWord(s("نجم")));
     EXPECT_FALSE(repo->lookupWord(s("ظظظظ")));
     EXPECT_EQ(db->quran.statementsPrepared(), afterFirst) << "later lookups run no Quran query";

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <tuple>
 #include <vector>
 
 #include "app/data/repo.h"
@@ -240,6 +241,69 @@ TEST_F(RepoSearch, RootSearchIgnoresLetterCaseOfTheBuckwalterForm)
     EXPECT_EQ(all[1].rootBw, QStringLiteral("kvr"));
     EXPECT_TRUE(std::is_sorted(all.begin(), all.end(),
                                [](const Repo::RootHit& a, const Repo::RootHit& b) { return a.count > b.count; }));
+}
+
+using RootRows = std::vector<std::tuple<QString, QString, int>>;
+
+RootRows rows(const std::vector<Repo::RootHit>& hits)
+{
+    RootRows out;
+    for (const Repo::RootHit& h : hits)
+        out.emplace_back(h.rootBw, h.rootAr, h.count);
+    return out;
+}
+
+// The root search over root_counts answers as the scan of every word did,
+// and a quran.db built without the table still gets that scan.
+TEST_F(RepoSearch, RootTableAnswersAsTheWordScanDid)
+{
+    // The scan the root search ran before root_counts existed, as it stood.
+    const auto scanned = [&](const QString& text) {
+        const QString t = text.trimmed();
+        return db->quran
+            .query(QStringLiteral("SELECT root_bw, MAX(root_ar) AS root_ar, COUNT(*) AS n FROM words NOT INDEXED "
+                                  "WHERE root_ar LIKE ?1 OR root_bw LIKE ?2 GROUP BY root_bw ORDER BY n DESC LIMIT ?3"),
+                   QLatin1Char('%') + t + QLatin1Char('%'), QLatin1Char('%') + t.toLower() + QLatin1Char('%'),
+                   Repo::kRootSearchLimit)
+            .collect([](const Row& row) {
+                return std::tuple(row.text("root_bw"), row.text("root_ar"), row.integer("n"));
+            });
+    };
+    QTemporaryDir olderDir;
+    ASSERT_TRUE(olderDir.isValid());
+    test::FixtureOptions withoutTables;
+    withoutTables.quranWordTables = false;
+    Repo older(test::openSearchFixture(olderDir.path(), withoutTables));
+
+    const struct {
+        const char* name;
+        QString text;
+        size_t atLeast; // hits, so that a case cannot pass on two empty lists
+    } cases[] = {
+        {"blank: every root, cut at 30, ties among the last", QString(), size_t(Repo::kRootSearchLimit)},
+        {"blanks only", QStringLiteral(" \t "), size_t(Repo::kRootSearchLimit)},
+        {"one Latin letter", QStringLiteral("k"), 2},
+        {"one Latin letter in upper case", QStringLiteral("H"), 2},
+        {"Buckwalter root typed in upper case", QStringLiteral("KTB"), 1},
+        {"upper-case letter of the root lower-cased", QStringLiteral("rHm"), 1},
+        {"Arabic root", QString::fromUtf8("رحم"), 1},
+        {"one Arabic letter", QString::fromUtf8("ر"), 2},
+        {"LIKE wildcard", QStringLiteral("k_r"), 1},
+        {"nothing", QStringLiteral("qqq"), 0},
+    };
+    for (const auto& c : cases) {
+        const RootRows got = rows(repo->searchRoots(c.text));
+        EXPECT_GE(got.size(), c.atLeast) << c.name;
+        EXPECT_EQ(got, scanned(c.text)) << c.name;
+        EXPECT_EQ(got, rows(older.searchRoots(c.text))) << c.name;
+    }
+    EXPECT_FALSE(older.hasWordIndex());
+
+    // The blank case is only a test of the tie order if it has ties.
+    const RootRows all = rows(repo->searchRoots(QString()));
+    EXPECT_NE(std::adjacent_find(all.begin(), all.end(),
+                                 [](const auto& a, const auto& b) { return std::get<2>(a) == std::get<2>(b); }),
+              all.end());
 }
 
 TEST_F(RepoSearch, RootCountAndWordsInQuranOrder)

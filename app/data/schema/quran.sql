@@ -7,10 +7,13 @@
 --   ayah_translations  the text of every verse in every translation
 --   page_starts        the verse that begins each page of the printed layout (idx from 1)
 --   juz_starts         the verse that begins each of the thirty juz (idx from 1)
+--   root_counts        the words' distinct roots and how many words have each
+--   word_forms         the word index: normalised word or lemma -> root, lemma, glosses
 --   ayah_fts           full-text index of the Arabic verse text (filled by trigger)
 --   trans_fts          full-text index of the translations (filled by trigger)
 -- The database is read-only at run time; the triggers fill the full-text tables
--- while the content is built.
+-- while the content is built, and word_tables.cpp fills root_counts and
+-- word_forms from the words once they are all written.
 
 CREATE TABLE surahs (
     id            INTEGER PRIMARY KEY CHECK (id BETWEEN 1 AND 114),
@@ -48,6 +51,25 @@ CREATE TABLE words (
 );
 -- Root studies and root counts read words by root in Quran order.
 CREATE INDEX idx_words_root ON words (root_bw, surah, ayah, pos);
+
+-- The root search matches these few rows instead of every word. One row per
+-- spelling pair, root_ar NULL where the words have none.
+CREATE TABLE root_counts (
+    root_bw TEXT NOT NULL,
+    root_ar TEXT,
+    n       INTEGER NOT NULL CHECK (n > 0)
+);
+
+-- The first word of a form in Quran order, or the first with a German gloss
+-- when that one has none; root_ar falls back to root_bw.
+CREATE TABLE word_forms (
+    form     TEXT PRIMARY KEY,
+    root_bw  TEXT NOT NULL,
+    root_ar  TEXT NOT NULL,
+    lemma_ar TEXT,
+    gloss_de TEXT,
+    gloss_en TEXT
+) WITHOUT ROWID;
 
 CREATE TABLE translations (
     key        TEXT PRIMARY KEY,

@@ -1,0 +1,64 @@
+#include "app/data/word_tables.h"
+
+#include <algorithm>
+
+#include "app/data/arabic_normalize.h"
+
+namespace kalimor {
+
+WordIndex readWordIndex(Database& quran)
+{
+    WordIndex index;
+    // The order the words were written in (Quran order, as the content builder
+    // writes them) decides which word of a form wins.
+    Statement st = quran.query(QStringLiteral("SELECT text_ar, lemma_ar, root_bw, root_ar, gloss_de, gloss_en "
+                                              "FROM words WHERE root_bw IS NOT NULL ORDER BY rowid"));
+    st.forEach([&](const Row& row) {
+        WordSense sense;
+        sense.rootBw = row.text("root_bw");
+        sense.rootAr = row.optionalText("root_ar").value_or(*sense.rootBw);
+        sense.lemma = row.optionalText("lemma_ar");
+        sense.glossDe = row.optionalText("gloss_de");
+        sense.glossEn = row.optionalText("gloss_en");
+
+        const std::optional<QString> textAr = row.optionalText("text_ar");
+        for (const std::optional<QString>& column : {textAr, sense.lemma}) {
+            if (!column)
+                continue;
+            const QString key = normalizeArabic(*column);
+            if (key.isEmpty())
+                continue;
+            auto it = index.find(key);
+            if (it == index.end())
+                index.insert(key, sense);
+            else if (!it->glossDe && sense.glossDe)
+                *it = sense;
+        }
+    });
+    return index;
+}
+
+void writeWordTables(Database& quran)
+{
+    // One row per (Buckwalter root, Arabic root) pair: the root search groups
+    // them by the Buckwalter root after matching, exactly as it grouped the
+    // matching words, even where one root were spelt two ways in Arabic.
+    quran.exec(QStringLiteral("DELETE FROM root_counts; DELETE FROM word_forms;"));
+    quran.exec(QStringLiteral("INSERT INTO root_counts (root_bw, root_ar, n) "
+                              "SELECT root_bw, root_ar, COUNT(*) FROM words WHERE root_bw IS NOT NULL "
+                              "GROUP BY root_bw, root_ar ORDER BY root_bw, root_ar"));
+
+    const WordIndex index = readWordIndex(quran);
+    QStringList forms = index.keys();
+    std::sort(forms.begin(), forms.end());
+    Statement insert = quran.prepare(QStringLiteral("INSERT INTO word_forms (form, root_bw, root_ar, lemma_ar, "
+                                                    "gloss_de, gloss_en) VALUES (?1, ?2, ?3, ?4, ?5, ?6)"));
+    for (const QString& form : forms) {
+        const WordSense& s = index[form];
+        insert.bindAll(form, s.rootBw, s.rootAr, s.lemma, s.glossDe, s.glossEn);
+        insert.run();
+        insert.reset();
+    }
+}
+
+} // namespace kalimor
