@@ -6,6 +6,7 @@
 // undefined must mean "missing" and not the text "null".
 #include <QQmlComponent>
 #include <QQmlEngine>
+#include <QQuickItem>
 
 #include <gtest/gtest.h>
 
@@ -112,7 +113,7 @@ TEST(IrabTest, QmlNullAndUndefinedAreMissing)
     QQmlEngine engine;
     engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
     QQmlComponent component(&engine);
-    component.setData("import QtQml\nimport Kalimor\nQtObject {\n"
+    component.setData("import QtQuick\nimport Kalimor\nItem {\n"
                       "  property var nullTag: Irab.parse(null, 'GEN')\n"
                       "  property var undefinedBoth: Irab.parse(undefined, undefined)\n"
                       "  property var emptyTag: Irab.parse('', '|3FP')\n"
