@@ -6,7 +6,6 @@
 // undefined must mean "missing" and not the text "null".
 #include <QQmlComponent>
 #include <QQmlEngine>
-#include <QQuickItem>
 
 #include <gtest/gtest.h>
 
