@@ -318,5 +318,34 @@ TEST_F(QuranTabViewTest, ThePillOpensTheNavigatorAndAPageJumpLandsInTheReader)
     grab(QStringLiteral("after-page-42"));
 }
 
+// The header at the widths around its thresholds, the bottom panel at 2:255
+// and the navigator, in the light and the dark theme, for looking at.
+TEST_F(QuranTabViewTest, RendersInTheLightAndTheDarkTheme)
+{
+    openTab(2, 1340);
+    for (const char* theme : {"light", "dark"}) {
+        SCOPED_TRACE(theme);
+        app_->theme().setAppTheme(QString::fromLatin1(theme));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !app_->theme().isAnimating(); }, 3000));
+        window_->setColor(app_->theme().roles().surface);
+        for (int width : {1279, 1280, 1339, 1340}) {
+            resize(width);
+            grab(QStringLiteral("header-%1-%2").arg(width).arg(QString::fromLatin1(theme)), 40);
+        }
+        goToAyah(quran(), 2, 255);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return panel_->shown(); }, 3000));
+        QTest::qWait(700);
+        const QImage tab = grab(QStringLiteral("tab-2-255-%1").arg(QString::fromLatin1(theme)));
+        EXPECT_FALSE(tab.isNull());
+        QObject* navigator = tab_->findChild<QObject*>(QStringLiteral("quranNavigator"));
+        ASSERT_NE(navigator, nullptr);
+        QMetaObject::invokeMethod(navigator, "open");
+        QTest::qWait(400);
+        grab(QStringLiteral("navigator-%1").arg(QString::fromLatin1(theme)));
+        QMetaObject::invokeMethod(navigator, "close");
+        QTest::qWait(400);
+    }
+}
+
 } // namespace
 } // namespace kalimor
