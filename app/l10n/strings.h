@@ -176,7 +176,26 @@
     X(tafsirOpenInMushaf, "Im Mushaf öffnen") \
     X(tafsirHighlightVerse, "Markieren (H)") \
     X(tafsirNoteVerse, "Notiz … (N)") \
-    X(tafsirCopy, "Tafsir kopieren")
+    X(tafsirCopy, "Tafsir kopieren") \
+    /* Workspace shell */ \
+    X(tabsLeft, "Tabs nach links") \
+    X(tabsRight, "Tabs nach rechts") \
+    X(showLibrary, "Bibliothek einblenden") \
+    X(hideLibrary, "Bibliothek ausblenden") \
+    X(brandName, "Kalimor") \
+    X(searchPillHint, "Suchen — Sure, Vers, Buch, Inhalt …") \
+    X(quickJumpTip, "Schnellsprung (⌘K)") \
+    X(shortcutHelpTip, "Tastaturkürzel (F1)") \
+    X(themePrefix, "Thema: ") \
+    X(themeLight, "Hell") \
+    X(themeSepia, "Sepia") \
+    X(themeDark, "Dunkel") \
+    X(themeSystem, "System") \
+    X(accountFallback, "Konto") \
+    X(settingsSuffix, " · Einstellungen") \
+    X(signInAndSettings, "Anmelden & Einstellungen") \
+    X(leaveReadingMode, "Lesemodus verlassen") \
+    X(escKey, "Esc")
 
 namespace kalimor {
 

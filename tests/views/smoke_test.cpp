@@ -58,6 +58,22 @@ const QHash<QString, QVariantMap>& initialProperties()
           {QStringLiteral("nameTranslit"), QStringLiteral("Al-Baqarah")},
           {QStringLiteral("ayahCount"), 286},
           {QStringLiteral("revelationDe"), QStringLiteral("medinensisch")}}},
+        // A tab without its resolver shows an empty area.
+        {QStringLiteral("features/shell/TabContent.qml"),
+         {{QStringLiteral("table"), QVariant::fromValue<QObject*>(nullptr)},
+          {QStringLiteral("tabId"), QStringLiteral("t1")},
+          {QStringLiteral("kind"), QStringLiteral("quran")},
+          {QStringLiteral("surah"), 1},
+          {QStringLiteral("bookId"), 0},
+          {QStringLiteral("query"), QString()},
+          {QStringLiteral("tafsirKey"), QString()},
+          {QStringLiteral("rootBw"), QString()}}},
+        {QStringLiteral("features/shell/TabPill.qml"),
+         {{QStringLiteral("tabId"), QStringLiteral("t1")},
+          {QStringLiteral("kind"), QStringLiteral("quran")},
+          {QStringLiteral("title"), QStringLiteral("Al-Fatiha")},
+          {QStringLiteral("pinned"), false},
+          {QStringLiteral("active"), true}}},
     };
     return table;
 }

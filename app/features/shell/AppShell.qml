@@ -1,15 +1,175 @@
 import QtQuick
 import Kalimor
 
-// The workspace shell. Its screens come later; for now it is an empty page
-// that already keeps the saved workspace current while it is shown.
+// The workspace: the top bar over the library pane, the centre (the tab area)
+// and the context panel. Wide windows dock the side regions with resize
+// handles; narrower ones show them as drawers over a scrim. Reading mode
+// leaves only the centre and a chip to come back. The saved workspace is kept
+// current while the shell is shown.
 Rectangle {
     id: shell
 
     property double persistenceSet: 0
+    readonly property var geometry: ShellGeometry.layout(width, Panes.leftPaneWidth, Panes.rightPaneWidth,
+                                                         Panes.leftPaneCollapsed, Panes.contextCollapsed,
+                                                         Panes.leftDrawerOpen, Panes.rightDrawerOpen, Panes.zenMode)
+    readonly property color paneColor: ShellGeometry.paneColor(Theme.isDark)
+    readonly property ToastHostState toast: toasts.toast
 
     color: Theme.colors.background
 
     Component.onCompleted: shell.persistenceSet = Bootstrap.shellBuilt()
     Component.onDestruction: Bootstrap.shellTornDown(shell.persistenceSet)
+
+    Column {
+        anchors.fill: parent
+
+        TopBar {
+            id: topBar
+            objectName: "topBar"
+            visible: shell.geometry.topBar
+            width: shell.width
+            height: visible ? implicitHeight : 0
+            windowWidth: shell.width
+            z: 2
+        }
+
+        Row {
+            width: shell.width
+            height: shell.height - topBar.height
+
+            Rectangle {
+                objectName: "libraryPane"
+                visible: shell.geometry.libraryDocked
+                width: visible ? Panes.leftPaneWidth : 0
+                height: parent.height
+                color: shell.paneColor
+                Loader {
+                    anchors.fill: parent
+                    active: parent.visible
+                    sourceComponent: libraryContent
+                }
+            }
+            DragHandle {
+                visible: shell.geometry.libraryDocked
+                width: visible ? 5 : 0
+                height: parent.height
+                onDragged: dx => Panes.leftPaneWidth = ShellGeometry.dragLeft(Panes.leftPaneWidth, dx)
+            }
+
+            TabArea {
+                id: tabArea
+                objectName: "tabArea"
+                width: parent.width - (shell.geometry.libraryDocked ? Panes.leftPaneWidth + 5 : 0)
+                       - (shell.geometry.panelDocked ? Panes.rightPaneWidth + 5 : 0)
+                height: parent.height
+                toast: shell.toast
+            }
+
+            DragHandle {
+                visible: shell.geometry.panelDocked
+                width: visible ? 5 : 0
+                height: parent.height
+                onDragged: dx => Panes.rightPaneWidth = ShellGeometry.dragRight(Panes.rightPaneWidth, dx)
+            }
+            Rectangle {
+                objectName: "contextPane"
+                visible: shell.geometry.panelDocked
+                width: visible ? Panes.rightPaneWidth : 0
+                height: parent.height
+                color: Theme.roles.surface
+                Rectangle { width: 1; height: parent.height; color: Theme.roles.divider; z: 1 }
+                Loader {
+                    anchors.fill: parent
+                    active: parent.visible
+                    sourceComponent: panelContent
+                }
+            }
+        }
+    }
+
+    // The way out of reading mode.
+    Rectangle {
+        objectName: "readingModeChip"
+        visible: shell.geometry.exitChip
+        anchors.top: parent.top
+        anchors.topMargin: 14
+        anchors.right: parent.right
+        anchors.rightMargin: 16
+        z: 3
+        width: chipRow.implicitWidth + 24
+        height: 36
+        radius: 20
+        color: Qt.alpha(Theme.roles.surface, 0.92)
+        border.width: 1
+        border.color: Theme.roles.divider
+
+        Row {
+            id: chipRow
+            anchors.centerIn: parent
+            spacing: 8
+            Icon { anchors.verticalCenter: parent.verticalCenter; name: "close_fullscreen"; size: 14; color: Theme.colors.text }
+            PlainText {
+                anchors.verticalCenter: parent.verticalCenter
+                text: Strings.leaveReadingMode
+                font: Theme.text.labelLarge.font
+                color: Theme.colors.text
+            }
+            KeyBadge { anchors.verticalCenter: parent.verticalCenter; text: Strings.escKey }
+        }
+        HoverHandler { cursorShape: Qt.PointingHandCursor }
+        TapHandler { onTapped: Panes.zenMode = false }
+        Accessible.role: Accessible.Button
+        Accessible.name: Strings.leaveReadingMode
+    }
+
+    PaneOverlay {
+        objectName: "libraryOverlay"
+        anchors.fill: parent
+        z: 4
+        visible: shell.geometry.libraryOverlay
+        fromLeft: true
+        drawerWidth: shell.geometry.libraryOverlayWidth
+        drawerColor: shell.paneColor
+        onCloseRequested: Panes.leftDrawerOpen = false
+        Loader {
+            anchors.fill: parent
+            active: shell.geometry.libraryOverlay
+            sourceComponent: libraryContent
+        }
+    }
+
+    PaneOverlay {
+        objectName: "panelOverlay"
+        anchors.fill: parent
+        z: 5
+        visible: shell.geometry.panelOverlay
+        fromLeft: false
+        drawerWidth: shell.geometry.panelOverlayWidth
+        drawerColor: Theme.roles.surface
+        onCloseRequested: Panes.rightDrawerOpen = false
+        Rectangle { width: 1; height: parent.height; color: Theme.roles.divider; z: 1 }
+        Loader {
+            anchors.fill: parent
+            active: shell.geometry.panelOverlay
+            sourceComponent: panelContent
+        }
+    }
+
+    // The library tree and the context panel come with their own screens.
+    Component {
+        id: libraryContent
+        Item {}
+    }
+    Component {
+        id: panelContent
+        Item {}
+    }
+
+    ToastHost {
+        id: toasts
+        objectName: "toasts"
+        anchors.fill: parent
+        z: 10
+    }
 }

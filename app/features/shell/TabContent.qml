@@ -1,0 +1,71 @@
+import QtQuick
+import Kalimor
+
+// The screen of one workspace tab, by its kind. A change of the tab's fields
+// reaches the screen through its bindings; only a change of the screen itself
+// (never expected for one tab) builds it anew.
+Item {
+    id: content
+
+    required property TabContentTable table
+    // The tab's fields as the tab list models give them (0 and "" for none).
+    required property string tabId
+    required property string kind
+    required property int surah
+    required property int bookId
+    required property string query
+    required property string tafsirKey
+    required property string rootBw
+    property ToastHostState toast: null
+
+    readonly property var spec: table && table.revision >= 0
+                                ? table.resolve(kind, tabId, surah, bookId, query, tafsirKey, rootBw)
+                                : ({screen: "empty"})
+    readonly property string screen: spec.screen
+    // The screen made for this tab, or null for an empty area.
+    readonly property Item screenItem: loader.item
+
+    Loader {
+        id: loader
+        anchors.fill: parent
+        sourceComponent: {
+            switch (content.screen) {
+            case "quran": return quranScreen
+            case "tafsir": return tafsirScreen
+            case "notes": return notesScreen
+            default: return emptyArea
+            }
+        }
+    }
+
+    Component {
+        id: emptyArea
+        Item {}
+    }
+
+    Component {
+        id: quranScreen
+        QuranTab {
+            tabId: content.spec.tabId
+            surah: content.spec.surah
+            toast: content.toast
+        }
+    }
+
+    Component {
+        id: tafsirScreen
+        TafsirTabScreen {
+            tabId: content.spec.tabId
+            tafsirKey: content.spec.tafsirKey
+            surah: content.spec.surah
+            toast: content.toast
+        }
+    }
+
+    Component {
+        id: notesScreen
+        NotesTabScreen {
+            toast: content.toast
+        }
+    }
+}

@@ -1,0 +1,114 @@
+#pragma once
+
+// The workspace shell's layout rules, kept apart from the views so that each
+// threshold and clamp can be checked on its own: which side regions dock at
+// a window width, how wide the drawers are, where the handles stop, what the
+// top bar's toggles change, the theme cycle, the account initial and the tab
+// menu's entries.
+
+#include <QColor>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <QVariantMap>
+#include <QtQml/qqmlregistration.h>
+
+#include <optional>
+
+namespace kalimor {
+
+// Window widths from which the side regions dock beside the centre.
+inline constexpr double kLibraryDockWidth = 1080;
+inline constexpr double kPanelDockWidth = 1240;
+
+struct ShellInputs {
+    double width = 0;
+    double leftPaneWidth = 248;
+    double rightPaneWidth = 360;
+    bool leftPaneCollapsed = false;
+    bool contextCollapsed = false;
+    bool leftDrawerOpen = false;
+    bool rightDrawerOpen = false;
+    bool zenMode = false;
+};
+
+struct ShellLayout {
+    bool topBar = true;
+    bool libraryDockable = false;
+    bool libraryDocked = false;
+    bool panelDocked = false;
+    bool libraryOverlay = false;
+    bool panelOverlay = false;
+    bool exitChip = false;
+    double libraryOverlayWidth = 0;
+    double panelOverlayWidth = 0;
+
+    bool operator==(const ShellLayout&) const = default;
+};
+
+ShellLayout computeShellLayout(const ShellInputs& in);
+
+// The panes' widths after a handle moved by dx (the panel widens to the left).
+double draggedLeftPaneWidth(double current, double dx);
+double draggedRightPaneWidth(double current, double dx);
+
+// What the top bar's toggles invert at a window width.
+enum class ToggleTarget { leftPaneCollapsed, leftDrawerOpen, contextCollapsed, rightDrawerOpen };
+ToggleTarget libraryToggleTarget(double width);
+ToggleTarget inspectorToggleTarget(double width);
+bool libraryShownDocked(double width, bool leftPaneCollapsed);
+bool inspectorShown(double width, bool contextCollapsed, bool rightDrawerOpen);
+
+// The theme cycle light → sepia → dark → system → light; an unknown name
+// goes to light.
+QString nextThemeName(const QString& current);
+QString themeIconName(const QString& theme);
+QString themeLabel(const QString& theme);
+
+struct AccountAvatar {
+    QString initial; // empty: the person icon
+    QString tooltip;
+    bool operator==(const AccountAvatar&) const = default;
+};
+AccountAvatar accountAvatar(bool signedIn, const std::optional<QString>& name, const std::optional<QString>& email);
+
+// The values of a tab's context menu in their order: "split", "unsplit",
+// "close".
+QStringList tabMenuEntries(bool pinned, int splitCount);
+
+// The rules for QML.
+class ShellGeometry : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+
+public:
+    explicit ShellGeometry(QObject* parent = nullptr) : QObject(parent) {}
+
+    Q_INVOKABLE QVariantMap layout(double width, double leftPaneWidth, double rightPaneWidth, bool leftPaneCollapsed,
+                                   bool contextCollapsed, bool leftDrawerOpen, bool rightDrawerOpen,
+                                   bool zenMode) const;
+    Q_INVOKABLE double dragLeft(double current, double dx) const { return draggedLeftPaneWidth(current, dx); }
+    Q_INVOKABLE double dragRight(double current, double dx) const { return draggedRightPaneWidth(current, dx); }
+    // "leftPaneCollapsed", "leftDrawerOpen", "contextCollapsed" or "rightDrawerOpen".
+    Q_INVOKABLE QString libraryToggle(double width) const;
+    Q_INVOKABLE QString inspectorToggle(double width) const;
+    Q_INVOKABLE bool libraryShown(double width, bool leftPaneCollapsed) const
+    {
+        return libraryShownDocked(width, leftPaneCollapsed);
+    }
+    Q_INVOKABLE bool panelShown(double width, bool contextCollapsed, bool rightDrawerOpen) const
+    {
+        return inspectorShown(width, contextCollapsed, rightDrawerOpen);
+    }
+    Q_INVOKABLE QString nextTheme(const QString& current) const { return nextThemeName(current); }
+    Q_INVOKABLE QString themeIcon(const QString& theme) const { return themeIconName(theme); }
+    Q_INVOKABLE QString themeTooltip(const QString& theme) const;
+    // {initial, tooltip}; an empty name or e-mail counts as none.
+    Q_INVOKABLE QVariantMap avatar(bool signedIn, const QString& name, const QString& email) const;
+    Q_INVOKABLE QStringList tabMenu(bool pinned, int splitCount) const { return tabMenuEntries(pinned, splitCount); }
+    // Behind the library pane, the top bar and the tab strip.
+    Q_INVOKABLE QColor paneColor(bool dark) const { return dark ? QColor(0x1E, 0x1E, 0x1B) : QColor(0xF1, 0xEF, 0xE9); }
+};
+
+} // namespace kalimor

@@ -1,0 +1,226 @@
+// The shell's rules: which tab shows which screen, the docking thresholds
+// and drawer widths, the handle clamps, the top bar's toggles, the theme
+// cycle, the account initial and the tab menu.
+#include <gtest/gtest.h>
+
+#include "app/features/shell/shell_geometry.h"
+#include "app/features/shell/tab_content.h"
+
+namespace kalimor {
+namespace {
+
+WorkspaceTab tabOf(TabKind kind)
+{
+    WorkspaceTab tab;
+    tab.id = QStringLiteral("t1");
+    tab.kind = kind;
+    return tab;
+}
+
+Book bookOf(qint64 id, const char* category)
+{
+    Book book;
+    book.id = id;
+    book.category = QString::fromLatin1(category);
+    book.title = QStringLiteral("Buch %1").arg(id);
+    return book;
+}
+
+TEST(TabContent, KindsWithMissingFieldsTakeTheirDefaults)
+{
+    const TabContentSpec quran = resolveTabContent(tabOf(TabKind::quran), nullptr);
+    EXPECT_EQ(quran.screen, TabScreen::quran);
+    EXPECT_EQ(quran.surah, 1);
+    EXPECT_EQ(quran.tabId, QStringLiteral("t1"));
+
+    const TabContentSpec tafsir = resolveTabContent(tabOf(TabKind::tafsir), nullptr);
+    EXPECT_EQ(tafsir.screen, TabScreen::tafsir);
+    EXPECT_EQ(tafsir.tafsirKey, QStringLiteral("sundrel_en"));
+    EXPECT_EQ(tafsir.surah, 1);
+
+    const TabContentSpec rootStudy = resolveTabContent(tabOf(TabKind::rootStudy), nullptr);
+    EXPECT_EQ(rootStudy.screen, TabScreen::rootStudy);
+    EXPECT_EQ(rootStudy.root, QStringLiteral("ktb"));
+
+    for (TabKind kind : {TabKind::search, TabKind::wordStudy}) {
+        const TabContentSpec spec = resolveTabContent(tabOf(kind), nullptr);
+        EXPECT_TRUE(spec.query.isEmpty());
+        EXPECT_TRUE(spec.root.isEmpty());
+    }
+
+    WorkspaceTab given = tabOf(TabKind::tafsir);
+    given.tafsirKey = QStringLiteral("muyassar_ar");
+    given.surah = 36;
+    const TabContentSpec kept = resolveTabContent(given, nullptr);
+    EXPECT_EQ(kept.tafsirKey, QStringLiteral("muyassar_ar"));
+    EXPECT_EQ(kept.surah, 36);
+
+    const struct {
+        TabKind kind;
+        TabScreen screen;
+    } plain[] = {{TabKind::library, TabScreen::library}, {TabKind::roots, TabScreen::roots},
+                 {TabKind::notes, TabScreen::notes},     {TabKind::handbuch, TabScreen::handbook},
+                 {TabKind::search, TabScreen::search},   {TabKind::wordStudy, TabScreen::wordStudy}};
+    for (const auto& c : plain)
+        EXPECT_EQ(resolveTabContent(tabOf(c.kind), nullptr).screen, c.screen) << tabKindName(c.kind).toStdString();
+}
+
+TEST(TabContent, BookTabsByKindCategoryAndLibrary)
+{
+    const std::vector<Book> books = {bookOf(1, "hadith"), bookOf(2, "encyclopedia"), bookOf(3, "sira")};
+    const struct {
+        TabKind kind;
+        std::optional<int> bookId;
+        bool databases;
+        TabScreen screen;
+    } cases[] = {
+        {TabKind::hadith, 1, true, TabScreen::hadithReader},
+        {TabKind::hadith, 2, true, TabScreen::hadithReader}, // a hadith tab wins over the category
+        {TabKind::book, 2, true, TabScreen::encyclopedia},
+        {TabKind::book, 3, true, TabScreen::bookReader},
+        {TabKind::book, 1, true, TabScreen::bookReader},
+        {TabKind::book, 99, true, TabScreen::empty},
+        {TabKind::hadith, 99, true, TabScreen::empty},
+        {TabKind::book, std::nullopt, true, TabScreen::empty},
+        {TabKind::book, 3, false, TabScreen::empty},
+        {TabKind::hadith, 1, false, TabScreen::empty},
+    };
+    for (const auto& c : cases) {
+        WorkspaceTab tab = tabOf(c.kind);
+        tab.bookId = c.bookId;
+        const TabContentSpec spec = resolveTabContent(tab, c.databases ? &books : nullptr);
+        EXPECT_EQ(spec.screen, c.screen) << tabKindName(c.kind).toStdString() << " " << c.bookId.value_or(-1);
+        if (c.screen != TabScreen::empty) {
+            ASSERT_TRUE(spec.book);
+            EXPECT_EQ(spec.book->id, *c.bookId);
+        }
+    }
+}
+
+TEST(ShellLayout, DockingThresholdsReadingModeAndDrawers)
+{
+    const struct {
+        double width;
+        bool zen;
+        bool libraryDocked;
+        bool panelDocked;
+    } cases[] = {
+        {1079, false, false, false}, {1080, false, true, false}, {1239, false, true, false},
+        {1240, false, true, true},   {1512, true, false, false},
+    };
+    for (const auto& c : cases) {
+        ShellInputs in;
+        in.width = c.width;
+        in.zenMode = c.zen;
+        const ShellLayout l = computeShellLayout(in);
+        EXPECT_EQ(l.libraryDocked, c.libraryDocked) << c.width;
+        EXPECT_EQ(l.panelDocked, c.panelDocked) << c.width;
+        EXPECT_EQ(l.topBar, !c.zen);
+        EXPECT_EQ(l.exitChip, c.zen);
+    }
+
+    // The library drawer shows only where it cannot dock; the panel's wherever
+    // the panel is not docked, so a collapsed panel in a wide window still
+    // shows its open drawer.
+    ShellInputs in;
+    in.leftDrawerOpen = true;
+    in.rightDrawerOpen = true;
+    in.width = 1000;
+    EXPECT_TRUE(computeShellLayout(in).libraryOverlay);
+    EXPECT_TRUE(computeShellLayout(in).panelOverlay);
+    in.width = 1300;
+    EXPECT_FALSE(computeShellLayout(in).libraryOverlay);
+    EXPECT_FALSE(computeShellLayout(in).panelOverlay);
+    in.contextCollapsed = true;
+    EXPECT_TRUE(computeShellLayout(in).panelOverlay);
+    in.leftPaneCollapsed = true;
+    EXPECT_FALSE(computeShellLayout(in).libraryOverlay);
+    // Reading mode hides both and leaves the flags for later.
+    in.width = 1000;
+    in.zenMode = true;
+    EXPECT_FALSE(computeShellLayout(in).libraryOverlay);
+    EXPECT_FALSE(computeShellLayout(in).panelOverlay);
+
+    ShellInputs widths;
+    widths.width = 1000;
+    widths.leftPaneWidth = 190;
+    widths.rightPaneWidth = 520;
+    EXPECT_EQ(computeShellLayout(widths).libraryOverlayWidth, 220);
+    EXPECT_EQ(computeShellLayout(widths).panelOverlayWidth, 520);
+    widths.width = 560;
+    EXPECT_EQ(computeShellLayout(widths).panelOverlayWidth, 500);
+}
+
+TEST(ShellLayout, HandlesClampAndPartCompanyWithThePointer)
+{
+    double left = 248;
+    left = draggedLeftPaneWidth(left, 500);
+    EXPECT_EQ(left, 360);
+    left = draggedLeftPaneWidth(left, 100); // further out: stays
+    EXPECT_EQ(left, 360);
+    left = draggedLeftPaneWidth(left, -10); // back: narrows at once
+    EXPECT_EQ(left, 350);
+    EXPECT_EQ(draggedLeftPaneWidth(200, -50), 190);
+
+    EXPECT_EQ(draggedRightPaneWidth(360, 500), 300);  // to the right narrows the panel
+    EXPECT_EQ(draggedRightPaneWidth(360, -500), 520); // to the left widens it
+    EXPECT_EQ(draggedRightPaneWidth(360, -40), 400);
+}
+
+TEST(TopBar, TogglesThemeCycleAndAvatar)
+{
+    EXPECT_EQ(libraryToggleTarget(1000), ToggleTarget::leftDrawerOpen);
+    EXPECT_EQ(libraryToggleTarget(1100), ToggleTarget::leftPaneCollapsed);
+    EXPECT_EQ(libraryToggleTarget(1300), ToggleTarget::leftPaneCollapsed);
+    EXPECT_EQ(inspectorToggleTarget(1000), ToggleTarget::rightDrawerOpen);
+    EXPECT_EQ(inspectorToggleTarget(1100), ToggleTarget::rightDrawerOpen);
+    EXPECT_EQ(inspectorToggleTarget(1300), ToggleTarget::contextCollapsed);
+    EXPECT_FALSE(libraryShownDocked(1000, false));
+    EXPECT_TRUE(libraryShownDocked(1080, false));
+    EXPECT_TRUE(inspectorShown(1100, false, true));
+    EXPECT_FALSE(inspectorShown(1300, true, true));
+
+    QString theme = QStringLiteral("dark");
+    EXPECT_EQ(nextThemeName(theme), QStringLiteral("system"));
+    for (int i = 0; i < 4; ++i)
+        theme = nextThemeName(theme);
+    EXPECT_EQ(theme, QStringLiteral("dark"));
+    EXPECT_EQ(nextThemeName(QStringLiteral("nonsense")), QStringLiteral("light"));
+
+    const struct {
+        bool signedIn;
+        std::optional<QString> name;
+        std::optional<QString> email;
+        QString initial;
+        QString tooltip;
+    } avatars[] = {
+        {true, QStringLiteral("  amina "), QStringLiteral("a@b.de"), QStringLiteral("A"),
+         QStringLiteral("amina · Einstellungen")},
+        {true, QStringLiteral("   "), QStringLiteral(" yusuf@example.org"), QStringLiteral("Y"),
+         QStringLiteral("yusuf@example.org · Einstellungen")},
+        {true, std::nullopt, std::nullopt, QString(), QStringLiteral("Konto · Einstellungen")},
+        {false, QStringLiteral("Omar"), std::nullopt, QStringLiteral("O"), QStringLiteral("Anmelden & Einstellungen")},
+        {true, QStringLiteral("\U0001D49C lpha"), std::nullopt, QStringLiteral("\U0001D49C"),
+         QStringLiteral("\U0001D49C lpha · Einstellungen")},
+    };
+    for (const auto& a : avatars) {
+        const AccountAvatar got = accountAvatar(a.signedIn, a.name, a.email);
+        EXPECT_EQ(got.initial, a.initial) << a.tooltip.toStdString();
+        EXPECT_EQ(got.tooltip, a.tooltip);
+    }
+}
+
+TEST(TabMenu, EntriesByPinAndSplitCount)
+{
+    using L = QStringList;
+    const QString s = QStringLiteral("split"), u = QStringLiteral("unsplit"), c = QStringLiteral("close");
+    EXPECT_EQ(tabMenuEntries(true, 0), L({s}));
+    EXPECT_EQ(tabMenuEntries(false, 0), L({s, c}));
+    EXPECT_EQ(tabMenuEntries(true, 1), L({s, u}));
+    EXPECT_EQ(tabMenuEntries(false, 2), L({s, u, c}));
+    EXPECT_EQ(tabMenuEntries(true, 3), L({u}));
+    EXPECT_EQ(tabMenuEntries(false, 3), L({u, c}));
+}
+
+} // namespace
+} // namespace kalimor

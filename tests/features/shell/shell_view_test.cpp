@@ -1,0 +1,156 @@
+// The workspace shell on the shipped content: every tab keeps its screen while
+// another is shown, closing a tab destroys only its own screen, the side
+// regions dock or turn into drawers by the window's width, and reading mode
+// leaves only the centre. Pictures go to the build tree's renders/shell/.
+#include <QDir>
+#include <QPointer>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "app/state/providers.h"
+#include "app/theme/theme.h"
+#include "tests/support/content_views.h"
+#include "tests/support/test_app.h"
+
+namespace kalimor {
+namespace {
+
+constexpr int kHeight = 982;
+
+bool shown(QQuickItem* item)
+{
+    for (QQuickItem* i = item; i; i = i->parentItem()) {
+        if (!i->isVisible())
+            return false;
+    }
+    return item && item->width() > 0;
+}
+
+class ShellViewTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (!test::hasShippedContent(QStringLiteral("quran.db")))
+            GTEST_SKIP() << "the content is not built";
+        app_ = test::openShippedContent();
+        ASSERT_NE(app_, nullptr) << "the databases did not open";
+        QDir().mkpath(renderDir());
+    }
+
+    void TearDown() override
+    {
+        view_.reset();
+        app_.reset();
+    }
+
+    static QString renderDir() { return QStringLiteral(KALIMOR_RENDER_DIR "/shell"); }
+
+    WorkspaceProviders& workspace() { return app_->providers().workspace; }
+
+    void showShell(int width)
+    {
+        QString error;
+        ASSERT_TRUE(view_.show(QStringLiteral("features/shell/AppShell.qml"), {}, QSize(width, kHeight),
+                               app_->theme().colors().background, &error))
+            << error.toStdString();
+        shell_ = view_.item();
+    }
+
+    void resize(int width)
+    {
+        view_.window()->resize(width, kHeight);
+        shell_->setSize(QSizeF(width, kHeight));
+        QTest::qWait(60);
+    }
+
+    QQuickItem* item(const QString& name) const { return test::findItem(shell_, name); }
+    QQuickItem* content(const QString& tabId) const { return item(QStringLiteral("tabContent:") + tabId); }
+
+    void grab(const QString& name)
+    {
+        QTest::qWait(120);
+        view_.window()->grabWindow().save(QDir(renderDir()).filePath(name + QStringLiteral(".png")));
+    }
+
+    std::unique_ptr<test::TestApp> app_;
+    test::ShownView view_;
+    QQuickItem* shell_ = nullptr;
+};
+
+TEST_F(ShellViewTest, TabsKeepTheirScreensAndClosingDestroysOnlyItsOwn)
+{
+    showShell(1512);
+    const QString quranId = test::openQuranTab(workspace(), 2);
+    workspace().tabsProvider.openTafsir(QStringLiteral("muyassar_ar"), QStringLiteral("Tafsir"), 1);
+    const QString tafsirId = workspace().tabsProvider.get().activeId;
+    ASSERT_NE(tafsirId, quranId);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return content(quranId) && content(tafsirId); }, 5000));
+
+    QPointer<QQuickItem> quranScreen = content(quranId)->property("screenItem").value<QQuickItem*>();
+    QPointer<QQuickItem> tafsirScreen = content(tafsirId)->property("screenItem").value<QQuickItem*>();
+    ASSERT_TRUE(quranScreen && tafsirScreen);
+    EXPECT_EQ(content(quranId)->property("screen").toString(), QStringLiteral("quran"));
+    EXPECT_EQ(content(tafsirId)->property("screen").toString(), QStringLiteral("tafsir"));
+    EXPECT_TRUE(shown(content(tafsirId)));
+    EXPECT_FALSE(shown(content(quranId)));
+    grab(QStringLiteral("tafsir-tab"));
+
+    workspace().tabsProvider.activate(quranId);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return shown(content(quranId)); }, 3000));
+    EXPECT_FALSE(shown(content(tafsirId)));
+    // The same screen objects, not new ones.
+    EXPECT_EQ(content(quranId)->property("screenItem").value<QQuickItem*>(), quranScreen.data());
+    EXPECT_EQ(content(tafsirId)->property("screenItem").value<QQuickItem*>(), tafsirScreen.data());
+    grab(QStringLiteral("quran-tab"));
+
+    workspace().tabsProvider.close(tafsirId);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return tafsirScreen.isNull(); }, 3000));
+    EXPECT_FALSE(quranScreen.isNull());
+    EXPECT_TRUE(shown(content(quranId)));
+}
+
+TEST_F(ShellViewTest, SideRegionsByWidthAndReadingMode)
+{
+    showShell(1512);
+    test::openQuranTab(workspace(), 1);
+    QTest::qWait(200);
+    EXPECT_TRUE(shown(item(QStringLiteral("libraryPane"))));
+    EXPECT_TRUE(shown(item(QStringLiteral("contextPane"))));
+    grab(QStringLiteral("shell-1512"));
+
+    resize(1200);
+    EXPECT_TRUE(shown(item(QStringLiteral("libraryPane"))));
+    EXPECT_FALSE(shown(item(QStringLiteral("contextPane"))));
+    workspace().rightDrawerOpenProvider.set(true);
+    QTest::qWait(60);
+    EXPECT_TRUE(shown(item(QStringLiteral("panelOverlay"))));
+    grab(QStringLiteral("shell-1200-panel-drawer"));
+    workspace().rightDrawerOpenProvider.set(false);
+
+    resize(1000);
+    EXPECT_FALSE(shown(item(QStringLiteral("libraryPane"))));
+    workspace().leftDrawerOpenProvider.set(true);
+    QTest::qWait(60);
+    EXPECT_TRUE(shown(item(QStringLiteral("libraryOverlay"))));
+    grab(QStringLiteral("shell-1000-library-drawer"));
+
+    // Reading mode hides the drawer and keeps its flag for later.
+    workspace().zenModeProvider.set(true);
+    QTest::qWait(60);
+    EXPECT_FALSE(shown(item(QStringLiteral("libraryOverlay"))));
+    EXPECT_FALSE(shown(item(QStringLiteral("topBar"))));
+    EXPECT_TRUE(shown(item(QStringLiteral("readingModeChip"))));
+    grab(QStringLiteral("shell-reading-mode"));
+    workspace().zenModeProvider.set(false);
+    QTest::qWait(60);
+    EXPECT_TRUE(shown(item(QStringLiteral("libraryOverlay"))));
+    EXPECT_TRUE(shown(item(QStringLiteral("topBar"))));
+}
+
+} // namespace
+} // namespace kalimor
