@@ -195,7 +195,10 @@
     X(settingsSuffix, " · Einstellungen") \
     X(signInAndSettings, "Anmelden & Einstellungen") \
     X(leaveReadingMode, "Lesemodus verlassen") \
-    X(escKey, "Esc")
+    X(escKey, "Esc") \
+    X(verseCopied, "Vers kopiert") \
+    X(verseHighlighted, "Vers hervorgehoben") \
+    X(crumbVerse, "Vers")
 
 namespace kalimor {
 

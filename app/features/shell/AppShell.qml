@@ -17,8 +17,73 @@ Rectangle {
     readonly property ToastHostState toast: toasts.toast
 
     color: Theme.colors.background
+    focus: true
 
-    Component.onCompleted: shell.persistenceSet = Bootstrap.shellBuilt()
+    // The command palette and the shortcut help open from the top bar and
+    // their keys; they come with their own dialogs.
+    function openPalette() {}
+    function openShortcutHelp() {}
+    function openSettings() {}
+
+    function openNavigator() {
+        if (Tabs.activeKind !== "quran" || commands.typing(shell.Window.activeFocusItem))
+            return
+        const screen = tabArea.activeScreen()
+        if (screen && screen.openNavigator)
+            screen.openNavigator()
+    }
+
+    ShellCommands {
+        id: commands
+        context: ScreenContext
+        toast: shell.toast
+    }
+
+    // Plain keys, after the focused view had its turn: the arrows step
+    // through the verses of the Quran tab, H highlights and N takes a note.
+    Keys.onPressed: event => {
+        const focus = shell.Window.activeFocusItem
+        if (commands.typing(focus))
+            return
+        switch (event.key) {
+        case Qt.Key_Left:
+        case Qt.Key_Right:
+            commands.moveAyah(event.key === Qt.Key_Right ? 1 : -1, focus)
+            event.accepted = true
+            break
+        case Qt.Key_H:
+            event.accepted = commands.toggleHighlight()
+            break
+        case Qt.Key_N: {
+            const verse = commands.selectedVerse()
+            if (verse.surah !== undefined) {
+                QuickNote.show(shell, verse.surah, verse.ayah)
+                event.accepted = true
+            }
+            break
+        }
+        }
+    }
+
+    Shortcut { sequences: ["Ctrl+K"]; onActivated: shell.openPalette() }
+    Shortcut { sequences: ["Ctrl+G"]; onActivated: shell.openNavigator() }
+    Shortcut { sequences: ["Ctrl+=", "Ctrl++"]; autoRepeat: true; onActivated: commands.zoom(0.1) }
+    Shortcut { sequences: ["Ctrl+-"]; autoRepeat: true; onActivated: commands.zoom(-0.1) }
+    Shortcut { sequences: ["Ctrl+0"]; onActivated: commands.zoom(0) }
+    Shortcut { sequences: ["F1"]; onActivated: shell.openShortcutHelp() }
+    Shortcut { sequences: ["Ctrl+C"]; onActivated: commands.copyVerse(shell.Window.activeFocusItem) }
+    Shortcut {
+        sequences: ["Esc"]
+        onActivated: {
+            if (commands.escape(shell.Window.activeFocusItem) === "leaveTextField")
+                shell.forceActiveFocus()
+        }
+    }
+
+    Component.onCompleted: {
+        shell.persistenceSet = Bootstrap.shellBuilt()
+        shell.forceActiveFocus()
+    }
     Component.onDestruction: Bootstrap.shellTornDown(shell.persistenceSet)
 
     Column {
@@ -32,6 +97,9 @@ Rectangle {
             height: visible ? implicitHeight : 0
             windowWidth: shell.width
             z: 2
+            onPaletteRequested: shell.openPalette()
+            onShortcutHelpRequested: shell.openShortcutHelp()
+            onSettingsRequested: shell.openSettings()
         }
 
         Row {

@@ -41,6 +41,12 @@ Item {
         scrollAnimation.restart()
     }
 
+    // The screen of the shown tab, or null.
+    function activeScreen() {
+        const content = contentRepeater.itemAt(area.shownIndex)
+        return content ? content.screenItem : null
+    }
+
     function openMenu(tabId, pinned, at) {
         tabMenu.tabId = tabId
         tabMenu.entries = ShellGeometry.tabMenu(pinned, SplitColumns.count)
@@ -130,7 +136,7 @@ Item {
                     model: Tabs.model
 
                     delegate: TabPill {
-                        anchors.verticalCenter: parent.verticalCenter
+                        y: (pillRow.height - height) / 2
                         onActivated: Tabs.activate(tabId)
                         onCloseRequested: Tabs.close(tabId)
                         onMenuRequested: at => area.openMenu(tabId, pinned, at)

@@ -9,8 +9,6 @@ Rectangle {
 
     // The window's width, which decides what the toggles change.
     property real windowWidth: width
-    // Where the breadcrumb goes.
-    property alias breadcrumb: crumbSlot.data
 
     signal paletteRequested()
     signal shortcutHelpRequested()
@@ -101,6 +99,12 @@ Rectangle {
             Layout.preferredWidth: 1
             Layout.fillHeight: true
             clip: true
+
+            QuranBreadcrumb {
+                objectName: "quranBreadcrumb"
+                width: parent.width
+                height: parent.height
+            }
         }
         Item { Layout.fillWidth: true; Layout.preferredWidth: 1 }
 
