@@ -176,7 +176,11 @@
     X(tafsirOpenInMushaf, "Im Mushaf öffnen") \
     X(tafsirHighlightVerse, "Markieren (H)") \
     X(tafsirNoteVerse, "Notiz … (N)") \
-    X(tafsirCopy, "Tafsir kopieren")
+    X(tafsirCopy, "Tafsir kopieren") \
+    /* word card and word strip */ \
+    X(wordCardIrab, "Iʿrāb") \
+    X(wordCardAllForms, "Alle Formen") \
+    X(wordCardDictionary, "Im Wörterbuch")
 
 namespace kalimor {
 
