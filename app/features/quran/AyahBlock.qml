@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Templates as T
 import Kalimor
 
 // One block of verses in the reader's layout: the verses of one surah on one
@@ -33,6 +34,37 @@ Item {
     signal ayahSecondaryTapped(int surah, int ayah, point globalPos)
 
     implicitHeight: page.height + (isLastBlock ? 44 : 0)
+
+    // A tap on a word of the running text: the word is chosen first (by the
+    // reader, on `wordTapped`), then its card opens at the tap.
+    function tapFlowWord(ayah, pos, at) {
+        block.wordTapped(block.surah, ayah, pos, at)
+        block.showWordSignature(ayah, pos, at)
+    }
+    // Opens the card of the word at `pos` of `ayah` at the global point `at`,
+    // closing one this block has open. The card belongs to the block: it
+    // goes when the list drops the block.
+    function showWordSignature(ayah, pos, at) {
+        signatureEntry.active = false
+        signatureEntry.request = { ayah: ayah, pos: pos, tap: T.Overlay.overlay.mapFromGlobal(at.x, at.y) }
+        signatureEntry.active = true
+    }
+    function hideSignature() {
+        if (signatureEntry.item)
+            signatureEntry.item.close()
+    }
+
+    Loader {
+        id: signatureEntry
+        property var request: ({ ayah: 0, pos: 0, tap: Qt.point(0, 0) })
+        active: false
+        sourceComponent: WordSignatureCard {
+            surah: block.surah
+            ayah: signatureEntry.request.ayah
+            pos: signatureEntry.request.pos
+            tap: signatureEntry.request.tap
+        }
+    }
 
     Rectangle {
         id: page
@@ -80,7 +112,7 @@ Item {
                             inset: block.inkRoom
                             width: body.width + 2 * block.inkRoom
                             height: implicitHeight
-                            onWordTapped: (ayah, pos, at) => block.wordTapped(block.surah, ayah, pos, at)
+                            onWordTapped: (ayah, pos, at) => block.tapFlowWord(ayah, pos, at)
                             onWordSecondaryTapped: (ayah, pos, at) => block.wordSecondaryTapped(block.surah, ayah, pos, at)
                             onAyahTapped: ayah => block.ayahTapped(block.surah, ayah)
                             onAyahSecondaryTapped: (ayah, at) => block.ayahSecondaryTapped(block.surah, ayah, at)
@@ -115,7 +147,7 @@ Item {
                             inset: block.inkRoom
                             width: body.width + 2 * block.inkRoom
                             height: implicitHeight
-                            onWordTapped: (ayah, pos, at) => block.wordTapped(block.surah, ayah, pos, at)
+                            onWordTapped: (ayah, pos, at) => block.tapFlowWord(ayah, pos, at)
                             onWordSecondaryTapped: (ayah, pos, at) => block.wordSecondaryTapped(block.surah, ayah, pos, at)
                             onAyahTapped: ayah => block.ayahTapped(block.surah, ayah)
                             onAyahSecondaryTapped: (ayah, at) => block.ayahSecondaryTapped(block.surah, ayah, at)

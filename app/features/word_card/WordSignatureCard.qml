@@ -95,7 +95,7 @@ B.Popup {
             // Header band: the word, its gloss and transliteration, the close button.
             Rectangle {
                 Layout.fillWidth: true
-                Layout.preferredHeight: header.implicitHeight + 24
+                Layout.preferredHeight: header.implicitHeight + 28
                 radius: 18
                 color: Theme.colors.accentContainer
 
@@ -180,14 +180,13 @@ B.Popup {
                     objectName: "wordCardRootRow"
                     visible: signature.word.showRoot
                     label: Strings.rootShort
+                    // Right to left by its letters; it starts next to its label.
                     PlainText {
-                        Layout.fillWidth: true
                         text: signature.word.rootSpaced
                         font: card.rootFont
                         color: Theme.colors.gold
-                        horizontalAlignment: Text.AlignLeft
-                        LayoutMirroring.enabled: true
                     }
+                    Item { Layout.fillWidth: true }
                 }
                 SigRow {
                     objectName: "wordCardIrabRow"
@@ -319,23 +318,27 @@ B.Popup {
         Accessible.role: Accessible.Button
         Accessible.name: action.text
 
-        contentItem: RowLayout {
-            spacing: 6
+        implicitWidth: 100
+        contentItem: Item {
+            Row {
+                anchors.centerIn: parent
+                spacing: 6
 
-            Item { Layout.fillWidth: true }
-            Icon {
-                name: action.glyph
-                size: 15
-                color: Theme.colors.accent
+                Icon {
+                    anchors.verticalCenter: parent.verticalCenter
+                    name: action.glyph
+                    size: 15
+                    color: Theme.colors.accent
+                }
+                PlainText {
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: Math.min(implicitWidth, action.width - 45)
+                    text: action.text
+                    font: Theme.withWeight(Theme.text.labelMedium.font, Font.Bold)
+                    color: Theme.colors.accent
+                    elide: Text.ElideRight
+                }
             }
-            PlainText {
-                Layout.maximumWidth: action.width - 45
-                text: action.text
-                font: Theme.withWeight(Theme.text.labelMedium.font, Font.Bold)
-                color: Theme.colors.accent
-                elide: Text.ElideRight
-            }
-            Item { Layout.fillWidth: true }
         }
 
         background: Rectangle {

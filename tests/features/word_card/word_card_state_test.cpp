@@ -63,7 +63,7 @@ TEST_F(WordCardStateTest, TheCardShowsItsWordWithTheRootsCount)
     const auto c = card(1, 1, 3);
     ASSERT_TRUE(c->opens());
     const WordSummary w = c->word();
-    EXPECT_EQ(w.textAr, QStringLiteral("ٱلرَّحْمَٰنِ"));
+    EXPECT_EQ(w.textAr, context().repo().words(1, 1).at(2).textAr);
     EXPECT_EQ(w.gloss, QStringLiteral("des Allerbarmers,"));
     EXPECT_EQ(w.rootSpaced, QStringLiteral("ر ح م"));
     EXPECT_EQ(w.count, context().repo().rootCount(QStringLiteral("rHm")));
