@@ -15,6 +15,7 @@
 #include <memory>
 
 #include "app/features/quran/flow_text_item.h"
+#include "app/features/quran/interlinear_row.h"
 #include "app/features/quran/mushaf_view.h"
 #include "app/data/repo.h"
 #include "app/features/word_card/word_card.h"
@@ -232,6 +233,28 @@ TEST_F(WordCardViewTest, ATapOpensTheCardAndTheStripAndTheLayerTakesTheNextPress
     QTest::mouseClick(window_, Qt::LeftButton, {}, close->mapToScene(QPointF(close->width() / 2, close->height() / 2)).toPoint());
     EXPECT_FALSE(quran().selectedWordProvider.get().has_value());
     EXPECT_TRUE(QTest::qWaitFor([&] { return shownStrip() == nullptr; }, 2000));
+}
+
+// The word-by-word cells select their word without a card.
+TEST_F(WordCardViewTest, AWordCellOpensNoCard)
+{
+    quran().mushafLayoutProvider.set(MushafLayout::wordByWord);
+    jumpTo(2, 255);
+    InterlinearRow* row = nullptr;
+    std::function<void(QQuickItem*)> find = [&](QQuickItem* item) {
+        if (auto* r = qobject_cast<InterlinearRow*>(item); r && r->isVisible() && r->ayah() == 255)
+            row = r;
+        for (QQuickItem* child : item->childItems())
+            find(child);
+    };
+    find(reader_);
+    ASSERT_NE(row, nullptr);
+    ASSERT_FALSE(row->cellRects().isEmpty());
+    QTest::mouseClick(window_, Qt::LeftButton, {}, row->mapToScene(row->cellRects().first().center()).toPoint());
+    ASSERT_TRUE(quran().selectedWordProvider.get().has_value());
+    EXPECT_EQ(quran().selectedWordProvider.get()->ayah, 255);
+    QTest::qWait(300);
+    EXPECT_EQ(shownCard(), nullptr);
 }
 
 TEST_F(WordCardViewTest, TheCardGoesWithItsBlock)
