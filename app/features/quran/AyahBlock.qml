@@ -20,6 +20,10 @@ Item {
     readonly property int revision: content ? content.revision : 0
     readonly property string layout: content ? content.layout : "arabic"
     readonly property bool wordByWord: layout === "wordByWord" || layout === "wordByWordTranslation"
+    // The arabic layout's pieces: running text, split around the selected
+    // word's strip when the word lies in this block.
+    readonly property var arabicParts: content && layout === "arabic"
+                                       ? (revision >= 0 ? content.arabicParts(surah, ayahs) : []) : []
 
     // The running text may paint this far into the page's side margins.
     readonly property real inkRoom: 40
@@ -92,12 +96,16 @@ Item {
 
             // The arabic layout: running text, split around the selected
             // word's strip when the word lies in this block.
+            // The Repeater counts the parts, so that a change of the content
+            // that keeps their number (a tint, a recited verse, another word
+            // in the same verse) keeps its items, the strip's entrance
+            // included, and only their bindings follow.
             Repeater {
-                model: block.content && block.layout === "arabic"
-                       ? (block.revision >= 0 ? block.content.arabicParts(block.surah, block.ayahs) : []) : []
+                model: block.arabicParts.length
                 delegate: Loader {
                     id: part
-                    required property var modelData
+                    required property int index
+                    readonly property var modelData: block.arabicParts[part.index] || { strip: false, ayahs: [] }
                     width: body.width
                     sourceComponent: part.modelData.strip ? wordStrip : arabicFlow
 

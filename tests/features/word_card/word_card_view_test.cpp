@@ -6,6 +6,7 @@
 // block drops its card. The card near each window edge, in both themes, and
 // the strip are kept as pictures in the build tree's renders/word_card/.
 #include <QDir>
+#include <QPointer>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
@@ -233,6 +234,30 @@ TEST_F(WordCardViewTest, ATapOpensTheCardAndTheStripAndTheLayerTakesTheNextPress
     QTest::mouseClick(window_, Qt::LeftButton, {}, close->mapToScene(QPointF(close->width() / 2, close->height() / 2)).toPoint());
     EXPECT_FALSE(quran().selectedWordProvider.get().has_value());
     EXPECT_TRUE(QTest::qWaitFor([&] { return shownStrip() == nullptr; }, 2000));
+}
+
+// The strip unfolds for each newly selected word, also in the same verse,
+// and not again when something else in its block changes.
+TEST_F(WordCardViewTest, TheStripReplaysItsEntranceOnlyForANewWord)
+{
+    jumpTo(2, 255);
+    const std::vector<QuranWord> words = app_->root().screenContext().repo().words(2, 255);
+    ASSERT_GE(words.size(), 5u);
+    quran().selectedWordProvider.set(words[2]);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return shownStrip() != nullptr; }, 2000));
+    const QPointer<QQuickItem> strip = shownStrip();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return strip->property("reveal").toDouble() == 1.0; }, 2000));
+
+    workspace().contextAyahProvider.set(VerseRef{2, 250}); // another tint in the block
+    QTest::qWait(50);
+    ASSERT_FALSE(strip.isNull());
+    EXPECT_EQ(shownStrip(), strip.data());
+    EXPECT_EQ(strip->property("reveal").toDouble(), 1.0);
+
+    quran().selectedWordProvider.set(words[4]);
+    QTest::qWait(30);
+    ASSERT_NE(shownStrip(), nullptr);
+    EXPECT_LT(shownStrip()->property("reveal").toDouble(), 1.0);
 }
 
 // The word-by-word cells select their word without a card.
