@@ -53,10 +53,6 @@ Item {
         signatureEntry.request = { ayah: ayah, pos: pos, tap: T.Overlay.overlay.mapFromGlobal(at.x, at.y) }
         signatureEntry.active = true
     }
-    function hideSignature() {
-        if (signatureEntry.item)
-            signatureEntry.item.close()
-    }
 
     Loader {
         id: signatureEntry
@@ -94,9 +90,7 @@ Item {
             y: block.isFirstBlock ? 34 : 0
             width: page.width - 96
 
-            // The arabic layout: running text, split around the selected
-            // word's strip when the word lies in this block.
-            // The Repeater counts the parts, so that a change of the content
+            // The arabic layout's pieces. The Repeater counts them, so that a change of the content
             // that keeps their number (a tint, a recited verse, another word
             // in the same verse) keeps its items, the strip's entrance
             // included, and only their bindings follow.
