@@ -198,7 +198,11 @@
     X(escKey, "Esc") \
     X(verseCopied, "Vers kopiert") \
     X(verseHighlighted, "Vers hervorgehoben") \
-    X(crumbVerse, "Vers")
+    X(crumbVerse, "Vers") \
+    /* word card and word strip */ \
+    X(wordCardIrab, "Iʿrāb") \
+    X(wordCardAllForms, "Alle Formen") \
+    X(wordCardDictionary, "Im Wörterbuch")
 
 namespace kalimor {
 

@@ -20,6 +20,7 @@ constexpr std::array kIcons = std::to_array<IconEntry>({
     {"auto_stories", 0xe666},
     {"balance", 0xeaf6},
     {"bolt", 0xea0b},
+    {"book", 0xe865},
     {"bookmark", 0xe866},
     {"bookmark_border", 0xe867},
     {"brightness_auto", 0xe1ab},

@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Templates as T
 import Kalimor
 
 // One block of verses in the reader's layout: the verses of one surah on one
@@ -19,6 +20,10 @@ Item {
     readonly property int revision: content ? content.revision : 0
     readonly property string layout: content ? content.layout : "arabic"
     readonly property bool wordByWord: layout === "wordByWord" || layout === "wordByWordTranslation"
+    // The arabic layout's pieces: running text, split around the selected
+    // word's strip when the word lies in this block.
+    readonly property var arabicParts: content && layout === "arabic"
+                                       ? (revision >= 0 ? content.arabicParts(surah, ayahs) : []) : []
 
     // The running text may paint this far into the page's side margins.
     readonly property real inkRoom: 40
@@ -33,6 +38,33 @@ Item {
     signal ayahSecondaryTapped(int surah, int ayah, point globalPos)
 
     implicitHeight: page.height + (isLastBlock ? 44 : 0)
+
+    // A tap on a word of the running text: the word is chosen first (by the
+    // reader, on `wordTapped`), then its card opens at the tap.
+    function tapFlowWord(ayah, pos, at) {
+        block.wordTapped(block.surah, ayah, pos, at)
+        block.showWordSignature(ayah, pos, at)
+    }
+    // Opens the card of the word at `pos` of `ayah` at the global point `at`,
+    // closing one this block has open. The card belongs to the block: it
+    // goes when the list drops the block.
+    function showWordSignature(ayah, pos, at) {
+        signatureEntry.active = false
+        signatureEntry.request = { ayah: ayah, pos: pos, tap: T.Overlay.overlay.mapFromGlobal(at.x, at.y) }
+        signatureEntry.active = true
+    }
+
+    Loader {
+        id: signatureEntry
+        property var request: ({ ayah: 0, pos: 0, tap: Qt.point(0, 0) })
+        active: false
+        sourceComponent: WordSignatureCard {
+            surah: block.surah
+            ayah: signatureEntry.request.ayah
+            pos: signatureEntry.request.pos
+            tap: signatureEntry.request.tap
+        }
+    }
 
     Rectangle {
         id: page
@@ -58,14 +90,16 @@ Item {
             y: block.isFirstBlock ? 34 : 0
             width: page.width - 96
 
-            // The arabic layout: running text, split around the selected
-            // word's strip when the word lies in this block.
+            // The arabic layout's pieces. The Repeater counts them, so that a change of the content
+            // that keeps their number (a tint, a recited verse, another word
+            // in the same verse) keeps its items, the strip's entrance
+            // included, and only their bindings follow.
             Repeater {
-                model: block.content && block.layout === "arabic"
-                       ? (block.revision >= 0 ? block.content.arabicParts(block.surah, block.ayahs) : []) : []
+                model: block.arabicParts.length
                 delegate: Loader {
                     id: part
-                    required property var modelData
+                    required property int index
+                    readonly property var modelData: block.arabicParts[part.index] || { strip: false, ayahs: [] }
                     width: body.width
                     sourceComponent: part.modelData.strip ? wordStrip : arabicFlow
 
@@ -80,7 +114,7 @@ Item {
                             inset: block.inkRoom
                             width: body.width + 2 * block.inkRoom
                             height: implicitHeight
-                            onWordTapped: (ayah, pos, at) => block.wordTapped(block.surah, ayah, pos, at)
+                            onWordTapped: (ayah, pos, at) => block.tapFlowWord(ayah, pos, at)
                             onWordSecondaryTapped: (ayah, pos, at) => block.wordSecondaryTapped(block.surah, ayah, pos, at)
                             onAyahTapped: ayah => block.ayahTapped(block.surah, ayah)
                             onAyahSecondaryTapped: (ayah, at) => block.ayahSecondaryTapped(block.surah, ayah, at)
@@ -115,7 +149,7 @@ Item {
                             inset: block.inkRoom
                             width: body.width + 2 * block.inkRoom
                             height: implicitHeight
-                            onWordTapped: (ayah, pos, at) => block.wordTapped(block.surah, ayah, pos, at)
+                            onWordTapped: (ayah, pos, at) => block.tapFlowWord(ayah, pos, at)
                             onWordSecondaryTapped: (ayah, pos, at) => block.wordSecondaryTapped(block.surah, ayah, pos, at)
                             onAyahTapped: ayah => block.ayahTapped(block.surah, ayah)
                             onAyahSecondaryTapped: (ayah, at) => block.ayahSecondaryTapped(block.surah, ayah, at)

@@ -1,7 +1,12 @@
 import QtQuick
+import Kalimor
 
 // Where the selected word's strip stands below its verse, inside the block.
-// It takes no room until the strip's view is put here.
 Item {
-    implicitHeight: 0
+    implicitHeight: strip.implicitHeight
+
+    InlineWordStrip {
+        id: strip
+        width: parent.width
+    }
 }
