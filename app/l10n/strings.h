@@ -176,7 +176,15 @@
     X(tafsirOpenInMushaf, "Im Mushaf öffnen") \
     X(tafsirHighlightVerse, "Markieren (H)") \
     X(tafsirNoteVerse, "Notiz … (N)") \
-    X(tafsirCopy, "Tafsir kopieren")
+    X(tafsirCopy, "Tafsir kopieren") \
+    /* Root search and root study */ \
+    X(rootSearchHint, "ك ت ب  ·  ktb  ·  slm  ·  rhm") \
+    X(rootExampleLetters, "ك · ت · ب") \
+    X(rootStudyTitle, "Wurzelstudie") \
+    X(rootStudyOccurrences, "Vorkommen") \
+    X(rootStudyWordForms, "Wortformen") \
+    X(rootStudyFamily, "WURZELFAMILIE") \
+    X(rootStudyFilterHint, "Filtern (Bedeutung, Sure, 2:255) …")
 
 namespace kalimor {
 
