@@ -98,16 +98,19 @@ Rectangle {
             }
         }
 
-        RowLayout {
+        // Anchored rather than a RowLayout: a layout made while the column
+        // was hidden did not give it room again once it showed.
+        Item {
             Layout.fillWidth: true
             Layout.fillHeight: true
             Layout.topMargin: 20
-            spacing: 24
 
             Item {
+                id: resultsColumn
+
                 objectName: "rootResultsColumn"
-                Layout.preferredWidth: 280
-                Layout.fillHeight: true
+                width: 280
+                height: parent.height
                 visible: search.showResults
 
                 PlainText {
@@ -132,8 +135,8 @@ Rectangle {
             }
 
             Item {
-                Layout.fillWidth: true
-                Layout.fillHeight: true
+                anchors.fill: parent
+                anchors.leftMargin: resultsColumn.visible ? resultsColumn.width + 24 : 0
 
                 RootExamples {
                     objectName: "rootEmptyState"
@@ -232,7 +235,7 @@ Rectangle {
         required property string surahName
         required property string textAr
 
-        implicitHeight: Math.max(wordText.implicitHeight, 24) + 20
+        implicitHeight: 58
         radius: 10
         color: occurrenceArea.containsMouse ? Theme.roles.hover : Theme.roles.surface
         border.color: screen.divider
@@ -264,6 +267,10 @@ Rectangle {
                 text: occurrence.textAr
                 font: Qt.font({ family: "UthmanicHafs", pointSize: Theme.pointSize(22) })
                 horizontalAlignment: Text.AlignRight
+                // The font's line box is far taller than its marks need: the word
+                // gets a fixed height and may reach beyond it, keeping the list dense.
+                Layout.preferredHeight: 38
+                verticalAlignment: Text.AlignVCenter
             }
         }
 

@@ -249,7 +249,7 @@ Rectangle {
         required property string gloss
         required property string textAr
 
-        implicitHeight: Math.max(wordText.implicitHeight, 22) + 12
+        implicitHeight: 42
         radius: 8
         color: rowArea.containsMouse ? Theme.roles.hover : "transparent"
 
@@ -287,6 +287,10 @@ Rectangle {
                 text: row.textAr
                 font: Qt.font({ family: "UthmanicHafs", pointSize: Theme.pointSize(18) })
                 horizontalAlignment: Text.AlignRight
+                // The font's line box is far taller than its marks need: the word
+                // gets a fixed height and may reach beyond it, keeping the list dense.
+                Layout.preferredHeight: 30
+                verticalAlignment: Text.AlignVCenter
             }
         }
 

@@ -114,16 +114,16 @@ TEST_F(RootSearchTest, APickListsItsOccurrencesInQuranOrderAndMarksItsRow)
     const QModelIndex row = screen_->results()->index(0);
     EXPECT_TRUE(row.data(RootResultList::PickedRole).toBool());
     EXPECT_EQ(row.data(RootResultList::LettersRole).toString(), QStringLiteral("ك ت ب"));
-    EXPECT_EQ(row.data(RootResultList::CountLabelRole).toString(), QStringLiteral("6×"));
+    EXPECT_EQ(row.data(RootResultList::CountLabelRole).toString(), QStringLiteral("7×"));
 
-    EXPECT_EQ(screen_->occurrenceCount(), 6);
-    EXPECT_EQ(screen_->occurrencesHeading(), S::rootOccurrences(6));
+    EXPECT_EQ(screen_->occurrenceCount(), 7);
+    EXPECT_EQ(screen_->occurrencesHeading(), S::rootOccurrences(7));
     EXPECT_EQ(references(*screen_->occurrences()),
-              (QStringList{"2:25", "2:26", "2:30", "2:250", "2:259", "12:25"}));
+              (QStringList{"2:2", "2:25", "2:26", "2:30", "2:250", "2:259", "12:25"}));
     const RootOccurrenceList& list = *screen_->occurrences();
     EXPECT_EQ(list.data(list.index(0), RootOccurrenceList::SurahNameRole).toString(), QStringLiteral("Die Kuh"));
     // Surah 12 is not in the table: no name.
-    EXPECT_EQ(list.data(list.index(5), RootOccurrenceList::SurahNameRole).toString(), QString());
+    EXPECT_EQ(list.data(list.index(6), RootOccurrenceList::SurahNameRole).toString(), QString());
 }
 
 TEST_F(RootSearchTest, TypingAfterAPickClearsItAlthoughTheRootIsStillAResult)
@@ -166,7 +166,7 @@ TEST_F(RootSearchTest, AnOccurrenceOpensItsSurahAndSetsTheContextVerseButNotTheW
     };
     // The surah's German name as the tab title, its number when the table
     // lacks it.
-    const Case cases[] = {{3, QStringLiteral("Die Kuh"), {2, 250}}, {5, QStringLiteral("12"), {12, 25}}};
+    const Case cases[] = {{4, QStringLiteral("Die Kuh"), {2, 250}}, {6, QStringLiteral("12"), {12, 25}}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.row);
         closeQuranTabs();
@@ -187,7 +187,7 @@ TEST_F(RootSearchTest, AnOccurrenceOpensItsSurahAndSetsTheContextVerseButNotTheW
     // Rows outside the list do nothing.
     const auto before = workspace().contextAyahProvider.get();
     screen_->openOccurrence(-1);
-    screen_->openOccurrence(6);
+    screen_->openOccurrence(7);
     EXPECT_EQ(workspace().contextAyahProvider.get(), before);
 }
 

@@ -54,12 +54,12 @@ TEST_F(RootStudyTest, TheHeaderShowsTheRootAndCountsThatNoFilterChanges)
     open(QStringLiteral("ktb"));
     EXPECT_EQ(screen_->rootAr(), QStringLiteral("كتب"));
     EXPECT_EQ(screen_->rootLetters(), QStringLiteral("ك  ت  ب"));
-    EXPECT_EQ(screen_->occurrenceCount(), 6);
-    // Every ktb word of the fixture is its own lemma.
+    EXPECT_EQ(screen_->occurrenceCount(), 7);
+    // 2:2 and 2:250 share their lemma; the other words have one each.
     EXPECT_EQ(screen_->familyCount(), 6);
-    EXPECT_EQ(screen_->countsLabel(), QStringLiteral("6 Vorkommen · 6 Wortformen"));
+    EXPECT_EQ(screen_->countsLabel(), QStringLiteral("7 Vorkommen · 6 Wortformen"));
     screen_->setFilter(QStringLiteral("2:25"));
-    EXPECT_EQ(screen_->countsLabel(), QStringLiteral("6 Vorkommen · 6 Wortformen"));
+    EXPECT_EQ(screen_->countsLabel(), QStringLiteral("7 Vorkommen · 6 Wortformen"));
 
     // The family's gloss: German, else English.
     QStringList glosses;
@@ -68,7 +68,7 @@ TEST_F(RootStudyTest, TheHeaderShowsTheRootAndCountsThatNoFilterChanges)
         glosses.append(family.data(family.index(i), RootFamilyList::GlossRole).toString());
     EXPECT_TRUE(glosses.contains(QStringLiteral("the Scripture")));
     EXPECT_TRUE(glosses.contains(QStringLiteral("schreibt")));
-    EXPECT_EQ(family.data(family.index(0), RootFamilyList::CountLabelRole).toString(), QStringLiteral("1× "));
+    EXPECT_EQ(family.data(family.index(0), RootFamilyList::CountLabelRole).toString(), QStringLiteral("2× "));
 }
 
 TEST_F(RootStudyTest, TheFilterIsASubstringTestOverGlossTransliterationSurahAndReference)
@@ -78,7 +78,7 @@ TEST_F(RootStudyTest, TheFilterIsASubstringTestOverGlossTransliterationSurahAndR
         const char* typed;
         QStringList shown;
     };
-    const QStringList all = {"2:25", "2:26", "2:30", "2:250", "2:259", "12:25"};
+    const QStringList all = {"2:2", "2:25", "2:26", "2:30", "2:250", "2:259", "12:25"};
     const Case cases[] = {
         {"", all},
         // A plain substring test of the reference.
@@ -93,7 +93,7 @@ TEST_F(RootStudyTest, TheFilterIsASubstringTestOverGlossTransliterationSurahAndR
         {"al-kit", {"2:30"}},
         {"2:30", {"2:30"}},
         // The German surah name, lower-cased; surah 12 has none.
-        {"DIE KUH", {"2:25", "2:26", "2:30", "2:250", "2:259"}},
+        {"DIE KUH", {"2:2", "2:25", "2:26", "2:30", "2:250", "2:259"}},
         {"schrift", {"2:250"}},
         {"   ", all},
     };
@@ -114,7 +114,7 @@ TEST_F(RootStudyTest, ARowShowsTheGermanGlossElseTheEnglishAndTheSurahName)
         const char* gloss;
         const char* surahName;
     };
-    const Case cases[] = {{0, "wurde vorgeschrieben", "Die Kuh"}, {2, "the Scripture", "Die Kuh"}, {5, "ein Schreiben", ""}};
+    const Case cases[] = {{1, "wurde vorgeschrieben", "Die Kuh"}, {3, "the Scripture", "Die Kuh"}, {6, "ein Schreiben", ""}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.row);
         const QModelIndex at = list.index(c.row);
@@ -201,7 +201,7 @@ TEST_F(RootStudyTest, AScreenWithoutContextOrRootIsEmptyAndSafe)
     EXPECT_EQ(bare.occurrences()->count(), 0);
     bare.setRoot(QStringLiteral("ktb"));
     // The filter typed before the root applies to it.
-    EXPECT_EQ(bare.occurrenceCount(), 6);
+    EXPECT_EQ(bare.occurrenceCount(), 7);
     EXPECT_EQ(bare.occurrences()->count(), 0);
 }
 

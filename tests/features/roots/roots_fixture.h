@@ -1,6 +1,7 @@
 #pragma once
 
-// The fixture databases with a few words of the root ktb added, placed where
+// The fixture databases with six words of the root ktb added to the one
+// they hold (2:2, "l-kitābu", whose lemma 2:250 shares), placed where
 // the root screens' edge cases lie: verses whose references share "2:25",
 // a German gloss with a capital letter, a word glossed only in English, and
 // a surah (12) the surah table lacks.

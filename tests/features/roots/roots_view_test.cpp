@@ -90,8 +90,8 @@ TEST_P(RootsViewTest, TheRootSearchShowsThePickedRootAndStartsWithAnEmptyField)
     QQuickItem* field = test::findItem(view_.item(), QStringLiteral("rootQueryField"));
     ASSERT_NE(field, nullptr);
     field->forceActiveFocus();
-    typeText(view_.window(), QStringLiteral("q z"));
-    EXPECT_EQ(search->query(), QStringLiteral("qz"));
+    typeText(view_.window(), QStringLiteral("9 9"));
+    EXPECT_EQ(search->query(), QStringLiteral("99"));
     QQuickItem* noRoot = test::findItem(view_.item(), QStringLiteral("noRootFound"));
     ASSERT_NE(noRoot, nullptr);
     EXPECT_TRUE(results->isVisible());
@@ -126,8 +126,16 @@ TEST_P(RootsViewTest, TheRootSearchShowsThePickedRootAndStartsWithAnEmptyField)
     search = view_.item()->findChild<RootSearchScreenState*>();
     ASSERT_NE(search, nullptr);
     EXPECT_TRUE(search->hasPick());
+    EXPECT_EQ(search->query(), QStringLiteral("rhm"));
     EXPECT_EQ(search->occurrenceCount(), all);
+    results = test::findItem(view_.item(), QStringLiteral("rootResultsColumn"));
+    ASSERT_NE(results, nullptr);
+    EXPECT_TRUE(results->isVisible());
     ASSERT_FALSE(grab(QStringLiteral("root-search-reopened")).isNull());
+    // The occurrences stand beside the results column, not over it.
+    list = test::findItem(view_.item(), QStringLiteral("rootOccurrenceList"));
+    ASSERT_NE(list, nullptr);
+    EXPECT_GE(list->mapToScene({0, 0}).x(), results->mapToScene({0, 0}).x() + results->width() + 24);
 }
 
 TEST_P(RootsViewTest, TheRootStudyOfTheMostFrequentRootFiltersAsTyped)
