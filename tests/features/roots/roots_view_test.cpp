@@ -59,6 +59,8 @@ protected:
         // Typed keys go to the active window's focus item.
         view_.window()->requestActivate();
         ASSERT_TRUE(QTest::qWaitForWindowActive(view_.window()));
+        // The first frames of a new window may still be fading in.
+        QTest::qWait(300);
     }
 
     QImage grab(const QString& name)
