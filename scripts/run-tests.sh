@@ -26,5 +26,9 @@ if [ -f "$BUILD/assets/db/quran.db" ]; then
   echo "== reader benchmark on the built content"
   "$BUILD/bin/reader_bench" "$BUILD/assets" 2>&1 | grep -E '^(reader|far jump|memory|tafsir tab|  \(whole)' \
     || echo "reader benchmark: did not finish cleanly"
+  # The root study of the most frequent root: opening it and one filter keystroke.
+  echo "== root study benchmark on the built content"
+  "$BUILD/bin/roots_bench" "$BUILD/assets" 2>&1 | grep -E '^root study' \
+    || echo "root study benchmark: did not finish cleanly"
 fi
 dbus-run-session -- bash "$ROOT/scripts/with-keyring.sh" ctest --output-on-failure --parallel "$(nproc)"

@@ -202,7 +202,15 @@
     /* word card and word strip */ \
     X(wordCardIrab, "Iʿrāb") \
     X(wordCardAllForms, "Alle Formen") \
-    X(wordCardDictionary, "Im Wörterbuch")
+    X(wordCardDictionary, "Im Wörterbuch") \
+    /* Root search and root study */ \
+    X(rootSearchHint, "ك ت ب  ·  ktb  ·  slm  ·  rhm") \
+    X(rootExampleLetters, "ك · ت · ب") \
+    X(rootStudyTitle, "Wurzelstudie") \
+    X(rootStudyOccurrences, "Vorkommen") \
+    X(rootStudyWordForms, "Wortformen") \
+    X(rootStudyFamily, "WURZELFAMILIE") \
+    X(rootStudyFilterHint, "Filtern (Bedeutung, Sure, 2:255) …")
 
 namespace kalimor {
 

@@ -169,6 +169,13 @@ public:
     JumpRequestCell<TafsirVerseSync> tafsirVerseSyncProvider;
 
     NavHistory navHistoryProvider;
+
+    // The root search: the query with every blank removed, and the
+    // Buckwalter root picked from its results. They outlive the screen, so
+    // that a root-analysis tab closed and opened again shows the last search;
+    // not saved.
+    Cell<QString> rootQueryProvider;
+    Cell<std::optional<QString>> selectedRootProvider{std::nullopt};
 };
 
 // Visits a verse: asks the reader to scroll there and records it in the history.
