@@ -176,7 +176,13 @@
     X(tafsirOpenInMushaf, "Im Mushaf öffnen") \
     X(tafsirHighlightVerse, "Markieren (H)") \
     X(tafsirNoteVerse, "Notiz … (N)") \
-    X(tafsirCopy, "Tafsir kopieren")
+    X(tafsirCopy, "Tafsir kopieren") \
+    /* word study */ \
+    X(wordStudyFamily, "WURZELFAMILIE") \
+    X(wordStudyOpenRootStudy, "Wurzelstudie öffnen") \
+    X(wordStudyOpenAll, "Alle %1 im Wurzelstudium öffnen") \
+    X(wordStudyNoArticle, "Noch keine ausführliche Wort-Analyse für „%1\".") \
+    X(wordStudyNoArticleHint, "Wurzel, Wortfamilie und Vorkommen findest du unten.")
 
 namespace kalimor {
 
