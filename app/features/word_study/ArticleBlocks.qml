@@ -1,4 +1,3 @@
-pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls.Basic as B
 import QtQuick.Layouts
@@ -7,7 +6,11 @@ import Kalimor
 // A word article's blocks, in order; the part from its "Vertiefung" heading
 // on waits behind a bar that opens and closes it. Which blocks show and how
 // each is split into lines and cells is ArticleBlocksState's; this file only
-// lays them out. Every text is shown as plain text.
+// lays them out. Every text is shown as plain text. Not a bound file: each
+// block's look is made by a Loader from the components of its view, which a
+// bound component would refuse. Line heights are multiples of the font
+// size, as fixed heights: the Arabic fonts' own line spacing is far larger
+// than their size.
 Column {
     id: article
 
@@ -117,16 +120,17 @@ Column {
         height: implicitHeight
 
         readonly property var kinds: ({
-            h1: h1, h2: h2, p: paragraph, ul: list, kv: pairs, table: table, ex: quote, q: quote, prose: prose
+            h1: view.h1Kind, h2: view.h2Kind, p: view.paragraphKind, ul: view.listKind, kv: view.pairsKind,
+            table: view.tableKind, ex: view.quoteKind, q: view.quoteKind, prose: view.proseKind
         })
-        property Component h1: H1Block { block: view.modelData }
-        property Component h2: H2Block { block: view.modelData }
-        property Component paragraph: ParagraphBlock { block: view.modelData }
-        property Component list: ListBlock { block: view.modelData }
-        property Component pairs: PairsBlock { block: view.modelData }
-        property Component table: TableBlock { block: view.modelData }
-        property Component quote: QuoteBlock { block: view.modelData }
-        property Component prose: ProseBlock { block: view.modelData }
+        property Component h1Kind: Component { H1Block { block: view.modelData } }
+        property Component h2Kind: Component { H2Block { block: view.modelData } }
+        property Component paragraphKind: Component { ParagraphBlock { block: view.modelData } }
+        property Component listKind: Component { ListBlock { block: view.modelData } }
+        property Component pairsKind: Component { PairsBlock { block: view.modelData } }
+        property Component tableKind: Component { TableBlock { block: view.modelData } }
+        property Component quoteKind: Component { QuoteBlock { block: view.modelData } }
+        property Component proseKind: Component { ProseBlock { block: view.modelData } }
 
         Loader {
             id: loader
@@ -136,7 +140,7 @@ Column {
     }
 
     component H1Block: Item {
-        id: h1
+        id: heading
         property var block
         implicitHeight: 22 + Math.max(20, h1Text.implicitHeight) + 8
 
@@ -151,8 +155,8 @@ Column {
             id: h1Text
             x: 14
             y: 22
-            width: h1.width - 14
-            text: h1.block.text
+            width: heading.width - 14
+            text: heading.block.text
             font: Theme.withWeight(Theme.text.titleLarge.font, 800)
             color: article.text
             wrapMode: Text.Wrap
@@ -160,15 +164,15 @@ Column {
     }
 
     component H2Block: Item {
-        id: h2
+        id: subheading
         property var block
         implicitHeight: 14 + h2Text.implicitHeight + 4
 
         PlainText {
             id: h2Text
             y: 14
-            width: h2.width
-            text: h2.block.text
+            width: subheading.width
+            text: subheading.block.text
             font: Theme.withWeight(Theme.text.titleSmall.font, 700)
             color: article.primary
             wrapMode: Text.Wrap
@@ -186,7 +190,8 @@ Column {
             text: p.block.text
             font: Theme.text.bodyLarge.font
             color: article.text
-            lineHeight: 1.55
+            lineHeightMode: Text.FixedHeight
+            lineHeight: Theme.text.bodyLarge.size * 1.55
             wrapMode: Text.Wrap
         }
     }
@@ -220,7 +225,8 @@ Column {
                     text: item.modelData
                     font: Theme.text.bodyLarge.font
                     color: article.text
-                    lineHeight: 1.5
+                    lineHeightMode: Text.FixedHeight
+                    lineHeight: Theme.text.bodyLarge.size * 1.5
                     wrapMode: Text.Wrap
                 }
             }
@@ -248,7 +254,7 @@ Column {
                     Layout.maximumWidth: 240
                     Layout.topMargin: 4
                     Layout.bottomMargin: 4
-                    Layout.alignment: Qt.AlignTop
+                    Layout.alignment: Qt.AlignVCenter
                     text: pair.modelData.key
                     font: Theme.text.bodyMedium.font
                     color: article.muted
@@ -258,12 +264,13 @@ Column {
                     Layout.fillWidth: true
                     Layout.topMargin: 4
                     Layout.bottomMargin: 4
-                    Layout.alignment: Qt.AlignTop
+                    Layout.alignment: Qt.AlignVCenter
                     text: pair.modelData.value
                     font: pair.modelData.arabic ? Qt.font({ family: "UthmanicHafs", pointSize: Theme.pointSize(19) })
                                                 : Theme.withWeight(Theme.text.bodyLarge.font, 600)
                     color: article.text
-                    lineHeight: pair.modelData.arabic ? 1.5 : 1.4
+                    lineHeightMode: Text.FixedHeight
+                    lineHeight: pair.modelData.arabic ? 19 * 1.5 : Theme.text.bodyLarge.size * 1.4
                     horizontalAlignment: pair.modelData.arabic ? Text.AlignRight : Text.AlignLeft
                     wrapMode: Text.Wrap
                 }
@@ -272,14 +279,14 @@ Column {
     }
 
     component TableBlock: Item {
-        id: table
+        id: tableBlock
         property var block
         implicitHeight: 6 + frame.height + 6
 
         Rectangle {
             id: frame
             y: 6
-            width: table.width
+            width: tableBlock.width
             height: grid.implicitHeight
             radius: 8
             color: "transparent"
@@ -301,13 +308,13 @@ Column {
             GridLayout {
                 id: grid
                 width: parent.width
-                columns: Math.max(1, table.block.columns)
+                columns: Math.max(1, tableBlock.block.columns)
                 rowSpacing: 0
                 columnSpacing: 0
 
                 Repeater {
                     id: cells
-                    model: table.block.cells
+                    model: tableBlock.block.cells
                     delegate: PlainText {
                         id: cell
                         required property var modelData
@@ -324,7 +331,9 @@ Column {
                               : cell.modelData.arabic ? Qt.font({ family: "UthmanicHafs", pointSize: Theme.pointSize(18) })
                               : Theme.text.bodyMedium.font
                         color: cell.modelData.head ? article.muted : article.text
-                        lineHeight: cell.modelData.head ? 1.0 : (cell.modelData.arabic ? 1.5 : 1.35)
+                        lineHeightMode: cell.modelData.head ? Text.ProportionalHeight : Text.FixedHeight
+                        lineHeight: cell.modelData.head ? 1.0
+                                    : (cell.modelData.arabic ? 18 * 1.5 : Theme.text.bodyMedium.size * 1.35)
                         horizontalAlignment: cell.modelData.arabic ? Text.AlignRight : Text.AlignLeft
                         verticalAlignment: Text.AlignVCenter
                         wrapMode: Text.Wrap
@@ -379,17 +388,18 @@ Column {
                 spacing: 4
 
                 PlainText {
-                    visible: text.length > 0
+                    visible: quote.block.ar.length > 0
                     width: lines.width
                     text: quote.block.ar
                     font: Qt.font({ family: "UthmanicHafs", pointSize: Theme.pointSize(22) })
                     color: article.text
-                    lineHeight: 2.0
+                    lineHeightMode: Text.FixedHeight
+                    lineHeight: 22 * 2.0
                     horizontalAlignment: Text.AlignRight
                     wrapMode: Text.Wrap
                 }
                 PlainText {
-                    visible: text.length > 0
+                    visible: quote.block.ref.length > 0
                     width: lines.width
                     text: quote.block.ref
                     font: Theme.withWeight(Theme.text.labelMedium.font, 700)
@@ -397,7 +407,7 @@ Column {
                     wrapMode: Text.Wrap
                 }
                 PlainText {
-                    visible: text.length > 0
+                    visible: quote.block.tr.length > 0
                     width: lines.width
                     text: quote.block.tr
                     font: Qt.font({ family: Theme.text.bodyMedium.font.family, pointSize: Theme.text.bodyMedium.font.pointSize,
@@ -406,12 +416,13 @@ Column {
                     wrapMode: Text.Wrap
                 }
                 PlainText {
-                    visible: text.length > 0
+                    visible: quote.block.de.length > 0
                     width: lines.width
                     text: quote.block.de
                     font: Theme.text.bodyLarge.font
                     color: article.text
-                    lineHeight: 1.45
+                    lineHeightMode: Text.FixedHeight
+                    lineHeight: Theme.text.bodyLarge.size * 1.45
                     wrapMode: Text.Wrap
                 }
             }
@@ -440,7 +451,8 @@ Column {
                     font: line.modelData.arabic ? Qt.font({ family: "Amiri", pointSize: Theme.pointSize(19) })
                                                 : Theme.text.bodyMedium.font
                     color: line.modelData.arabic ? article.text : article.faded(article.text, 0.92)
-                    lineHeight: line.modelData.arabic ? 1.95 : 1.55
+                    lineHeightMode: Text.FixedHeight
+                    lineHeight: line.modelData.arabic ? 19 * 1.95 : Theme.text.bodyMedium.size * 1.55
                     horizontalAlignment: line.modelData.arabic ? Text.AlignRight : Text.AlignLeft
                     wrapMode: Text.Wrap
                 }

@@ -81,6 +81,7 @@ Rectangle {
         Flickable {
             id: flick
 
+            objectName: "wordStudyFlick"
             Layout.fillWidth: true
             Layout.fillHeight: true
             clip: true
@@ -119,14 +120,11 @@ Rectangle {
                     height: 8
                     visible: study.hasArticle
                 }
-                Loader {
+                ArticleBlocks {
+                    objectName: "wordStudyArticle"
                     width: page.width
-                    active: study.hasArticle
-                    visible: active
-                    sourceComponent: ArticleBlocks {
-                        objectName: "wordStudyArticle"
-                        blocks: study.articleBlocks
-                    }
+                    visible: study.hasArticle
+                    blocks: study.articleBlocks
                 }
 
                 // The root family.
@@ -136,6 +134,7 @@ Rectangle {
                     topPadding: 28
 
                     SectionHeader {
+                        width: page.width
                         icon: "account_tree"
                         label: Strings.wordStudyFamily
                         tint: screen.gold
@@ -159,6 +158,7 @@ Rectangle {
                     topPadding: 28
 
                     SectionHeader {
+                        width: page.width
                         icon: "format_list_numbered"
                         label: study.occurrencesHeader
                         tint: screen.primary
@@ -166,7 +166,7 @@ Rectangle {
                     Item { width: 1; height: 8 }
                     Repeater {
                         model: study.occurrences
-                        delegate: OccRow {}
+                        delegate: OccRow { width: page.width }
                     }
 
                     Item {
@@ -297,7 +297,6 @@ Rectangle {
         property string label
         property color tint
 
-        width: page.width
         spacing: 0
 
         Icon {
@@ -375,7 +374,6 @@ Rectangle {
         required property string textAr
 
         objectName: "wordStudyOccRow"
-        width: page.width
         hoverEnabled: true
         leftPadding: 8
         rightPadding: 8
@@ -413,6 +411,10 @@ Rectangle {
                 Layout.leftMargin: 10
                 text: occ.textAr
                 font: Qt.font({ family: "UthmanicHafs", pointSize: Theme.pointSize(20) })
+                // The font's own line spacing would make each row twice as
+                // tall: the word stands centred in a lower box instead.
+                Layout.preferredHeight: 34
+                verticalAlignment: Text.AlignVCenter
                 color: Theme.colors.text
                 horizontalAlignment: Text.AlignRight
             }

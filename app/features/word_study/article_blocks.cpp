@@ -225,9 +225,9 @@ QList<ArticleProseLine> proseLines(const QString& text)
     QList<ArticleProseLine> out;
     for (const QString& line : text.split(u'\n')) {
         if (line.trimmed().isEmpty())
-            out.append({true, {}});
+            out.append(ArticleProseLine{true, {}});
         else
-            out.append({false, shown(line)});
+            out.append(ArticleProseLine{false, shown(line)});
     }
     return out;
 }

@@ -21,6 +21,7 @@
 #include "app/ui/screen/screen_context.h"
 #include "tests/features/word_study/word_study_fixture.h"
 #include "tests/support/content_views.h"
+#include "tests/support/render.h"
 #include "tests/support/test_app.h"
 
 namespace kalimor {
@@ -110,6 +111,16 @@ TEST_F(WordStudyViewTest, AWordOfALargeRootOnTheShippedContent)
         EXPECT_TRUE(chip->isVisible());
         grabBoth(QString::fromLatin1(c.name));
     }
+    // The end of the page: the last rows and the button to all of them.
+    QQuickItem* flick = test::findItem(view_.item(), QStringLiteral("wordStudyFlick"));
+    ASSERT_NE(flick, nullptr);
+    flick->setProperty("contentY", flick->property("contentHeight").toReal() - flick->height());
+    QQuickItem* openAll = test::findItem(view_.item(), QStringLiteral("wordStudyOpenAll"));
+    ASSERT_NE(openAll, nullptr);
+    EXPECT_TRUE(openAll->isVisible());
+    EXPECT_EQ(openAll->property("text").toString(),
+              QStringLiteral("Alle %1 im Wurzelstudium öffnen").arg(state_->occurrenceCount()));
+    grabBoth(QStringLiteral("qala-root-qwl-end"));
 
     // The root chip opens the root study.
     click(test::findItem(view_.item(), QStringLiteral("wordStudyRootChip")));
