@@ -27,6 +27,18 @@
 namespace kalimor {
 namespace {
 
+// The QML warnings while a test runs: a block that fails to load only
+// warns, and its place stays empty.
+QStringList* qmlWarnings = nullptr;
+QtMessageHandler previousHandler = nullptr;
+
+void trapQmlWarnings(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (qmlWarnings && type != QtDebugMsg && type != QtInfoMsg && message.contains(QLatin1String("qrc:/")))
+        qmlWarnings->append(message);
+    previousHandler(type, context, message);
+}
+
 QString renderDir()
 {
     return QStringLiteral(KALIMOR_RENDER_DIR "/word_study");
@@ -34,12 +46,20 @@ QString renderDir()
 
 class WordStudyViewTest : public ::testing::Test {
 protected:
-    void SetUp() override { QDir().mkpath(renderDir()); }
+    void SetUp() override
+    {
+        QDir().mkpath(renderDir());
+        qmlWarnings = &warnings_;
+        previousHandler = qInstallMessageHandler(trapQmlWarnings);
+    }
 
     void TearDown() override
     {
         view_.reset();
         app_.reset();
+        qInstallMessageHandler(previousHandler);
+        qmlWarnings = nullptr;
+        EXPECT_TRUE(warnings_.isEmpty()) << warnings_.join(u'\n').toStdString();
     }
 
     void show(const QString& word, const QString& root, QSize size)
@@ -77,6 +97,7 @@ protected:
         QTest::mouseClick(view_.window(), Qt::LeftButton, {}, centre.toPoint());
     }
 
+    QStringList warnings_;
     std::unique_ptr<test::TestApp> app_;
     test::ShownView view_;
     WordStudyScreenState* state_ = nullptr;
