@@ -210,7 +210,13 @@
     X(rootStudyOccurrences, "Vorkommen") \
     X(rootStudyWordForms, "Wortformen") \
     X(rootStudyFamily, "WURZELFAMILIE") \
-    X(rootStudyFilterHint, "Filtern (Bedeutung, Sure, 2:255) …")
+    X(rootStudyFilterHint, "Filtern (Bedeutung, Sure, 2:255) …") \
+    /* word study */ \
+    X(wordStudyFamily, "WURZELFAMILIE") \
+    X(wordStudyOpenRootStudy, "Wurzelstudie öffnen") \
+    X(wordStudyOpenAll, "Alle %1 im Wurzelstudium öffnen") \
+    X(wordStudyNoArticle, "Noch keine ausführliche Wort-Analyse für „%1\".") \
+    X(wordStudyNoArticleHint, "Wurzel, Wortfamilie und Vorkommen findest du unten.")
 
 namespace kalimor {
 

@@ -4,4 +4,10 @@
 # study, root search and root study screens.
 target_sources(App PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/irab.h ${CMAKE_CURRENT_LIST_DIR}/irab.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/word_reads.h ${CMAKE_CURRENT_LIST_DIR}/word_reads.cpp)
+    ${CMAKE_CURRENT_LIST_DIR}/word_reads.h ${CMAKE_CURRENT_LIST_DIR}/word_reads.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/article_blocks.h ${CMAKE_CURRENT_LIST_DIR}/article_blocks.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/article_blocks_state.h ${CMAKE_CURRENT_LIST_DIR}/article_blocks_state.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/word_study_screen.h ${CMAKE_CURRENT_LIST_DIR}/word_study_screen.cpp)
+qt_target_qml_sources(App QML_FILES
+    features/word_study/WordStudyScreen.qml
+    features/word_study/ArticleBlocks.qml)

@@ -1,2 +1,6 @@
 kalimor_add_test(irab_test ${CMAKE_CURRENT_LIST_DIR}/irab_test.cpp)
 kalimor_add_test(word_reads_test ${CMAKE_CURRENT_LIST_DIR}/word_reads_test.cpp)
+kalimor_add_test(article_blocks_test ${CMAKE_CURRENT_LIST_DIR}/article_blocks_test.cpp)
+kalimor_add_test(word_study_screen_test ${CMAKE_CURRENT_LIST_DIR}/word_study_screen_test.cpp)
+kalimor_add_test(word_study_view_test ${CMAKE_CURRENT_LIST_DIR}/word_study_view_test.cpp)
+target_compile_definitions(word_study_view_test PRIVATE KALIMOR_RENDER_DIR="${CMAKE_BINARY_DIR}/renders")
