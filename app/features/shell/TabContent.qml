@@ -33,6 +33,9 @@ Item {
             case "quran": return quranScreen
             case "tafsir": return tafsirScreen
             case "notes": return notesScreen
+            case "wordStudy": return wordStudyScreen
+            case "roots": return rootSearchScreen
+            case "rootStudy": return rootStudyScreen
             default: return emptyArea
             }
         }
@@ -66,6 +69,26 @@ Item {
         id: notesScreen
         NotesTabScreen {
             toast: content.toast
+        }
+    }
+
+    Component {
+        id: wordStudyScreen
+        WordStudyScreen {
+            word: content.spec.query
+            root: content.spec.root
+        }
+    }
+
+    Component {
+        id: rootSearchScreen
+        RootSearchScreen {}
+    }
+
+    Component {
+        id: rootStudyScreen
+        RootStudyScreen {
+            root: content.spec.root
         }
     }
 }

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 #include "app/state/providers.h"
@@ -112,6 +113,31 @@ TEST_F(ShellViewTest, TabsKeepTheirScreensAndClosingDestroysOnlyItsOwn)
     ASSERT_TRUE(QTest::qWaitFor([&] { return tafsirScreen.isNull(); }, 3000));
     EXPECT_FALSE(quranScreen.isNull());
     EXPECT_TRUE(shown(content(quranId)));
+}
+
+TEST_F(ShellViewTest, WordAndRootTabsShowTheirScreens)
+{
+    showShell(1512);
+    TabsNotifier& tabs = workspace().tabsProvider;
+    const struct {
+        std::function<void()> open;
+        const char* screen;
+        const char* picture;
+    } cases[] = {
+        {[&] { tabs.openWordStudy(QStringLiteral("ٱلْقَيُّومُ"), QStringLiteral("qwm")); }, "wordStudy", "word-study-tab"},
+        {[&] { tabs.openRootStudy(QStringLiteral("Alh"), QStringLiteral("اله")); }, "rootStudy", "root-study-tab"},
+        {[&] { tabs.openRoots(); }, "roots", "root-search-tab"},
+    };
+    for (const auto& c : cases) {
+        c.open();
+        const QString id = tabs.get().activeId;
+        ASSERT_TRUE(QTest::qWaitFor([&] { return content(id) && shown(content(id)); }, 5000)) << c.screen;
+        EXPECT_EQ(content(id)->property("screen").toString(), QString::fromLatin1(c.screen));
+        auto* screen = content(id)->property("screenItem").value<QQuickItem*>();
+        ASSERT_NE(screen, nullptr) << c.screen;
+        EXPECT_GT(screen->width(), 0);
+        grab(QString::fromLatin1(c.picture));
+    }
 }
 
 TEST_F(ShellViewTest, SideRegionsByWidthAndReadingMode)
