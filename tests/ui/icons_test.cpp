@@ -113,8 +113,12 @@ TEST_F(IconFonts, BothStylesLoad)
 // the table must give that same glyph, in both styles.
 TEST_F(IconFonts, EveryCodePointIsTheGlyphTheFontGivesItsName)
 {
+    // Drawn only in the filled style: the outlined font has no such glyph.
+    const QStringList filledOnly = {QStringLiteral("shelves")};
     for (const QString& family : {Icons::filledFamily(), Icons::outlinedFamily()}) {
         for (const IconEntry& entry : Icons::table()) {
+            if (family == Icons::outlinedFamily() && filledOnly.contains(QString::fromUtf8(entry.name.data(), qsizetype(entry.name.size()))))
+                continue;
             const QList<quint32> byName = shaped(family, nameOf(entry));
             const QList<quint32> byCodePoint = shaped(family, Icons::glyphFor(nameOf(entry)));
             ASSERT_EQ(byName.size(), 1) << family.toStdString() << ": no ligature for " << entry.name;

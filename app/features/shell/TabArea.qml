@@ -18,6 +18,9 @@ Item {
     property string dragTitle: ""
     property string dragKind: ""
     property point dragPos: Qt.point(0, 0)
+    // The right edge of the active tab's strip entry in the strip, -1 when
+    // no entry is active.
+    property real activeRight: -1
     readonly property bool dragOverZone: dragTabId.length > 0 && dropZone.contains(dropZone.mapFromItem(null, dragPos))
     // The shown screen's position: the active tab, else the first.
     readonly property int shownIndex: Math.max(0, Math.min(Tabs.activeIndex, contentRepeater.count - 1))
@@ -30,11 +33,10 @@ Item {
 
     // The active entry's right edge at the list's right edge, within the range.
     function ensureActiveVisible() {
-        const entry = pills.itemAt(Tabs.activeIndex)
-        if (!entry || strip.contentWidth <= strip.width)
+        if (area.activeRight < 0 || strip.contentWidth <= strip.width)
             return
         const max = Math.max(0, strip.contentWidth - strip.width)
-        const target = Math.max(0, Math.min(max, entry.x + entry.width - strip.width))
+        const target = Math.max(0, Math.min(max, area.activeRight - strip.width))
         if (Math.abs(target - strip.contentX) < 0.5)
             return
         scrollAnimation.to = target
@@ -58,11 +60,17 @@ Item {
         context: ScreenContext
     }
 
+    // After the frame in which the active tab changed, so its entry is laid out.
+    Timer {
+        id: revealTimer
+        interval: 0
+        onTriggered: area.ensureActiveVisible()
+    }
     Connections {
         target: Tabs
-        function onActiveIdChanged() { Qt.callLater(area.ensureActiveVisible) }
+        function onActiveIdChanged() { revealTimer.restart() }
     }
-    Component.onCompleted: Qt.callLater(area.ensureActiveVisible)
+    Component.onCompleted: revealTimer.restart()
 
     // The strip.
     Rectangle {
@@ -136,7 +144,12 @@ Item {
                     model: Tabs.model
 
                     delegate: TabPill {
+                        id: pill
                         y: (pillRow.height - height) / 2
+                        readonly property real rightEdge: pill.x + pill.width
+                        onRightEdgeChanged: if (pill.active) area.activeRight = pill.rightEdge
+                        onActiveChanged: if (pill.active) area.activeRight = pill.rightEdge
+                        Component.onCompleted: if (pill.active) area.activeRight = pill.rightEdge
                         onActivated: Tabs.activate(tabId)
                         onCloseRequested: Tabs.close(tabId)
                         onMenuRequested: at => area.openMenu(tabId, pinned, at)
