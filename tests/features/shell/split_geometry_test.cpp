@@ -1,7 +1,8 @@
 // The split row's widths and dividers: proportional columns, the scrolling
 // layout under the minimum column width, what a divider drag does to the
-// shares (and that it still works, both ways, in the scrolling layout), and
-// the columns' shares when one of them closes or a fourth is refused.
+// shares (and that it still works, both ways, in the scrolling layout), the
+// sideways scroll kept within the row, and the columns' shares when one of
+// them closes or a fourth is refused.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -155,6 +156,21 @@ TEST(SplitDrag, MovesOnlyTheNeighboursOfItsDivider)
     const std::optional<QList<double>> fresh = draggedSplitFlex(1810, 2, {3.0, 1.0}, 1, 60);
     ASSERT_TRUE(fresh);
     expectWidths(proportionalWidths(1810, *fresh), {600, 660, 540}, "from equal shares");
+}
+
+TEST(SplitScroll, WheelStaysWithinTheRow)
+{
+    const struct {
+        double contentX, delta, contentWidth, viewWidth, expected;
+    } cases[] = {
+        {0, -120, 1125, 1000, 120},   // to the right
+        {100, -120, 1125, 1000, 125}, // stops at the end
+        {100, 120, 1125, 1000, 0},    // stops at the start
+        {0, -120, 900, 1000, 0},      // nothing to scroll
+    };
+    for (const auto& c : cases)
+        EXPECT_DOUBLE_EQ(scrolledSplitX(c.contentX, c.delta, c.contentWidth, c.viewWidth), c.expected)
+            << c.contentX << " " << c.delta;
 }
 
 WorkspaceTab stripTab(TabsNotifier& tabs, int surah)

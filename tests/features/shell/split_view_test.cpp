@@ -4,11 +4,13 @@
 // the row's widths (or scroll), a divider drag resizes them and the close
 // button of the middle column leaves the others' screens alone. Pictures go
 // to the build tree's renders/shell/.
+#include <QCoreApplication>
 #include <QDir>
 #include <QPointer>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
+#include <QWheelEvent>
 
 #include <gtest/gtest.h>
 
@@ -164,7 +166,21 @@ TEST_F(SplitViewTest, ColumnsBesideTheTabAreaKeepItsScreens)
     QTest::qWait(100);
     EXPECT_DOUBLE_EQ(scroller->width(), kWidth);
     EXPECT_EQ(columnWidths(), (QList<double>{560, 560, 560}));
-    scroller->setProperty("contentX", scroller->property("contentWidth").toDouble() - scroller->width());
+    // A sideways wheel scrolls the row, up to its end and no further.
+    QQuickItem* header = item(QStringLiteral("splitHeader:0"));
+    const QPointF overHeader = header->mapToScene(QPointF(header->width() / 2, header->height() / 2));
+    auto wheel = [&](int dx) {
+        QWheelEvent event(overHeader, overHeader, QPoint(), QPoint(dx, 0), Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(view_.window(), &event);
+        QTest::qWait(20);
+    };
+    wheel(-240);
+    EXPECT_DOUBLE_EQ(scroller->property("contentX").toDouble(), 120);
+    const double end = scroller->property("contentWidth").toDouble() - scroller->width();
+    for (int i = 0; i < 10; ++i)
+        wheel(-240);
+    EXPECT_DOUBLE_EQ(scroller->property("contentX").toDouble(), end);
     grab(QStringLiteral("split-quran-tafsir-scrolled"));
 
     // Closing the middle column with its button: the others keep their
