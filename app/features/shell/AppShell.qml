@@ -125,13 +125,20 @@ Rectangle {
                 onDragged: dx => Panes.leftPaneWidth = ShellGeometry.dragLeft(Panes.leftPaneWidth, dx)
             }
 
-            TabArea {
-                id: tabArea
-                objectName: "tabArea"
+            // The tab area, with the split columns beside it when there are any.
+            SplitRow {
+                objectName: "splitRow"
                 width: parent.width - (shell.geometry.libraryDocked ? Panes.leftPaneWidth + 5 : 0)
                        - (shell.geometry.panelDocked ? Panes.rightPaneWidth + 5 : 0)
                 height: parent.height
                 toast: shell.toast
+
+                TabArea {
+                    id: tabArea
+                    objectName: "tabArea"
+                    anchors.fill: parent
+                    toast: shell.toast
+                }
             }
 
             DragHandle {

@@ -3,7 +3,8 @@
 target_sources(App PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/tab_content.h ${CMAKE_CURRENT_LIST_DIR}/tab_content.cpp
     ${CMAKE_CURRENT_LIST_DIR}/shell_geometry.h ${CMAKE_CURRENT_LIST_DIR}/shell_geometry.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/shell_commands.h ${CMAKE_CURRENT_LIST_DIR}/shell_commands.cpp)
+    ${CMAKE_CURRENT_LIST_DIR}/shell_commands.h ${CMAKE_CURRENT_LIST_DIR}/shell_commands.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/split_geometry.h ${CMAKE_CURRENT_LIST_DIR}/split_geometry.cpp)
 qt_target_qml_sources(App QML_FILES
     features/shell/AppShell.qml
     features/shell/BarIcon.qml
@@ -12,6 +13,7 @@ qt_target_qml_sources(App QML_FILES
     features/shell/KeyBadge.qml
     features/shell/PaneOverlay.qml
     features/shell/QuranBreadcrumb.qml
+    features/shell/SplitRow.qml
     features/shell/TabArea.qml
     features/shell/TabContent.qml
     features/shell/TabPill.qml
