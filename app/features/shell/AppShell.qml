@@ -125,19 +125,31 @@ Rectangle {
                 onDragged: dx => Panes.leftPaneWidth = ShellGeometry.dragLeft(Panes.leftPaneWidth, dx)
             }
 
-            // The tab area, with the split columns beside it when there are any.
-            SplitRow {
-                objectName: "splitRow"
+            Item {
+                id: centre
                 width: parent.width - (shell.geometry.libraryDocked ? Panes.leftPaneWidth + 5 : 0)
                        - (shell.geometry.panelDocked ? Panes.rightPaneWidth + 5 : 0)
                 height: parent.height
-                toast: shell.toast
 
-                TabArea {
-                    id: tabArea
-                    objectName: "tabArea"
+                // The tab area, with the split columns beside it when there are any.
+                SplitRow {
+                    objectName: "splitRow"
                     anchors.fill: parent
                     toast: shell.toast
+
+                    TabArea {
+                        id: tabArea
+                        objectName: "tabArea"
+                        anchors.fill: parent
+                        toast: shell.toast
+                    }
+                }
+
+                // The marking tool at the pointer, over the strip and every column.
+                PenCursor {
+                    objectName: "penCursor"
+                    anchors.fill: parent
+                    z: 100
                 }
             }
 

@@ -12,6 +12,7 @@ qt_target_qml_sources(App QML_FILES
     features/shell/DragHandle.qml
     features/shell/KeyBadge.qml
     features/shell/PaneOverlay.qml
+    features/shell/PenCursor.qml
     features/shell/QuranBreadcrumb.qml
     features/shell/SplitRow.qml
     features/shell/TabArea.qml

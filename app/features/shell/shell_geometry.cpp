@@ -129,6 +129,17 @@ AccountAvatar accountAvatar(bool signedIn, const std::optional<QString>& name, c
     return out;
 }
 
+QString penCursorIcon(const QString& toolKind)
+{
+    if (toolKind == QLatin1String("highlight"))
+        return QStringLiteral("brush");
+    if (toolKind == QLatin1String("underline"))
+        return QStringLiteral("border_color");
+    if (toolKind == QLatin1String("strikethrough"))
+        return QStringLiteral("format_strikethrough");
+    return QStringLiteral("edit_note");
+}
+
 QStringList tabMenuEntries(bool pinned, int splitCount)
 {
     QStringList entries;

@@ -72,6 +72,10 @@ struct AccountAvatar {
 };
 AccountAvatar accountAvatar(bool signedIn, const std::optional<QString>& name, const std::optional<QString>& email);
 
+// The icon that follows the pointer for a marking tool (the eraser draws its
+// own glyph).
+QString penCursorIcon(const QString& toolKind);
+
 // The values of a tab's context menu in their order: "split", "unsplit",
 // "close".
 QStringList tabMenuEntries(bool pinned, int splitCount);
@@ -107,6 +111,7 @@ public:
     // {initial, tooltip}; an empty name or e-mail counts as none.
     Q_INVOKABLE QVariantMap avatar(bool signedIn, const QString& name, const QString& email) const;
     Q_INVOKABLE QStringList tabMenu(bool pinned, int splitCount) const { return tabMenuEntries(pinned, splitCount); }
+    Q_INVOKABLE QString penIcon(const QString& toolKind) const { return penCursorIcon(toolKind); }
     // Behind the library pane, the top bar and the tab strip.
     Q_INVOKABLE QColor paneColor(bool dark) const { return dark ? QColor(0x1E, 0x1E, 0x1B) : QColor(0xF1, 0xEF, 0xE9); }
 };

@@ -210,6 +210,14 @@ TEST(TopBar, TogglesThemeCycleAndAvatar)
     }
 }
 
+TEST(PenCursor, IconPerTool)
+{
+    EXPECT_EQ(penCursorIcon(QStringLiteral("highlight")), QStringLiteral("brush"));
+    EXPECT_EQ(penCursorIcon(QStringLiteral("underline")), QStringLiteral("border_color"));
+    EXPECT_EQ(penCursorIcon(QStringLiteral("strikethrough")), QStringLiteral("format_strikethrough"));
+    EXPECT_EQ(penCursorIcon(QStringLiteral("note")), QStringLiteral("edit_note"));
+}
+
 TEST(TabMenu, EntriesByPinAndSplitCount)
 {
     using L = QStringList;

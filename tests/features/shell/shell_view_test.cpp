@@ -140,6 +140,37 @@ TEST_F(ShellViewTest, WordAndRootTabsShowTheirScreens)
     }
 }
 
+TEST_F(ShellViewTest, PenCursorFollowsThePointerOutsideQuranTabs)
+{
+    showShell(1512);
+    TabsNotifier& tabs = workspace().tabsProvider;
+    const QString quranId = test::openQuranTab(workspace(), 1);
+    tabs.openRoots();
+    QQuickItem* pen = item(QStringLiteral("penCursor"));
+    ASSERT_NE(pen, nullptr);
+    EXPECT_FALSE(pen->property("engaged").toBool());
+
+    workspace().annotationToolProvider.set(MarkingTool{QStringLiteral("blue"), QStringLiteral("highlight")});
+    QTest::qWait(30);
+    EXPECT_TRUE(pen->property("engaged").toBool());
+    EXPECT_EQ(pen->property("toolColor").value<QColor>(),
+              app_->theme().annotationColor(QStringLiteral("blue"), app_->theme().isDark()));
+    const QPoint at = pen->mapToScene(QPointF(300, 300)).toPoint();
+    QTest::mouseMove(view_.window(), at);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !pen->property("position").isNull(); }, 2000));
+    grab(QStringLiteral("pen-cursor-highlight"));
+
+    workspace().annotationToolProvider.set(MarkingTool{QStringLiteral("gold"), QStringLiteral("underline")});
+    QTest::qWait(30);
+    EXPECT_EQ(pen->property("toolColor").value<QColor>(), app_->theme().kalimorGold());
+
+    // A Quran tab keeps the normal pointer and shows no glyph.
+    tabs.activate(quranId);
+    QTest::qWait(30);
+    EXPECT_FALSE(pen->property("engaged").toBool());
+    workspace().annotationToolProvider.set(std::nullopt);
+}
+
 TEST_F(ShellViewTest, SideRegionsByWidthAndReadingMode)
 {
     showShell(1512);
