@@ -3,6 +3,7 @@
 // cycle, the account initial and the tab menu.
 #include <gtest/gtest.h>
 
+#include "app/features/shell/shell_commands.h"
 #include "app/features/shell/shell_geometry.h"
 #include "app/features/shell/tab_content.h"
 
@@ -216,6 +217,49 @@ TEST(PenCursor, IconPerTool)
     EXPECT_EQ(penCursorIcon(QStringLiteral("underline")), QStringLiteral("border_color"));
     EXPECT_EQ(penCursorIcon(QStringLiteral("strikethrough")), QStringLiteral("format_strikethrough"));
     EXPECT_EQ(penCursorIcon(QStringLiteral("note")), QStringLiteral("edit_note"));
+}
+
+TEST(ShellKeys, ZoomStepsClampAndRound)
+{
+    const struct {
+        double from;
+        double delta;
+        double to;
+    } cases[] = {
+        {1.55, 0.1, 1.6}, {1.6, 0.1, 1.6},  {2.0, 0.1, 1.6}, {2.0, -0.1, 1.6}, {0.85, -0.1, 0.8},
+        {1.0, 0.1, 1.1},  {1.1, 0.1, 1.2},  {1.37, 0, 1.0},  {0.8, -0.1, 0.8},
+    };
+    for (const auto& c : cases)
+        EXPECT_DOUBLE_EQ(zoomedScale(c.from, c.delta), c.to) << c.from << " " << c.delta;
+    // Ten steps up from 1.0 land exactly on the cap, without drift.
+    double scale = 1.0;
+    for (int i = 0; i < 3; ++i)
+        scale = zoomedScale(scale, 0.1);
+    EXPECT_DOUBLE_EQ(scale, 1.3);
+}
+
+TEST(ShellKeys, ArrowsStayInTheSurah)
+{
+    const struct {
+        std::optional<VerseRef> selected;
+        int surah;
+        int delta;
+        int ayah;
+    } cases[] = {
+        {VerseRef{2, 286}, 2, 1, 286}, {VerseRef{2, 1}, 2, -1, 1},  {std::nullopt, 2, -1, 1},
+        {std::nullopt, 2, 1, 1},       {VerseRef{3, 50}, 2, 1, 1},  {VerseRef{2, 254}, 2, 1, 255},
+        {VerseRef{2, 255}, 2, -1, 254},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(movedAyah(c.selected, c.surah, 286, c.delta), c.ayah);
+}
+
+TEST(ShellKeys, EscDoesTheFirstThatApplies)
+{
+    EXPECT_EQ(escAction(true, true, true), EscAction::leaveTextField);
+    EXPECT_EQ(escAction(false, true, true), EscAction::endReadingMode);
+    EXPECT_EQ(escAction(false, false, true), EscAction::clearWord);
+    EXPECT_EQ(escAction(false, false, false), EscAction::clearVerse);
 }
 
 TEST(TabMenu, EntriesByPinAndSplitCount)
