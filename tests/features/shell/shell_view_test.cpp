@@ -171,6 +171,46 @@ TEST_F(ShellViewTest, PenCursorFollowsThePointerOutsideQuranTabs)
     workspace().annotationToolProvider.set(std::nullopt);
 }
 
+TEST_F(ShellViewTest, KeysReachTheShellAndAScrimClosesOnlyItsDrawer)
+{
+    showShell(1000);
+    test::openQuranTab(workspace(), 2);
+    QQuickWindow* window = view_.window();
+    window->requestActivate();
+    QTest::qWait(100);
+
+    QTest::keyClick(window, Qt::Key_Right);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return workspace().contextAyahProvider.get().has_value(); }, 2000));
+    EXPECT_EQ(workspace().contextAyahProvider.get(), (VerseRef{2, 1}));
+    QTest::keyClick(window, Qt::Key_Right);
+    EXPECT_EQ(workspace().contextAyahProvider.get(), (VerseRef{2, 2}));
+
+    // H with Shift acts as H: the highlight goes on, then off.
+    const int ticks = workspace().highlightTickProvider.get();
+    QTest::keyClick(window, Qt::Key_H, Qt::ShiftModifier);
+    EXPECT_EQ(workspace().highlightTickProvider.get(), ticks + 1);
+    QTest::keyClick(window, Qt::Key_H);
+    EXPECT_EQ(workspace().highlightTickProvider.get(), ticks + 2);
+
+    app_->providers().quran.fontScaleProvider.set(1.55);
+    QTest::keyClick(window, Qt::Key_Equal, Qt::ControlModifier);
+    EXPECT_DOUBLE_EQ(app_->providers().quran.fontScaleProvider.get(), 1.6);
+    QTest::keyClick(window, Qt::Key_0, Qt::ControlModifier);
+    EXPECT_DOUBLE_EQ(app_->providers().quran.fontScaleProvider.get(), 1.0);
+
+    QTest::keyClick(window, Qt::Key_Escape);
+    EXPECT_FALSE(workspace().contextAyahProvider.get());
+
+    // Both drawers open: the panel's lies on top, and its scrim closes only it.
+    workspace().leftDrawerOpenProvider.set(true);
+    workspace().rightDrawerOpenProvider.set(true);
+    QTest::qWait(60);
+    ASSERT_TRUE(shown(item(QStringLiteral("panelOverlay"))));
+    QTest::mouseClick(window, Qt::LeftButton, {}, QPoint(400, 500));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !workspace().rightDrawerOpenProvider.get(); }, 2000));
+    EXPECT_TRUE(workspace().leftDrawerOpenProvider.get());
+}
+
 TEST_F(ShellViewTest, SideRegionsByWidthAndReadingMode)
 {
     showShell(1512);
