@@ -14,7 +14,7 @@ Item {
     }
 
     visible: crumbState.shown
-    implicitWidth: visible ? row.implicitWidth : 0
+    implicitWidth: visible ? surahChip.implicitWidth + 4 + verseChip.implicitWidth : 0
     implicitHeight: visible ? row.implicitHeight : 0
 
     component CrumbChip: B.AbstractButton {
@@ -24,7 +24,7 @@ Item {
         property bool muted: false
 
         implicitHeight: 28
-        implicitWidth: chipRow.implicitWidth + 18
+        implicitWidth: chipLabel.implicitWidth + 3 + 14 + 18
         padding: 0
         hoverEnabled: true
         focusPolicy: Qt.NoFocus
@@ -74,7 +74,7 @@ Item {
             id: surahChip
             objectName: "crumbSurah"
             // The part that gives way when the bar is short of room.
-            width: Math.min(implicitWidth, crumb.width - verseChip.width - 4)
+            width: Math.max(0, Math.min(implicitWidth, crumb.width - verseChip.width - 4))
             label: crumbState.surahName
             onClicked: surahMenu.visible ? surahMenu.close() : surahMenu.open()
 

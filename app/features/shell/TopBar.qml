@@ -92,15 +92,17 @@ Rectangle {
             }
         }
 
-        // The breadcrumb and the spaces either side of the pill share what is left.
+        // The breadcrumb takes its natural width and gives way first when the
+        // bar is short of room; the spaces either side of the pill share the rest.
         Item {
             id: crumbSlot
-            Layout.fillWidth: true
-            Layout.preferredWidth: 1
+            Layout.preferredWidth: crumb.implicitWidth
+            Layout.minimumWidth: 0
             Layout.fillHeight: true
             clip: true
 
             QuranBreadcrumb {
+                id: crumb
                 objectName: "quranBreadcrumb"
                 width: parent.width
                 height: parent.height

@@ -211,6 +211,29 @@ TEST_F(ShellViewTest, KeysReachTheShellAndAScrimClosesOnlyItsDrawer)
     EXPECT_TRUE(workspace().leftDrawerOpenProvider.get());
 }
 
+TEST_F(ShellViewTest, PicturesInEveryThemeAndWidth)
+{
+    showShell(1512);
+    workspace().tabsProvider.openTafsir(QStringLiteral("muyassar_ar"), QStringLiteral("Tafsir"), 1);
+    test::openQuranTab(workspace(), 2);
+    const struct {
+        AppTheme theme;
+        const char* name;
+    } themes[] = {{AppTheme::light, "light"}, {AppTheme::sepia, "sepia"}, {AppTheme::dark, "dark"}};
+    for (const auto& t : themes) {
+        app_->providers().appThemeProvider.set(t.theme);
+        for (int width : {1512, 1200, 1000}) {
+            resize(width);
+            workspace().rightDrawerOpenProvider.set(width < 1240);
+            workspace().leftDrawerOpenProvider.set(false);
+            QTest::qWait(80);
+            EXPECT_EQ(shown(item(QStringLiteral("panelOverlay"))), width < 1240);
+            grab(QStringLiteral("theme-%1-%2").arg(QLatin1String(t.name)).arg(width));
+        }
+    }
+    workspace().rightDrawerOpenProvider.set(false);
+}
+
 TEST_F(ShellViewTest, SideRegionsByWidthAndReadingMode)
 {
     showShell(1512);
