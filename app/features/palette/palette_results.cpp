@@ -2,8 +2,11 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <exception>
 #include <set>
+#include <stdexcept>
+#include <string>
 #include <utility>
 #include <vector>
 

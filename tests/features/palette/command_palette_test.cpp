@@ -23,6 +23,7 @@
 #include "app/data/db.h"
 #include "app/features/palette/command_palette.h"
 #include "app/state/providers.h"
+#include "app/theme/theme.h"
 #include "app/ui/screen/screen_context.h"
 #include "tests/fixtures/fixture_builder.h"
 #include "tests/support/content_views.h"
@@ -126,10 +127,12 @@ protected:
             Database quran =
                 Database::open(QDir(dbDir).filePath(QStringLiteral("quran.db")), Database::Mode::readWriteCreate);
             for (int n = 3; n <= 7; ++n)
-                quran.exec(QStringLiteral("INSERT INTO surahs (id, name_ar, name_translit, name_de, ayah_count, "
-                                          "revelation) VALUES (?1, 'سورة', ?2, ?3, 10, 'Meccan')"),
+                quran
+                    .query(QStringLiteral("INSERT INTO surahs (id, name_ar, name_translit, name_de, name_en, ayah_count, "
+                                          "revelation) VALUES (?1, 'سورة', ?2, ?3, 'Test', 10, 'Meccan')"),
                            n, QStringLiteral("Test-") + QString::number(n),
-                           QStringLiteral("Sure Nummer ") + QString::number(n));
+                           QStringLiteral("Sure Nummer ") + QString::number(n))
+                    .run();
         }
         test::TestAppOptions options;
         options.assetsDir = assets_.path();

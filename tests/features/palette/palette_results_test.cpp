@@ -85,15 +85,17 @@ protected:
 
     // Surahs 3 to 20, so that the caps can be reached; each folds to
     // "surenumer..." and has the Arabic name "سورة".
-    static void addSurahs(Database& quran)
+    static void addSurahs(Database& quran, Database&)
     {
         for (int n = 3; n <= 20; ++n) {
             if (n == 112 || n == 114)
                 continue;
-            quran.exec(QStringLiteral("INSERT INTO surahs (id, name_ar, name_translit, name_de, ayah_count, revelation) "
-                                      "VALUES (?1, ?2, ?3, ?4, 10, 'Meccan')"),
+            quran
+                .query(QStringLiteral("INSERT INTO surahs (id, name_ar, name_translit, name_de, name_en, ayah_count, revelation) "
+                                      "VALUES (?1, ?2, ?3, ?4, 'Test', 10, 'Meccan')"),
                        n, s("سورة"), QStringLiteral("Test-") + QString::number(n),
-                       QStringLiteral("Sure Nummer ") + QString::number(n));
+                       QStringLiteral("Sure Nummer ") + QString::number(n))
+                .run();
         }
     }
 
@@ -342,7 +344,7 @@ TEST_F(PaletteResultsTest, AWordHitFallsBackFromGlossToArabic)
     });
     const auto hits = results("xqzt");
     ASSERT_EQ(inGroup(hits, "Wörter"), 1);
-    EXPECT_EQ(hits[groups(hits).indexOf(s("Wörter"))].caption, s("ٱلرَّحِيمِ"));
+    EXPECT_EQ(hits[groups(hits).indexOf(s("Wörter"))].caption, repo_->words(1, 1).at(3).textAr);
 }
 
 TEST_F(PaletteResultsTest, BooksShowTheirCategoryOrItsSlug)
