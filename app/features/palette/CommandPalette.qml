@@ -295,7 +295,8 @@ B.Popup {
                         anchors.fill: parent
                         hoverEnabled: true
                         cursorShape: Qt.PointingHandCursor
-                        onEntered: paletteState.hover(row.hitIndex)
+                        onEntered: paletteState.hover(row.hitIndex, mapToItem(null, mouseX, mouseY))
+                        onPositionChanged: (mouse) => paletteState.hover(row.hitIndex, mapToItem(null, mouse.x, mouse.y))
                         onClicked: paletteState.activate(row.hitIndex)
                     }
                 }

@@ -72,6 +72,7 @@ void CommandPaletteState::reset()
 {
     settle_.stop();
     spent_ = false;
+    pointer_.reset();
     if (!text_.isEmpty()) {
         text_.clear();
         Q_EMIT textChanged();
@@ -159,9 +160,11 @@ void CommandPaletteState::moveUp()
     setSelected(std::max(0, selected_ - 1));
 }
 
-void CommandPaletteState::hover(int hitIndex)
+void CommandPaletteState::hover(int hitIndex, QPointF scenePos)
 {
-    if (hitIndex >= 0 && hitIndex < hitCount())
+    const bool moved = pointer_ && *pointer_ != scenePos;
+    pointer_ = scenePos;
+    if (moved && hitIndex >= 0 && hitIndex < hitCount())
         setSelected(hitIndex);
 }
 

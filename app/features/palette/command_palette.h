@@ -8,9 +8,12 @@
 
 #include <QColor>
 #include <QList>
+#include <QPointF>
 #include <QString>
 #include <QTimer>
 #include <QtQml/qqmlregistration.h>
+
+#include <optional>
 
 #include "app/features/palette/palette_results.h"
 #include "app/ui/list/record_list_model.h"
@@ -83,8 +86,10 @@ public:
     // The next or previous hit; never beyond either end.
     Q_INVOKABLE void moveDown();
     Q_INVOKABLE void moveUp();
-    // The pointer entered a hit's row.
-    Q_INVOKABLE void hover(int hitIndex);
+    // The pointer is over a hit's row at `scenePos`. Only a pointer that has
+    // moved selects: rows that appear under a resting pointer (at opening,
+    // after a keystroke) leave the selection where the keys put it.
+    Q_INVOKABLE void hover(int hitIndex, QPointF scenePos);
     // Enter: runs the selected hit of the text as it stands; nothing with an
     // empty list.
     Q_INVOKABLE void runSelected();
@@ -115,6 +120,8 @@ private:
     // Set once a hit has run: one opening runs at most one hit, however many
     // key or click events reach the panel before it has gone.
     bool spent_ = false;
+    // Where the pointer was last seen over a row; none since the opening.
+    std::optional<QPointF> pointer_;
     PaletteRowList rows_;
     QTimer settle_;
 };

@@ -259,6 +259,11 @@ TEST_F(CommandPaletteTest, AClickRunsTheRowClicked)
     // Rows are 30 (header) and 48 px high below a 6 px top margin.
     const QPointF inList(list->width() / 2, 6 + 30 + 3 * 48 + 24);
     const QPoint at = list->mapToScene(inList).toPoint();
+    // A pointer resting over the list at the opening selects nothing; one
+    // that moves onto a row selects it.
+    QTest::mouseMove(window_.get(), at + QPoint(0, -48));
+    QTest::qWait(50);
+    EXPECT_EQ(state_->selectedIndex(), 0);
     QTest::mouseMove(window_.get(), at);
     EXPECT_TRUE(QTest::qWaitFor([&] { return state_->selectedIndex() == 3; }, 1000));
     QTest::mouseClick(window_.get(), Qt::LeftButton, {}, at);
@@ -289,6 +294,7 @@ TEST_F(PaletteRenderTest, EachGroupFilled)
         const char* query;
         const char* group; // a header the picture must show
         bool dark;
+        int downs = 0; // Down presses, to bring later groups into view
     };
     const Shot shots[] = {
         {"suggestions", "", "# VORSCHLÄGE", false},
@@ -297,8 +303,8 @@ TEST_F(PaletteRenderTest, EachGroupFilled)
         {"surahs", "al", "# SUREN", false},
         {"books", "Buchari", "# BÜCHER", false},
         {"tafsir", "Tafsir", "# TAFSIR", true},
-        {"texts", "Barmherzigkeit", "# VERSE & INHALTE", false},
-        {"words", "Barmherz", "# WÖRTER", true},
+        {"texts", "Barmherzigkeit", "# VERSE & INHALTE", false, 3},
+        {"words", "Barmherz", "# WÖRTER", true, 11},
         {"arabic", "الرحمن", "# AKTIONEN", false},
         {"none", "2:", "# AKTIONEN", false},
     };
@@ -309,6 +315,8 @@ TEST_F(PaletteRenderTest, EachGroupFilled)
         state_->setText(s(shot.query));
         field()->setProperty("text", s(shot.query));
         state_->flush();
+        for (int i = 0; i < shot.downs; ++i)
+            QTest::keyClick(window_.get(), Qt::Key_Down);
         QTest::qWait(250);
         EXPECT_TRUE(shownRows().contains(s(shot.group))) << shot.name << ": " << shownRows().join(" | ").toStdString();
         const QImage image = window_->grabWindow();
