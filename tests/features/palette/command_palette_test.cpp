@@ -19,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 
 #include "app/data/db.h"
 #include "app/features/palette/command_palette.h"
@@ -272,6 +273,35 @@ TEST_F(CommandPaletteTest, AClickRunsTheRowClicked)
     EXPECT_EQ(active.surah, 4);
     // A surah hit leaves the context verse alone.
     EXPECT_FALSE(workspace().contextAyahProvider.get().has_value());
+}
+
+TEST_F(CommandPaletteTest, CtrlKInTheShellOpensItAndEnterLandsOnTheVerse)
+{
+    test::ShownView shell;
+    QString error;
+    ASSERT_TRUE(shell.show(QStringLiteral("features/shell/AppShell.qml"), {}, QSize(1280, 820),
+                           app_->theme().colors().background, &error))
+        << error.toStdString();
+    shell.item()->forceActiveFocus();
+    QTest::keyClick(shell.window(), Qt::Key_K, Qt::ControlModifier);
+    QQuickItem* paletteField = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            paletteField = test::findItem(shell.window()->contentItem(), QStringLiteral("paletteField"));
+            return paletteField && paletteField->hasActiveFocus();
+        },
+        2000));
+    // A second Ctrl+K while it is open must not disturb it.
+    QTest::keyClick(shell.window(), Qt::Key_K, Qt::ControlModifier);
+    for (const char c : std::string("2:255"))
+        QTest::keyClick(shell.window(), c);
+    QTest::keyClick(shell.window(), Qt::Key_Return);
+    EXPECT_EQ(workspace().tabsProvider.get().active().kind, TabKind::quran);
+    EXPECT_EQ(workspace().tabsProvider.get().active().surah, 2);
+    EXPECT_EQ(workspace().contextAyahProvider.get(), (std::optional<VerseRef>(VerseRef{2, 255})));
+    // Gone after its fade.
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return !test::findItem(shell.window()->contentItem(), QStringLiteral("paletteField")); }, 3000));
 }
 
 // On the shipped content: one picture per group, for a person to look at.
