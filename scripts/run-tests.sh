@@ -30,5 +30,9 @@ if [ -f "$BUILD/assets/db/quran.db" ]; then
   echo "== root study benchmark on the built content"
   "$BUILD/bin/roots_bench" "$BUILD/assets" 2>&1 | grep -E '^root study' \
     || echo "root study benchmark: did not finish cleanly"
+  # The command palette's hit list per keystroke while two words are typed.
+  echo "== command palette benchmark on the built content"
+  "$BUILD/bin/palette_bench" "$BUILD/assets/db" 2>&1 | grep -E '^palette' \
+    || echo "palette benchmark: did not finish cleanly"
 fi
 dbus-run-session -- bash "$ROOT/scripts/with-keyring.sh" ctest --output-on-failure --parallel "$(nproc)"

@@ -216,7 +216,29 @@
     X(wordStudyOpenRootStudy, "Wurzelstudie öffnen") \
     X(wordStudyOpenAll, "Alle %1 im Wurzelstudium öffnen") \
     X(wordStudyNoArticle, "Noch keine ausführliche Wort-Analyse für „%1\".") \
-    X(wordStudyNoArticleHint, "Wurzel, Wortfamilie und Vorkommen findest du unten.")
+    X(wordStudyNoArticleHint, "Wurzel, Wortfamilie und Vorkommen findest du unten.") \
+    /* command palette */ \
+    X(paletteTitle, "Schnellsprung") \
+    X(paletteHint, "Sure, Vers (2:255 · „Bakara 255\"), Buch oder Tafsir …") \
+    X(paletteEsc, "esc") \
+    X(paletteNoHits, "Keine Treffer") \
+    X(paletteNavigate, "Navigieren") \
+    X(paletteOpen, "Öffnen") \
+    X(paletteHitsSuffix, " Treffer") \
+    X(paletteGroupJump, "Sprung") \
+    X(paletteGroupSurahs, "Suren") \
+    X(paletteGroupSuggestions, "Vorschläge") \
+    X(paletteGroupBooks, "Bücher") \
+    X(paletteGroupTafsir, "Tafsir") \
+    X(paletteGroupTexts, "Verse & Inhalte") \
+    X(paletteGroupWords, "Wörter") \
+    X(paletteGroupActions, "Aktionen") \
+    X(paletteJumpCaption, "Zum Vers springen") \
+    X(paletteSurahInfix, "  ·  Sure ") \
+    X(paletteVersesSuffix, " Verse") \
+    X(paletteTafsirPrefix, "Tafsir · ") \
+    X(paletteAllResultsPrefix, "Alle Ergebnisse für „") \
+    X(paletteFullSearchCaption, "Vollständige Suche öffnen")
 
 namespace kalimor {
 

@@ -21,7 +21,15 @@ Rectangle {
 
     // The command palette and the shortcut help open from the top bar and
     // their keys; they come with their own dialogs.
-    function openPalette() {}
+    function openPalette() {
+        // One palette at a time: Ctrl+K while it has the focus does nothing.
+        if (shell.Window.activeFocusItem && shell.Window.activeFocusItem.objectName === "paletteField")
+            return
+        // Made for this opening and gone after it, so nothing survives to the next.
+        const palette = Qt.createQmlObject("import Kalimor\nCommandPalette {}", shell, "CommandPalette")
+        palette.closed.connect(() => palette.destroy())
+        palette.open()
+    }
     function openShortcutHelp() {}
     function openSettings() {}
 
