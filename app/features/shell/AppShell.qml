@@ -22,8 +22,8 @@ Rectangle {
     // The command palette and the shortcut help open from the top bar and
     // their keys; they come with their own dialogs.
     function openPalette() {}
-    function openShortcutHelp() {}
-    function openSettings() {}
+    function openShortcutHelp() { ShortcutsHelp.show(shell) }
+    function openSettings() { AppSettings.show(shell) }
 
     function openNavigator() {
         if (Tabs.activeKind !== "quran" || commands.typing(shell.Window.activeFocusItem))
