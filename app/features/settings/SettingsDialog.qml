@@ -174,7 +174,7 @@ B.Popup {
                             model: 12
                             delegate: Rectangle {
                                 required property int index
-                                x: slider.leftPadding + 7 + index * (slider.availableWidth - 14) / 11 - 1.5
+                                x: slider.leftPadding + 8 + index * (slider.availableWidth - 16) / 11 - 1.5
                                 y: slider.topPadding + slider.availableHeight / 2 - 1.5
                                 width: 3
                                 height: 3

@@ -211,6 +211,8 @@ TEST_F(SettingsViewTest, SigningOutResetsTheAccountAndCloses)
 {
     account().signIn(QStringLiteral("amina@example.org"), QStringLiteral("amina"));
     account().finishOnboarding(std::nullopt);
+    // What the program's root view starts; it then follows the account.
+    app_->bootstrap().start();
     ASSERT_EQ(app_->bootstrap().page(), Bootstrap::Shell);
     QPointer<QObject> dialog = open("settings");
     ASSERT_TRUE(dialog);
