@@ -252,5 +252,44 @@ TEST_F(SettingsViewTest, RendersBothDialogsLightAndDark)
     }
 }
 
+// The shell's F1 and its settings function, as the top bar calls them.
+TEST(ShellDialogs, F1OpensTheHelpOnceAndEscClosesIt)
+{
+    if (!test::hasShippedContent())
+        GTEST_SKIP() << "the content is not built";
+    std::unique_ptr<test::TestApp> app = test::openShippedContent();
+    ASSERT_NE(app, nullptr);
+    test::ShownView view;
+    QString error;
+    ASSERT_TRUE(view.show(QStringLiteral("features/shell/AppShell.qml"), {}, QSize(1200, 800),
+                          app->theme().colors().background, &error))
+        << error.toStdString();
+    QQuickItem* shell = view.item();
+    const auto shown = [shell](const char* type) {
+        QList<QObject*> found;
+        for (QObject* child : shell->children()) {
+            if (QString::fromLatin1(child->metaObject()->className()).startsWith(QLatin1String(type))
+                && child->property("visible").toBool())
+                found.append(child);
+        }
+        return found;
+    };
+
+    QTest::keyClick(view.window(), Qt::Key_F1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return shown("ShortcutsHelpDialog").size() == 1; }, 2000));
+    QTest::qWait(250);
+    QTest::keyClick(view.window(), Qt::Key_F1);
+    QTest::qWait(50);
+    EXPECT_EQ(shown("ShortcutsHelpDialog").size(), 1);
+    QTest::keyClick(view.window(), Qt::Key_Escape);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return shown("ShortcutsHelpDialog").isEmpty(); }, 2000));
+
+    QMetaObject::invokeMethod(shell, "openSettings");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return shown("SettingsDialog").size() == 1; }, 2000));
+    QTest::qWait(250);
+    QTest::keyClick(view.window(), Qt::Key_Escape);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return shown("SettingsDialog").isEmpty(); }, 2000));
+}
+
 } // namespace
 } // namespace kalimor
