@@ -238,7 +238,35 @@
     X(paletteVersesSuffix, " Verse") \
     X(paletteTafsirPrefix, "Tafsir · ") \
     X(paletteAllResultsPrefix, "Alle Ergebnisse für „") \
-    X(paletteFullSearchCaption, "Vollständige Suche öffnen")
+    X(paletteFullSearchCaption, "Vollständige Suche öffnen") \
+    /* shortcut help and settings dialogs */ \
+    X(shortcutsTitle, "Tastaturkürzel") \
+    X(shortcutQuickJump, "Schnellsprung — Sure, Vers, Buch, Hadith …") \
+    X(shortcutNavigator, "Navigation — Dschuzʼ, Seite, Vers, Lesezeichen") \
+    X(shortcutVerseStep, "Vers zurück / weiter") \
+    X(shortcutHighlight, "Vers hervorheben") \
+    X(shortcutNote, "Notiz zum gewählten Vers") \
+    X(shortcutCopy, "Gewählten Vers kopieren") \
+    X(shortcutEscape, "Auswahl aufheben · Lesemodus beenden") \
+    X(shortcutHelp, "Diese Übersicht") \
+    X(ctrlKey, "Ctrl") \
+    X(shortcutsTip, "Tipp: Text in Büchern auswählen → Rechtsklick für „Markieren“, „Notiz“ und „Überall finden“.") \
+    X(openHandbook, "Handbuch öffnen") \
+    X(settingsTitle, "Einstellungen") \
+    X(settingsAccount, "KONTO") \
+    X(settingsAppearance, "ERSCHEINUNGSBILD") \
+    X(settingsAudio, "AUDIO") \
+    X(settingsTranslations, "ÜBERSETZUNGEN") \
+    X(settingsTheme, "Thema") \
+    X(settingsScript, "Koranschrift") \
+    X(settingsFontSize, "Arabische Schriftgröße") \
+    X(settingsWordAudio, "Wort beim Antippen aussprechen") \
+    X(settingsWordAudioHint, "Außerhalb der Demo-Suren wird gestreamt.") \
+    X(langGerman, "Deutsch") \
+    X(langEnglish, "Englisch") \
+    X(langSpanish, "Spanisch") \
+    X(guestName, "Gast") \
+    X(signOut, "Abmelden")
 
 namespace kalimor {
 

@@ -68,6 +68,7 @@ constexpr std::array kIcons = std::to_array<IconEntry>({
     {"info", 0xe88e},
     {"ios_share", 0xe6b8},
     {"keyboard", 0xe312},
+    {"keyboard_alt", 0xf028},
     {"keyboard_arrow_down", 0xe313},
     {"keyboard_arrow_up", 0xe316},
     {"keyboard_return", 0xe31b},

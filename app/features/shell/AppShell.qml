@@ -30,8 +30,8 @@ Rectangle {
         palette.closed.connect(() => palette.destroy())
         palette.open()
     }
-    function openShortcutHelp() {}
-    function openSettings() {}
+    function openShortcutHelp() { ShortcutsHelp.show(shell) }
+    function openSettings() { AppSettings.show(shell) }
 
     function openNavigator() {
         if (Tabs.activeKind !== "quran" || commands.typing(shell.Window.activeFocusItem))
