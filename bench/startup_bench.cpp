@@ -75,7 +75,18 @@ int prepare(int argc, char** argv)
     workspace.contextAyahProvider.set(VerseRef{2, 255});
     workspace.contextCollapsedProvider.set(false);
 
+    // The record as the shell would write it: every other field from the
+    // cells' own start values.
     WorkspaceRecord record;
+    record.script = quran.quranScriptProvider.get();
+    record.layout = quran.mushafLayoutProvider.get();
+    record.fontScale = quran.fontScaleProvider.get();
+    record.wordAudio = quran.wordAudioEnabledProvider.get();
+    record.translations = quran.selectedTranslationsProvider.get();
+    record.tafsirKey = quran.tafsirKeyProvider.get();
+    record.leftW = workspace.leftPaneWidthProvider.get();
+    record.rightW = workspace.rightPaneWidthProvider.get();
+    record.ctxMode = workspace.contextModeProvider.get();
     record.ctxAyah = workspace.contextAyahProvider.get();
     record.activeId = workspace.tabsProvider.get().activeId;
     record.tabs = workspace.tabsProvider.get().tabs;
