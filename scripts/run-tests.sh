@@ -35,4 +35,11 @@ if [ -f "$BUILD/assets/db/quran.db" ]; then
   "$BUILD/bin/palette_bench" "$BUILD/assets/db" 2>&1 | grep -E '^palette' \
     || echo "palette benchmark: did not finish cleanly"
 fi
+# Process start to the first painted frame of the shell (a saved Quran tab at
+# 2:255, the context panel open) beside a minimal Qt Quick window, both peak
+# memories, and a first start's content copy on its own.
+if [ -f "$BUILD/assets/db/quran.db" ]; then
+  echo "== start-up benchmark on the built content"
+  "$BUILD/bin/startup_bench" 2>&1 | grep -E '^startup' || echo "start-up benchmark: did not finish cleanly"
+fi
 dbus-run-session -- bash "$ROOT/scripts/with-keyring.sh" ctest --output-on-failure --parallel "$(nproc)"
