@@ -26,18 +26,14 @@ Item {
     readonly property int shownIndex: Math.max(0, Math.min(Tabs.activeIndex, contentRepeater.count - 1))
 
     function scrollTabs(direction) {
-        const max = Math.max(0, strip.contentWidth - strip.width)
-        scrollAnimation.to = Math.max(0, Math.min(max, strip.contentX + direction * 220))
+        scrollAnimation.to = ShellGeometry.stripStep(strip.contentX, direction, strip.contentWidth, strip.width)
         scrollAnimation.restart()
     }
 
     // The active entry's right edge at the list's right edge, within the range.
     function ensureActiveVisible() {
-        if (area.activeRight < 0 || strip.contentWidth <= strip.width)
-            return
-        const max = Math.max(0, strip.contentWidth - strip.width)
-        const target = Math.max(0, Math.min(max, area.activeRight - strip.width))
-        if (Math.abs(target - strip.contentX) < 0.5)
+        const target = ShellGeometry.stripReveal(area.activeRight, strip.contentX, strip.contentWidth, strip.width)
+        if (target < 0)
             return
         scrollAnimation.to = target
         scrollAnimation.restart()
@@ -264,7 +260,8 @@ Item {
             spacing: 7
             Icon {
                 anchors.verticalCenter: parent.verticalCenter
-                name: "tab"
+                name: ShellGeometry.kindIconName(area.dragKind)
+                filled: ShellGeometry.kindIconFilled(area.dragKind)
                 size: 15
                 color: Theme.roles.primary
             }

@@ -27,24 +27,6 @@ Item {
     implicitWidth: Math.min(200, 20 + 15 + 7 + label.implicitWidth + (pinned ? 0 : 7 + 19))
     implicitHeight: 32
 
-    // Kind icons: name and whether the filled style is used.
-    function kindIcon(kind) {
-        switch (kind) {
-        case "library": return ["shelves", true]
-        case "quran": return ["menu_book", false]
-        case "book": return ["auto_stories", false]
-        case "hadith": return ["format_quote", false]
-        case "search": return ["search", true]
-        case "roots": return ["account_tree", false]
-        case "notes": return ["edit_note", false]
-        case "tafsir": return ["library_books", true]
-        case "rootStudy": return ["account_tree", true]
-        case "wordStudy": return ["auto_stories", true]
-        case "handbuch": return ["import_contacts", false]
-        }
-        return ["tab", false]
-    }
-
     Rectangle {
         anchors.fill: parent
         radius: 9
@@ -63,8 +45,8 @@ Item {
         Icon {
             id: kindGlyph
             anchors.verticalCenter: parent.verticalCenter
-            name: pill.kindIcon(pill.kind)[0]
-            filled: pill.kindIcon(pill.kind)[1]
+            name: ShellGeometry.kindIconName(pill.kind)
+            filled: ShellGeometry.kindIconFilled(pill.kind)
             size: 15
             color: pill.kindColor
         }

@@ -1,6 +1,9 @@
 #include "app/features/shell/shell_geometry.h"
 
+#include <QHash>
+
 #include <algorithm>
+#include <cmath>
 
 #include "app/l10n/strings.h"
 
@@ -127,6 +130,46 @@ AccountAvatar accountAvatar(bool signedIn, const std::optional<QString>& name, c
         out.tooltip = S::signInAndSettings();
     }
     return out;
+}
+
+KindIcon tabKindIcon(const QString& kind)
+{
+    static const QHash<QString, KindIcon> icons = {
+        {QStringLiteral("library"), {QStringLiteral("shelves"), true}},
+        {QStringLiteral("quran"), {QStringLiteral("menu_book"), false}},
+        {QStringLiteral("book"), {QStringLiteral("auto_stories"), false}},
+        {QStringLiteral("hadith"), {QStringLiteral("format_quote"), false}},
+        {QStringLiteral("search"), {QStringLiteral("search"), true}},
+        {QStringLiteral("roots"), {QStringLiteral("account_tree"), false}},
+        {QStringLiteral("notes"), {QStringLiteral("edit_note"), false}},
+        {QStringLiteral("tafsir"), {QStringLiteral("library_books"), true}},
+        {QStringLiteral("rootStudy"), {QStringLiteral("account_tree"), true}},
+        {QStringLiteral("wordStudy"), {QStringLiteral("auto_stories"), true}},
+        {QStringLiteral("handbuch"), {QStringLiteral("import_contacts"), false}},
+    };
+    return icons.value(kind, KindIcon{QStringLiteral("tab"), false});
+}
+
+namespace {
+double stripMax(double contentWidth, double viewWidth)
+{
+    return std::max(0.0, contentWidth - viewWidth);
+}
+} // namespace
+
+double steppedStripOffset(double current, int direction, double contentWidth, double viewWidth)
+{
+    return std::clamp(current + direction * 220.0, 0.0, stripMax(contentWidth, viewWidth));
+}
+
+std::optional<double> revealedStripOffset(double activeRight, double current, double contentWidth, double viewWidth)
+{
+    if (activeRight < 0 || contentWidth <= viewWidth)
+        return std::nullopt;
+    const double target = std::clamp(activeRight - viewWidth, 0.0, stripMax(contentWidth, viewWidth));
+    if (std::abs(target - current) < 0.5)
+        return std::nullopt;
+    return target;
 }
 
 QString penCursorIcon(const QString& toolKind)

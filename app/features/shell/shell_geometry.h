@@ -76,6 +76,23 @@ AccountAvatar accountAvatar(bool signedIn, const std::optional<QString>& name, c
 // own glyph).
 QString penCursorIcon(const QString& toolKind);
 
+// The strip's icon of a tab kind (a TabKind name): the glyph and whether the
+// filled style draws it.
+struct KindIcon {
+    QString name;
+    bool filled = false;
+    bool operator==(const KindIcon&) const = default;
+};
+KindIcon tabKindIcon(const QString& kind);
+
+// The tab list's offset after a chevron step of `direction` (-1 or +1):
+// 220 px, kept within the scroll range.
+double steppedStripOffset(double current, int direction, double contentWidth, double viewWidth);
+// The offset that puts the active entry's right edge at the list's right
+// edge, within the range; none when the tabs don't overflow or the entry is
+// already there (or no entry is active: `activeRight` below 0).
+std::optional<double> revealedStripOffset(double activeRight, double current, double contentWidth, double viewWidth);
+
 // The values of a tab's context menu in their order: "split", "unsplit",
 // "close".
 QStringList tabMenuEntries(bool pinned, int splitCount);
@@ -111,6 +128,17 @@ public:
     // {initial, tooltip}; an empty name or e-mail counts as none.
     Q_INVOKABLE QVariantMap avatar(bool signedIn, const QString& name, const QString& email) const;
     Q_INVOKABLE QStringList tabMenu(bool pinned, int splitCount) const { return tabMenuEntries(pinned, splitCount); }
+    Q_INVOKABLE QString kindIconName(const QString& kind) const { return tabKindIcon(kind).name; }
+    Q_INVOKABLE bool kindIconFilled(const QString& kind) const { return tabKindIcon(kind).filled; }
+    Q_INVOKABLE double stripStep(double current, int direction, double contentWidth, double viewWidth) const
+    {
+        return steppedStripOffset(current, direction, contentWidth, viewWidth);
+    }
+    // -1 when nothing is to move.
+    Q_INVOKABLE double stripReveal(double activeRight, double current, double contentWidth, double viewWidth) const
+    {
+        return revealedStripOffset(activeRight, current, contentWidth, viewWidth).value_or(-1);
+    }
     Q_INVOKABLE QString penIcon(const QString& toolKind) const { return penCursorIcon(toolKind); }
     // Behind the library pane, the top bar and the tab strip.
     Q_INVOKABLE QColor paneColor(bool dark) const { return dark ? QColor(0x1E, 0x1E, 0x1B) : QColor(0xF1, 0xEF, 0xE9); }

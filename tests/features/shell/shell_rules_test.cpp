@@ -262,6 +262,29 @@ TEST(ShellKeys, EscDoesTheFirstThatApplies)
     EXPECT_EQ(escAction(false, false, false), EscAction::clearVerse);
 }
 
+TEST(TabStrip, KindIconsAndScrollOffsets)
+{
+    EXPECT_EQ(tabKindIcon(QStringLiteral("library")), (KindIcon{QStringLiteral("shelves"), true}));
+    EXPECT_EQ(tabKindIcon(QStringLiteral("roots")), (KindIcon{QStringLiteral("account_tree"), false}));
+    EXPECT_EQ(tabKindIcon(QStringLiteral("rootStudy")), (KindIcon{QStringLiteral("account_tree"), true}));
+    EXPECT_EQ(tabKindIcon(QStringLiteral("handbuch")), (KindIcon{QStringLiteral("import_contacts"), false}));
+    EXPECT_EQ(tabKindIcon(QStringLiteral("nonsense")).name, QStringLiteral("tab"));
+
+    // Chevrons: 220 px a step, never past either end.
+    EXPECT_EQ(steppedStripOffset(0, -1, 1000, 600), 0);
+    EXPECT_EQ(steppedStripOffset(0, 1, 1000, 600), 220);
+    EXPECT_EQ(steppedStripOffset(300, 1, 1000, 600), 400);
+    EXPECT_EQ(steppedStripOffset(0, 1, 500, 600), 0);
+
+    // The active entry's right edge at the right edge, also from far away.
+    EXPECT_EQ(revealedStripOffset(1000, 0, 1000, 600), 400.0);
+    EXPECT_EQ(revealedStripOffset(150, 400, 1000, 600), 0.0);
+    EXPECT_EQ(revealedStripOffset(700, 0, 1000, 600), 100.0);
+    EXPECT_FALSE(revealedStripOffset(700, 100, 1000, 600)); // already there
+    EXPECT_FALSE(revealedStripOffset(300, 0, 500, 600));    // no overflow
+    EXPECT_FALSE(revealedStripOffset(-1, 0, 1000, 600));    // no active entry
+}
+
 TEST(TabMenu, EntriesByPinAndSplitCount)
 {
     using L = QStringList;
