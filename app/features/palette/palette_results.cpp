@@ -244,38 +244,32 @@ void addFullText(Repo& repo, const SurahIndex& surahs, const QString& fts, const
             hits.append(hit);
         }
     });
-    guarded("palette: hadith search", [&] {
-        for (const SearchHit& h : repo.searchHadiths(fts, PaletteCaps::hadiths)) {
-            PaletteHit hit;
-            hit.icon = QStringLiteral("format_quote");
-            hit.title = h.title;
-            hit.caption = withoutHitMarks(h.snippet);
+    // A hadith or a section found in the library: it opens its book there.
+    const auto libraryHit = [&](const SearchHit& h, bool hadith) {
+        PaletteHit hit;
+        hit.icon = hadith ? QStringLiteral("format_quote") : QStringLiteral("article");
+        hit.title = h.title;
+        hit.caption = withoutHitMarks(h.snippet);
+        if (hadith)
             hit.tintSlug = QStringLiteral("hadith");
-            hit.group = S::paletteGroupTexts();
-            hit.action.kind = PaletteAction::Kind::book;
-            hit.action.bookId = h.bookId.value_or(0);
-            hit.action.title = h.title;
-            hit.action.hadith = true;
-            if (h.hadithId)
-                hit.action.hadithId = static_cast<int>(*h.hadithId);
-            hits.append(hit);
-        }
+        hit.group = S::paletteGroupTexts();
+        hit.action.kind = PaletteAction::Kind::book;
+        hit.action.bookId = h.bookId.value_or(0);
+        hit.action.title = h.title;
+        hit.action.hadith = hadith;
+        if (hadith && h.hadithId)
+            hit.action.hadithId = static_cast<int>(*h.hadithId);
+        if (!hadith && h.sectionId)
+            hit.action.sectionId = static_cast<int>(*h.sectionId);
+        hits.append(hit);
+    };
+    guarded("palette: hadith search", [&] {
+        for (const SearchHit& h : repo.searchHadiths(fts, PaletteCaps::hadiths))
+            libraryHit(h, true);
     });
     guarded("palette: section search", [&] {
-        for (const SearchHit& h : repo.searchSections(fts, PaletteCaps::sections)) {
-            PaletteHit hit;
-            hit.icon = QStringLiteral("article");
-            hit.title = h.title;
-            hit.caption = withoutHitMarks(h.snippet);
-            hit.group = S::paletteGroupTexts();
-            hit.action.kind = PaletteAction::Kind::book;
-            hit.action.bookId = h.bookId.value_or(0);
-            hit.action.title = h.title;
-            hit.action.hadith = false;
-            if (h.sectionId)
-                hit.action.sectionId = static_cast<int>(*h.sectionId);
-            hits.append(hit);
-        }
+        for (const SearchHit& h : repo.searchSections(fts, PaletteCaps::sections))
+            libraryHit(h, false);
     });
     guarded("palette: word search", [&] {
         for (const QuranWord& w : repo.searchWordGlosses(q, PaletteCaps::words)) {
