@@ -3,6 +3,7 @@
 target_sources(App PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/icons.h ${CMAKE_CURRENT_LIST_DIR}/icons.cpp
     ${CMAKE_CURRENT_LIST_DIR}/control_tint.h ${CMAKE_CURRENT_LIST_DIR}/control_tint.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/translation_choice.h ${CMAKE_CURRENT_LIST_DIR}/translation_choice.cpp
     ${CMAKE_CURRENT_LIST_DIR}/toast_host.h ${CMAKE_CURRENT_LIST_DIR}/toast_host.cpp
     ${CMAKE_CURRENT_LIST_DIR}/style.h ${CMAKE_CURRENT_LIST_DIR}/style.cpp)
 qt_target_qml_sources(App QML_FILES

@@ -21,14 +21,6 @@ constexpr Language kShownLanguages[] = {{"de", &S::langGerman}, {"en", &S::langE
 
 } // namespace
 
-std::vector<TranslationInfo> listedTranslations(const std::vector<TranslationInfo>& all)
-{
-    std::vector<TranslationInfo> listed;
-    std::copy_if(all.begin(), all.end(), std::back_inserter(listed),
-                 [](const TranslationInfo& t) { return t.lang != QLatin1String("tr"); });
-    return listed;
-}
-
 QList<TranslationLine> translationLines(const std::vector<TranslationInfo>& listed, const QStringList& selected)
 {
     QList<TranslationLine> lines;
@@ -46,25 +38,6 @@ QList<TranslationLine> translationLines(const std::vector<TranslationInfo>& list
         }
     }
     return lines;
-}
-
-QStringList toggledTranslations(const QStringList& selected, const QString& key, bool ticked,
-                                const std::vector<TranslationInfo>& listed)
-{
-    QStringList next = selected;
-    if (ticked) {
-        if (!next.contains(key))
-            next.append(key);
-    } else if (next.size() > 1) {
-        next.removeAll(key);
-    }
-    const auto position = [&](const QString& k) {
-        const auto it = std::find_if(listed.begin(), listed.end(), [&](const TranslationInfo& t) { return t.key == k; });
-        return it == listed.end() ? -1 : static_cast<int>(it - listed.begin());
-    };
-    std::stable_sort(next.begin(), next.end(),
-                     [&](const QString& a, const QString& b) { return position(a) < position(b); });
-    return next;
 }
 
 QString scalePercent(double scale)

@@ -13,16 +13,13 @@
 #include <vector>
 
 #include "app/data/models.h"
+#include "app/ui/translation_choice.h"
 
 namespace kalimor {
 
 // The slider's range; other writers (the zoom keys) allow a wider one.
 inline constexpr double kSliderMinScale = 0.85;
 inline constexpr double kSliderMaxScale = 1.4;
-
-// Every translation except the Turkish ones, in the repository's order. The
-// Turkish ones belong to the first-run flow and are not offered here.
-std::vector<TranslationInfo> listedTranslations(const std::vector<TranslationInfo>& all);
 
 // One line of the translations section: a language caption or a translation.
 struct TranslationLine {
@@ -38,12 +35,6 @@ struct TranslationLine {
 // the listed order; a language without any gets no caption, any other
 // language is not shown.
 QList<TranslationLine> translationLines(const std::vector<TranslationInfo>& listed, const QStringList& selected);
-
-// The selection after the box of `key` became ticked or cleared: a ticked key
-// is added, a cleared one removed unless it is the last. The result follows
-// the order of `listed`; keys not among them come first, in their old order.
-QStringList toggledTranslations(const QStringList& selected, const QString& key, bool ticked,
-                                const std::vector<TranslationInfo>& listed);
 
 // "100 %": the scale in whole per cent, also outside the slider's range.
 QString scalePercent(double scale);
