@@ -16,11 +16,10 @@ bool hasShippedContent(const QString& file)
     return QFile::exists(defaultAssetsDir() + QStringLiteral("/db/") + file);
 }
 
-std::unique_ptr<TestApp> openShippedContent()
+std::unique_ptr<TestApp> openShippedContent(TestAppOptions options)
 {
     static const bool fonts = (registerFonts(defaultAssetsDir() + QStringLiteral("/fonts")), true);
     (void)fonts;
-    TestAppOptions options;
     options.assetsDir = defaultAssetsDir();
     auto app = std::make_unique<TestApp>(options);
     app->providers().data.watchDb();

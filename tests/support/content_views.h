@@ -26,7 +26,7 @@ bool hasShippedContent(const QString& file = QStringLiteral("quran.db"));
 
 // The root over the shipped content, its databases open and its fonts
 // registered; null when the databases did not open within 20 s.
-std::unique_ptr<TestApp> openShippedContent();
+std::unique_ptr<TestApp> openShippedContent(TestAppOptions options = {});
 
 // A new, active Quran tab at `surah`; its id.
 QString openQuranTab(WorkspaceProviders& workspace, int surah);

@@ -5,6 +5,7 @@
 
 #include <stdexcept>
 
+#include "app/features/startup/start_up.h"
 #include "app/state/account/account.h"
 #include "app/state/account/account_provider.h"
 
@@ -42,6 +43,10 @@ TestApp::TestApp(TestAppOptions options)
     const QString support = dir_.filePath(QStringLiteral("support"));
     QDir().mkpath(support);
     ProviderStart start;
+    if (options.persistWorkspace) {
+        const Persistence persistence(*preferences_);
+        start = startValuesFrom(persistence, persistence.load());
+    }
     start.audioHosts = options.audioHosts;
     auto providers = std::make_unique<Providers>(services_, ProviderPaths{assets, support}, start);
     // Local sign-in, under a service name of its own in the protected storage.

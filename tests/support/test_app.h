@@ -29,6 +29,10 @@ struct TestAppOptions {
     // The remote recitation services; none by default, so that a verse
     // without a shipped file fails at once.
     AudioHosts audioHosts;
+    // Start as the program does: from the workspace saved in the preference
+    // store, which the shell then keeps current. Off by default, so that
+    // nothing a test does is written.
+    bool persistWorkspace = false;
 };
 
 class TestApp {

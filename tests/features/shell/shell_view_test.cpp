@@ -272,5 +272,62 @@ TEST_F(ShellViewTest, SideRegionsByWidthAndReadingMode)
     EXPECT_TRUE(shown(item(QStringLiteral("topBar"))));
 }
 
+// Quitting and starting again finds the workspace as it was left: the tabs in
+// their order with the active one, the pane widths, the selected verse and the
+// theme. Split columns are not saved.
+TEST_F(ShellViewTest, TheWorkspaceComesBackAfterARestart)
+{
+    view_.reset();
+    app_.reset();
+    test::TestAppOptions options;
+    options.persistWorkspace = true;
+    app_ = test::openShippedContent(options);
+    ASSERT_NE(app_, nullptr);
+    showShell(1512);
+
+    TabsNotifier& tabs = workspace().tabsProvider;
+    tabs.openQuran(2, QStringLiteral("Al-Baqara"), 255);
+    tabs.openTafsir(QStringLiteral("muyassar_ar"), QStringLiteral("Tafsir"), 3);
+    tabs.openWordStudy(QStringLiteral("كتب"), QStringLiteral("ktb"));
+    const QString quranId = tabs.get().tabs.at(1).id;
+    tabs.activate(quranId);
+    addSplitColumn(workspace(), tabs.get().tabs.at(2));
+    workspace().leftPaneWidthProvider.set(300);
+    workspace().rightPaneWidthProvider.set(420);
+    workspace().contextAyahProvider.set(VerseRef{2, 255});
+    app_->providers().appThemeProvider.set(AppTheme::sepia);
+    const QList<WorkspaceTab> before = tabs.get().tabs;
+    QTest::qWait(80);
+
+    // Quitting takes the shell down first, which writes what is pending.
+    view_.reset();
+    const std::optional<QString> saved = app_->preferences().getString(Persistence::kKey);
+    ASSERT_TRUE(saved.has_value());
+    app_.reset();
+
+    options.storedPreferences = {{Persistence::kKey, *saved}};
+    app_ = test::openShippedContent(options);
+    ASSERT_NE(app_, nullptr);
+    showShell(1512);
+    const TabsState& after = workspace().tabsProvider.get();
+    ASSERT_EQ(after.tabs.size(), before.size());
+    for (qsizetype i = 0; i < before.size(); ++i) {
+        EXPECT_EQ(after.tabs[i].id, before[i].id);
+        EXPECT_EQ(after.tabs[i].kind, before[i].kind);
+        EXPECT_EQ(after.tabs[i].title, before[i].title);
+        EXPECT_EQ(after.tabs[i].surah, before[i].surah);
+        EXPECT_EQ(after.tabs[i].tafsirKey, before[i].tafsirKey);
+        EXPECT_EQ(after.tabs[i].query, before[i].query);
+    }
+    EXPECT_EQ(after.activeId, quranId);
+    EXPECT_EQ(workspace().leftPaneWidthProvider.get(), 300);
+    EXPECT_EQ(workspace().rightPaneWidthProvider.get(), 420);
+    EXPECT_EQ(workspace().contextAyahProvider.get(), (VerseRef{2, 255}));
+    EXPECT_EQ(app_->providers().appThemeProvider.get(), AppTheme::sepia);
+    EXPECT_TRUE(workspace().splitTabsProvider.get().isEmpty());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return content(quranId) && shown(content(quranId)); }, 5000));
+    grab(QStringLiteral("after-restart"));
+}
+
 } // namespace
 } // namespace kalimor
