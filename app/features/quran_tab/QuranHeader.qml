@@ -386,7 +386,9 @@ Rectangle {
             // A press on the anchor is left to its click, which closes the menu.
             closePolicy: B.Popup.CloseOnEscape | B.Popup.CloseOnPressOutsideParent
 
+            // The entries are made when the menu opens, not with every header.
             Instantiator {
+                active: surahMenu.visible
                 model: headerState.surahs
                 delegate: AppMenuItem {
                     id: row

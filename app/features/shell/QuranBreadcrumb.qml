@@ -82,11 +82,14 @@ Item {
                 id: surahMenu
                 objectName: "crumbSurahMenu"
                 y: surahChip.height + 4
-                width: Math.min(300, implicitWidth)
+                width: 300
                 height: Math.min(420, implicitHeight)
                 closePolicy: B.Popup.CloseOnEscape | B.Popup.CloseOnPressOutsideParent
 
+                // The entries are made when the menu opens: 114 menu items
+                // at every start would cost more than the whole bar.
                 Instantiator {
+                    active: surahMenu.visible
                     model: crumbState.surahs
                     delegate: AppMenuItem {
                         id: entry
@@ -94,7 +97,7 @@ Item {
                         text: entry.modelData.nameDe
                         onTriggered: crumbState.goSurah(entry.modelData.number)
                         contentItem: Row {
-                            width: 230
+                            width: entry.availableWidth
                             spacing: 6
                             PlainText {
                                 width: 28
@@ -104,7 +107,7 @@ Item {
                                 color: Theme.text.labelSmall.color
                             }
                             PlainText {
-                                width: 230 - 28 - 12 - arabicName.width
+                                width: entry.availableWidth - 28 - 12 - arabicName.width
                                 anchors.verticalCenter: parent.verticalCenter
                                 text: entry.modelData.nameDe
                                 elide: Text.ElideRight
@@ -146,7 +149,9 @@ Item {
                 height: Math.min(360, implicitHeight)
                 closePolicy: B.Popup.CloseOnEscape | B.Popup.CloseOnPressOutsideParent
 
+                // Made when the menu opens, not at every change of surah.
                 Instantiator {
+                    active: verseMenu.visible
                     model: crumbState.ayahCount
                     delegate: AppMenuItem {
                         id: verseEntry

@@ -329,5 +329,31 @@ TEST_F(ShellViewTest, TheWorkspaceComesBackAfterARestart)
     grab(QStringLiteral("after-restart"));
 }
 
+// The breadcrumb's menus make their entries when they open, every surah in
+// one and every verse of the current surah in the other.
+TEST_F(ShellViewTest, BreadcrumbMenusListEverySurahAndVerseWhenOpened)
+{
+    showShell(1512);
+    test::openQuranTab(workspace(), 2);
+    app_->providers().quran.currentSurahProvider.set(2);
+    const struct {
+        const char* chip;
+        const char* menu;
+        int entries;
+    } menus[] = {{"crumbSurah", "crumbSurahMenu", 114}, {"crumbVerse", "crumbVerseMenu", 286}};
+    for (const auto& m : menus) {
+        QQuickItem* chip = item(QString::fromLatin1(m.chip));
+        ASSERT_NE(chip, nullptr) << m.chip;
+        auto* menu = chip->findChild<QObject*>(QString::fromLatin1(m.menu));
+        ASSERT_NE(menu, nullptr) << m.menu;
+        EXPECT_EQ(menu->property("count").toInt(), 0) << m.menu << " holds entries before it is opened";
+        QMetaObject::invokeMethod(menu, "open");
+        ASSERT_TRUE(QTest::qWaitFor([&] { return menu->property("count").toInt() == m.entries; }, 3000))
+            << m.menu << ": " << menu->property("count").toInt();
+        grab(QString::fromLatin1(m.menu));
+        QMetaObject::invokeMethod(menu, "close");
+    }
+}
+
 } // namespace
 } // namespace kalimor
