@@ -199,6 +199,16 @@
     X(verseCopied, "Vers kopiert") \
     X(verseHighlighted, "Vers hervorgehoben") \
     X(crumbVerse, "Vers") \
+    X(treeFilterHint, "Bibliothek durchsuchen …") \
+    X(treeMyStudy, "Mein Studium") \
+    X(treeMyLibrary, "Meine Bibliothek") \
+    X(treeSources, "Quellen") \
+    X(treeNotes, "Notizen") \
+    X(treeNotesSub, "Eigene Anmerkungen") \
+    X(treeHandbook, "Handbuch") \
+    X(treeHandbookSub, "Anleitung & Hilfe") \
+    X(treeSampleBadge, "BEISPIEL") \
+    X(treeNoHits, "Keine Treffer für „%1“.") \
     /* word card and word strip */ \
     X(wordCardIrab, "Iʿrāb") \
     X(wordCardAllForms, "Alle Formen") \

@@ -6,6 +6,7 @@
 // active marking tool; and the change counters that make lists reload.
 
 #include <QList>
+#include <QSet>
 #include <QString>
 
 #include <functional>
@@ -205,6 +206,11 @@ public:
     Cell<QList<double>> splitFlexProvider{QList<double>{1.0}};
 
     TabsNotifier tabsProvider;
+
+    // The library tree's filter as typed and the slugs of its open category
+    // blocks; they outlive the tree while the program runs, and are not saved.
+    Cell<QString> treeFilterProvider;
+    Cell<QSet<QString>> expandedProvider{QSet<QString>{QStringLiteral("hadith")}};
 };
 
 // Sends a tab to a new split column (nothing when three stand already).

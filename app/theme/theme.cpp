@@ -100,6 +100,11 @@ QColor Theme::categoryColor(const QString& slug) const
     return kalimor::categoryColor(slug).value_or(fallbackCategoryColor());
 }
 
+QColor Theme::categoryColorOr(const QString& slug, const QColor& fallback) const
+{
+    return kalimor::categoryColor(slug).value_or(fallback);
+}
+
 void Theme::setAppTheme(const QString& name)
 {
     if (const auto theme = appThemeFromName(name))

@@ -98,6 +98,9 @@ public:
     }
     // A library category's colour; an unknown slug gets the "misc" colour.
     Q_INVOKABLE QColor categoryColor(const QString& slug) const;
+    // The same with the caller's colour for an unknown slug; passing a theme
+    // colour (`Theme.roles.primary`) keeps the binding following the theme.
+    Q_INVOKABLE QColor categoryColorOr(const QString& slug, const QColor& fallback) const;
 
 Q_SIGNALS:
     void changed();

@@ -72,6 +72,7 @@ constexpr std::array kIcons = std::to_array<IconEntry>({
     {"keyboard_arrow_down", 0xe313},
     {"keyboard_arrow_up", 0xe316},
     {"keyboard_return", 0xe31b},
+    {"language", 0xe894},
     {"layers_clear", 0xe53c},
     {"library_books", 0xe02f},
     {"light_mode", 0xe518},

@@ -254,7 +254,7 @@ Rectangle {
     // The library tree and the context panel come with their own screens.
     Component {
         id: libraryContent
-        Item {}
+        LibraryTree {}
     }
     Component {
         id: panelContent
