@@ -138,14 +138,16 @@ Item {
 
         PlainText {
             anchors.fill: parent
-            anchors.leftMargin: 4
-            anchors.rightMargin: 4
+            anchors.leftMargin: 2
+            anchors.rightMargin: 2
             text: tab.modelData
             font: Theme.withWeight(Theme.text.labelLarge.font, tab.selected ? Font.Bold : Font.Medium)
             color: tab.selected ? Theme.colors.accent : tab.hovered ? Theme.roles.onSurface : Theme.colors.textMuted
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter
-            elide: Text.ElideRight
+            // The drawer's narrowest width still shows every title whole.
+            fontSizeMode: Text.HorizontalFit
+            minimumPointSize: Theme.pointSize(10)
 
             Behavior on color {
                 ColorAnimation {
@@ -166,20 +168,14 @@ Item {
     component ResourcesPage: Item {
         objectName: "panelResourcesPage"
 
-        Loader {
+        ContextPanelIntro {
             anchors.fill: parent
-            active: !frame.showsVerse
-            sourceComponent: Component {
-                ContextPanelIntro {}
-            }
+            visible: !frame.showsVerse
         }
 
-        Loader {
+        VerseResources {
             anchors.fill: parent
-            active: frame.showsVerse
-            sourceComponent: Component {
-                VerseResources {}
-            }
+            visible: frame.showsVerse
         }
     }
 

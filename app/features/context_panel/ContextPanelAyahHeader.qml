@@ -11,13 +11,13 @@ Rectangle {
 
     // Where the bookmark and share notices show; none shows nothing.
     property ToastHostState toast: null
-    readonly property ContextPanelAyahHeaderState controller: state
+    readonly property ContextPanelAyahHeaderState controller: headerState
 
     implicitHeight: column.implicitHeight + 20
     color: "transparent"
 
     ContextPanelAyahHeaderState {
-        id: state
+        id: headerState
         context: ScreenContext
         toast: header.toast
     }
@@ -46,7 +46,7 @@ Rectangle {
             PlainText {
                 objectName: "ayahTitle"
                 Layout.fillWidth: true
-                text: state.title
+                text: headerState.title
                 font: Theme.withWeight(Theme.text.titleMedium.font, Font.Bold)
                 color: Theme.roles.onSurface
                 elide: Text.ElideRight
@@ -54,18 +54,18 @@ Rectangle {
 
             ContextPanelMiniAction {
                 objectName: "previousVerse"
-                icon: "chevron_left"
+                iconName: "chevron_left"
                 tooltip: Strings.prevVerse
-                enabled: state.canGoPrevious
-                onClicked: state.previous()
+                enabled: headerState.canGoPrevious
+                onClicked: headerState.previous()
             }
 
             ContextPanelMiniAction {
                 objectName: "nextVerse"
-                icon: "chevron_right"
+                iconName: "chevron_right"
                 tooltip: Strings.nextVerse
-                enabled: state.canGoNext
-                onClicked: state.next()
+                enabled: headerState.canGoNext
+                onClicked: headerState.next()
             }
         }
 
@@ -76,7 +76,7 @@ Rectangle {
             PlainText {
                 objectName: "ayahPosition"
                 Layout.fillWidth: true
-                text: state.position
+                text: headerState.position
                 font: Theme.text.labelMedium.font
                 color: Theme.colors.textMuted
                 elide: Text.ElideRight
@@ -84,42 +84,44 @@ Rectangle {
 
             ContextPanelMiniAction {
                 objectName: "reciteVerse"
-                visible: state.canRecite
-                icon: state.playing ? "stop" : "play_arrow"
+                // Enabled rather than hidden: a layout item shown after its
+                // first layout was left unplaced in this Qt.
+                enabled: headerState.canRecite
+                iconName: headerState.playing ? "stop" : "play_arrow"
                 tooltip: Strings.recitation
-                active: state.playing
-                onClicked: state.toggleRecitation()
+                active: headerState.playing
+                onClicked: headerState.toggleRecitation()
             }
 
             ContextPanelMiniAction {
                 objectName: "highlightVerse"
-                icon: "border_color"
-                filled: state.highlighted
+                iconName: "border_color"
+                filled: headerState.highlighted
                 tooltip: Strings.panelHighlight
-                active: state.highlighted
-                onClicked: state.toggleHighlight()
+                active: headerState.highlighted
+                onClicked: headerState.toggleHighlight()
             }
 
             ContextPanelMiniAction {
                 objectName: "bookmarkVerse"
-                icon: state.bookmarked ? "bookmark" : "bookmark_border"
-                tooltip: state.bookmarkTooltip
-                active: state.bookmarked
-                onClicked: state.toggleBookmark()
+                iconName: headerState.bookmarked ? "bookmark" : "bookmark_border"
+                tooltip: headerState.bookmarkTooltip
+                active: headerState.bookmarked
+                onClicked: headerState.toggleBookmark()
             }
 
             ContextPanelMiniAction {
                 objectName: "noteVerse"
-                icon: "edit_note"
+                iconName: "edit_note"
                 tooltip: Strings.panelNote
-                onClicked: QuickNote.show(header, state.surah, state.ayah)
+                onClicked: QuickNote.show(header, headerState.surah, headerState.ayah)
             }
 
             ContextPanelMiniAction {
                 objectName: "shareVerse"
-                icon: "share"
+                iconName: "share"
                 tooltip: Strings.shareWithTranslation
-                onClicked: share.share(state.surah, state.ayah)
+                onClicked: share.share(headerState.surah, headerState.ayah)
             }
         }
     }

@@ -12,7 +12,7 @@ Item {
     implicitHeight: 520
 
     ContextPanelIntroState {
-        id: state
+        id: introState
         context: ScreenContext
     }
 
@@ -20,7 +20,7 @@ Item {
         objectName: "introHint"
         anchors.centerIn: parent
         width: parent.width - 48
-        visible: !state.hasSurah
+        visible: !introState.hasSurah
         text: Strings.emptyTafsirHint
         font: Theme.text.bodyMedium.font
         color: Theme.colors.textMuted
@@ -31,7 +31,7 @@ Item {
 
     Flickable {
         anchors.fill: parent
-        visible: state.hasSurah
+        visible: introState.hasSurah
         clip: true
         contentWidth: width
         contentHeight: card.implicitHeight + 40
@@ -54,7 +54,7 @@ Item {
                 objectName: "introNameAr"
                 Layout.fillWidth: true
                 Layout.topMargin: 14
-                text: state.nameAr
+                text: introState.nameAr
                 font: Qt.font({ family: "UthmanicHafs", pointSize: Theme.pointSize(28) })
                 color: Theme.roles.onSurface
                 horizontalAlignment: Text.AlignHCenter
@@ -65,7 +65,7 @@ Item {
                 objectName: "introTitle"
                 Layout.fillWidth: true
                 Layout.topMargin: 4
-                text: state.title
+                text: introState.title
                 font: Theme.text.titleSmall.font
                 color: Theme.colors.textMuted
                 horizontalAlignment: Text.AlignHCenter
@@ -83,27 +83,27 @@ Item {
                     Layout.fillWidth: true
                     Layout.preferredWidth: 1
                     label: Strings.factRevelation
-                    value: state.revelation
+                    value: introState.revelation
                 }
                 ContextPanelInfoTile {
                     Layout.fillWidth: true
                     Layout.preferredWidth: 1
                     label: Strings.factVerses
-                    value: state.verseCount
+                    value: introState.verseCount
                 }
                 ContextPanelInfoTile {
                     objectName: "introJuz"
                     Layout.fillWidth: true
                     Layout.preferredWidth: 1
-                    label: state.juzLabel
-                    value: state.juz
+                    label: introState.juzLabel
+                    value: introState.juz
                 }
                 ContextPanelInfoTile {
                     objectName: "introPage"
                     Layout.fillWidth: true
                     Layout.preferredWidth: 1
-                    label: state.pageLabel
-                    value: state.page
+                    label: introState.pageLabel
+                    value: introState.page
                 }
             }
 

@@ -7,7 +7,7 @@ import Kalimor
 B.AbstractButton {
     id: action
 
-    property string icon
+    property string iconName
     property string tooltip
     property bool active: false
     // false draws the outlined style.
@@ -24,7 +24,7 @@ B.AbstractButton {
     contentItem: Item {
         Icon {
             anchors.centerIn: parent
-            name: action.icon
+            name: action.iconName
             filled: action.filled
             size: 15
             color: action.active ? Theme.kalimorGold : Theme.colors.textMuted

@@ -13,14 +13,14 @@ Column {
 
     // Where the markings' confirmations show; none shows nothing.
     property ToastHostState toast: null
-    readonly property ContextPanelTafsirState controller: state
+    readonly property ContextPanelTafsirState controller: tafsirState
     readonly property color accent: Theme.categoryColor("tafsir")
 
-    visible: state.available
+    visible: tafsirState.available
     spacing: 0
 
     ContextPanelTafsirState {
-        id: state
+        id: tafsirState
         context: ScreenContext
     }
 
@@ -31,18 +31,18 @@ Column {
         ContextPanelCollapsible {
             objectName: "tafsirHeader"
             Layout.fillWidth: true
-            label: state.label
-            open: state.open
+            label: tafsirState.label
+            open: tafsirState.open
             accent: section.accent
             icon: "auto_stories"
-            onTapped: state.toggleOpen()
+            onTapped: tafsirState.toggleOpen()
         }
 
         ContextPanelMiniAction {
             objectName: "openTafsirTab"
-            icon: "open_in_new"
+            iconName: "open_in_new"
             tooltip: Strings.panelOpenTafsir
-            onClicked: state.openInTab()
+            onClicked: tafsirState.openInTab()
         }
     }
 
@@ -50,9 +50,9 @@ Column {
         id: body
 
         width: parent.width
-        height: state.open ? bodyColumn.implicitHeight : 0
+        height: tafsirState.open ? bodyColumn.implicitHeight : 0
         visible: opacity > 0
-        opacity: state.open ? 1 : 0
+        opacity: tafsirState.open ? 1 : 0
         clip: true
 
         Behavior on opacity {
@@ -75,7 +75,7 @@ Column {
                 spacing: 6
 
                 Repeater {
-                    model: state.sources
+                    model: tafsirState.sources
                     delegate: Chip {}
                 }
             }
@@ -83,7 +83,7 @@ Column {
             PlainText {
                 objectName: "noTafsirText"
                 width: parent.width
-                visible: !state.hasText
+                visible: !tafsirState.hasText
                 text: Strings.noTafsirForVerse
                 font: Theme.text.bodySmall.font
                 color: Theme.colors.textMuted
@@ -93,14 +93,14 @@ Column {
             AnnotatedText {
                 objectName: "panelTafsirText"
                 width: parent.width
-                visible: state.hasText
-                text: state.text
-                docKey: state.docKey
-                font: state.arabic ? Qt.font({ family: "Amiri", pointSize: Theme.pointSize(17) })
+                visible: tafsirState.hasText
+                text: tafsirState.text
+                docKey: tafsirState.docKey
+                font: tafsirState.arabic ? Qt.font({ family: "Amiri", pointSize: Theme.pointSize(17) })
                                    : Theme.text.bodyLarge.font
-                lineHeight: state.arabic ? 1.95 : 1.65
-                textDirection: state.arabic ? Qt.RightToLeft : Qt.LeftToRight
-                textAlign: state.arabic ? "right" : "start"
+                lineHeight: tafsirState.arabic ? 1.95 : 1.65
+                textDirection: tafsirState.arabic ? Qt.RightToLeft : Qt.LeftToRight
+                textAlign: tafsirState.arabic ? "right" : "start"
                 toast: section.toast
             }
         }
@@ -138,6 +138,6 @@ Column {
             cursorShape: Qt.PointingHandCursor
             onHoveredChanged: chip.hovered = hovered
         }
-        TapHandler { onTapped: state.choose(chip.key) }
+        TapHandler { onTapped: tafsirState.choose(chip.key) }
     }
 }

@@ -13,13 +13,13 @@ Column {
 
     // Where the markings' confirmations show; none shows nothing.
     property ToastHostState toast: null
-    readonly property ContextPanelTranslationsState controller: state
+    readonly property ContextPanelTranslationsState controller: translationsState
     readonly property color gold: Theme.kalimorGold
 
     spacing: 0
 
     ContextPanelTranslationsState {
-        id: state
+        id: translationsState
         context: ScreenContext
     }
 
@@ -36,7 +36,7 @@ Column {
             id: chooser
 
             objectName: "chooseTranslations"
-            icon: "tune"
+            iconName: "tune"
             tooltip: Strings.chooseTranslations
             active: menu.visible
             onClicked: menu.visible ? menu.close() : menu.open()
@@ -52,7 +52,7 @@ Column {
                 closePolicy: B.Popup.CloseOnEscape | B.Popup.CloseOnPressOutsideParent
 
                 Instantiator {
-                    model: state.choices
+                    model: translationsState.choices
                     delegate: AppMenuItem {
                         id: entry
 
@@ -66,7 +66,7 @@ Column {
                         // The selection decides: the last one cannot be
                         // cleared, so the tick shows what it holds.
                         onToggled: {
-                            state.setTicked(entry.key, entry.checked)
+                            translationsState.setTicked(entry.key, entry.checked)
                             entry.checked = entry.ticked
                         }
                     }
@@ -80,7 +80,7 @@ Column {
     Item { width: 1; height: 8 }
 
     Repeater {
-        model: state.entries
+        model: translationsState.entries
         delegate: Column {
             id: entry
 

@@ -10,21 +10,21 @@ import Kalimor
 // and its root's family as lists that open. What shows is
 // ContextPanelWordState's.
 Rectangle {
-    id: section
+    id: wordSection
 
-    readonly property ContextPanelWordState controller: state
-    readonly property bool shown: state.hasWord
+    readonly property ContextPanelWordState controller: wordState
+    readonly property bool shown: wordState.hasWord
     readonly property color gold: Theme.kalimorGold
 
-    visible: section.shown
-    implicitHeight: section.shown ? column.implicitHeight + 28 : 0
+    visible: wordSection.shown
+    implicitHeight: wordSection.shown ? column.implicitHeight + 28 : 0
     radius: 12
     color: Qt.alpha(Theme.roles.surfaceContainerHighest, 0.55)
     border.width: 1
-    border.color: Qt.alpha(section.gold, 0.30)
+    border.color: Qt.alpha(wordSection.gold, 0.30)
 
     ContextPanelWordState {
-        id: state
+        id: wordState
         context: ScreenContext
     }
 
@@ -37,35 +37,46 @@ Rectangle {
         anchors.margins: 14
         spacing: 0
 
-        RowLayout {
+        // A positioner, not a layout: the root action comes and goes with
+        // the word, and a layout left a re-shown item unplaced in this Qt.
+        Item {
             Layout.fillWidth: true
-            spacing: 2
+            implicitHeight: actions.implicitHeight
 
             ContextPanelSectionTitle {
-                Layout.fillWidth: true
+                anchors.left: parent.left
+                anchors.right: actions.left
+                anchors.verticalCenter: parent.verticalCenter
                 text: Strings.panelWord
             }
 
-            ContextPanelMiniAction {
-                objectName: "wordRootStudy"
-                visible: state.hasRootStudy
-                icon: "open_in_new"
-                tooltip: Strings.panelOpenRootStudy
-                onClicked: state.openRootStudy()
-            }
+            Row {
+                id: actions
 
-            ContextPanelMiniAction {
-                objectName: "wordPronounce"
-                icon: "volume_up"
-                tooltip: Strings.pronounce
-                onClicked: state.pronounce()
-            }
+                anchors.right: parent.right
+                spacing: 2
 
-            ContextPanelMiniAction {
-                objectName: "wordClose"
-                icon: "close"
-                tooltip: Strings.close
-                onClicked: state.close()
+                ContextPanelMiniAction {
+                    objectName: "wordRootStudy"
+                    visible: wordState.hasRootStudy
+                    iconName: "open_in_new"
+                    tooltip: Strings.panelOpenRootStudy
+                    onClicked: wordState.openRootStudy()
+                }
+
+                ContextPanelMiniAction {
+                    objectName: "wordPronounce"
+                    iconName: "volume_up"
+                    tooltip: Strings.pronounce
+                    onClicked: wordState.pronounce()
+                }
+
+                ContextPanelMiniAction {
+                    objectName: "wordClose"
+                    iconName: "close"
+                    tooltip: Strings.close
+                    onClicked: wordState.close()
+                }
             }
         }
 
@@ -73,7 +84,7 @@ Rectangle {
             objectName: "wordText"
             Layout.fillWidth: true
             Layout.topMargin: 4
-            text: state.textAr
+            text: wordState.textAr
             font: Qt.font({ family: "UthmanicHafs", pointSize: Theme.pointSize(34) })
             color: Theme.roles.onSurface
             horizontalAlignment: Text.AlignHCenter
@@ -83,8 +94,8 @@ Rectangle {
         PlainText {
             objectName: "wordTranslit"
             Layout.fillWidth: true
-            visible: state.translit.length > 0
-            text: state.translit
+            visible: wordState.translit.length > 0
+            text: wordState.translit
             font: Qt.font({ family: Theme.fontFamily, pointSize: Theme.pointSize(12), italic: true })
             color: Theme.colors.textMuted
             horizontalAlignment: Text.AlignHCenter
@@ -97,23 +108,23 @@ Rectangle {
             objectName: "wordMeaning"
             Layout.fillWidth: true
             Layout.bottomMargin: 6
-            visible: state.meaning.length > 0
+            visible: wordState.meaning.length > 0
             label: Strings.meaning
-            value: state.meaning
+            value: wordState.meaning
         }
 
         RowLayout {
             Layout.fillWidth: true
             spacing: 6
-            visible: state.rootLetters.length > 0 || state.lemma.length > 0
+            visible: wordState.rootLetters.length > 0 || wordState.lemma.length > 0
 
             ContextPanelInfoTile {
                 objectName: "wordRoot"
                 Layout.fillWidth: true
                 Layout.preferredWidth: 1
-                visible: state.rootLetters.length > 0
+                visible: wordState.rootLetters.length > 0
                 label: Strings.root
-                arabicValue: state.rootLetters
+                arabicValue: wordState.rootLetters
                 accent: true
             }
 
@@ -121,9 +132,9 @@ Rectangle {
                 objectName: "wordLemma"
                 Layout.fillWidth: true
                 Layout.preferredWidth: 1
-                visible: state.lemma.length > 0
+                visible: wordState.lemma.length > 0
                 label: Strings.panelLemma
-                arabicValue: state.lemma
+                arabicValue: wordState.lemma
             }
         }
 
@@ -131,11 +142,11 @@ Rectangle {
             objectName: "wordIrab"
             Layout.fillWidth: true
             Layout.topMargin: 10
-            visible: state.irabLabels.length > 0
+            visible: wordState.irabLabels.length > 0
             spacing: 5
 
             Repeater {
-                model: state.irabLabels
+                model: wordState.irabLabels
                 delegate: Rectangle {
                     id: chip
 
@@ -146,7 +157,7 @@ Rectangle {
                     radius: 20
                     color: "transparent"
                     border.width: 1
-                    border.color: Qt.alpha(section.gold, 0.45)
+                    border.color: Qt.alpha(wordSection.gold, 0.45)
 
                     PlainText {
                         id: chipText
@@ -170,39 +181,36 @@ Rectangle {
             objectName: "wordOccurrencesHeader"
             Layout.fillWidth: true
             Layout.topMargin: 10
-            visible: state.hasRootStudy
-            label: state.occurrencesLabel
-            open: state.occurrencesOpen
-            onTapped: state.toggleOccurrences()
+            visible: wordState.hasRootStudy
+            label: wordState.occurrencesLabel
+            open: wordState.occurrencesOpen
+            onTapped: wordState.toggleOccurrences()
         }
 
-        Loader {
+        OccurrenceList {
             Layout.fillWidth: true
-            Layout.preferredHeight: item ? item.height : 0
-            active: state.hasRootStudy && state.occurrencesOpen
-            sourceComponent: Component {
-                OccurrenceList {}
-            }
+            Layout.preferredHeight: height
+            visible: wordState.hasRootStudy && wordState.occurrencesOpen
         }
 
         ContextPanelCollapsible {
             objectName: "wordLexiconHeader"
             Layout.fillWidth: true
             Layout.topMargin: 4
-            visible: state.hasRootStudy
-            label: state.lexiconLabel
-            open: state.lexiconOpen
-            onTapped: state.toggleLexicon()
+            visible: wordState.hasRootStudy
+            label: wordState.lexiconLabel
+            open: wordState.lexiconOpen
+            onTapped: wordState.toggleLexicon()
         }
 
         Column {
             objectName: "wordLexicon"
             Layout.fillWidth: true
-            visible: state.hasRootStudy && state.lexiconOpen
+            visible: wordState.hasRootStudy && wordState.lexiconOpen
             spacing: 4
 
             Repeater {
-                model: state.family
+                model: wordState.family
                 delegate: LexiconRow {}
             }
         }
@@ -218,14 +226,14 @@ Rectangle {
         implicitHeight: 54
         radius: 12
         border.width: 1
-        border.color: Qt.alpha(section.gold, 0.45)
+        border.color: Qt.alpha(wordSection.gold, 0.45)
         gradient: Gradient {
             orientation: Gradient.Horizontal
-            GradientStop { position: 0; color: Qt.alpha(section.gold, button.hovered ? 0.22 : 0.16) }
-            GradientStop { position: 1; color: Qt.alpha(section.gold, 0.06) }
+            GradientStop { position: 0; color: Qt.alpha(wordSection.gold, button.hovered ? 0.22 : 0.16) }
+            GradientStop { position: 1; color: Qt.alpha(wordSection.gold, 0.06) }
         }
         Accessible.role: Accessible.Button
-        Accessible.name: state.studyTitle
+        Accessible.name: wordState.studyTitle
 
         RowLayout {
             anchors.fill: parent
@@ -236,7 +244,7 @@ Rectangle {
             Icon {
                 name: "menu_book"
                 size: 20
-                color: section.gold
+                color: wordSection.gold
             }
 
             ColumnLayout {
@@ -246,7 +254,7 @@ Rectangle {
                 PlainText {
                     objectName: "wordStudyTitle"
                     Layout.fillWidth: true
-                    text: state.studyTitle
+                    text: wordState.studyTitle
                     font: Theme.withWeight(Theme.text.labelLarge.font, Font.Bold)
                     color: Theme.roles.onSurface
                     elide: Text.ElideRight
@@ -254,7 +262,7 @@ Rectangle {
 
                 PlainText {
                     Layout.fillWidth: true
-                    text: state.studySubtitle
+                    text: wordState.studySubtitle
                     font: Theme.text.labelSmall.font
                     color: Theme.colors.textMuted
                     elide: Text.ElideRight
@@ -264,7 +272,7 @@ Rectangle {
             Icon {
                 name: "open_in_new"
                 size: 16
-                color: section.gold
+                color: wordSection.gold
             }
         }
 
@@ -272,11 +280,11 @@ Rectangle {
             cursorShape: Qt.PointingHandCursor
             onHoveredChanged: button.hovered = hovered
         }
-        TapHandler { onTapped: state.openWordStudy() }
+        TapHandler { onTapped: wordState.openWordStudy() }
     }
 
-    // Every occurrence of the root, built row by row as they scroll into
-    // view, at most 320 high.
+    // Every occurrence of the root (rows only while the list is open), each
+    // row made as it scrolls into view; at most 320 high.
     component OccurrenceList: ListView {
         id: list
 
@@ -284,7 +292,7 @@ Rectangle {
         height: Math.min(320, contentHeight)
         clip: true
         boundsBehavior: Flickable.StopAtBounds
-        model: state.occurrences
+        model: wordState.occurrences
         B.ScrollBar.vertical: B.ScrollBar {}
         delegate: OccurrenceRow { width: list.width - 8 }
     }
@@ -301,7 +309,7 @@ Rectangle {
 
         implicitHeight: 34
         radius: 6
-        color: row.selected ? Qt.alpha(section.gold, 0.10) : row.hovered ? Theme.roles.hover : "transparent"
+        color: row.selected ? Qt.alpha(wordSection.gold, 0.10) : row.hovered ? Theme.roles.hover : "transparent"
 
         RowLayout {
             anchors.fill: parent
@@ -313,7 +321,7 @@ Rectangle {
                 Layout.preferredWidth: 46
                 text: row.reference
                 font: Qt.font({ family: Theme.fontFamily, weight: Font.DemiBold, pointSize: Theme.pointSize(10) })
-                color: section.gold
+                color: wordSection.gold
             }
 
             PlainText {
@@ -338,7 +346,7 @@ Rectangle {
             cursorShape: Qt.PointingHandCursor
             onHoveredChanged: row.hovered = hovered
         }
-        TapHandler { onTapped: state.openOccurrence(row.index) }
+        TapHandler { onTapped: wordState.openOccurrence(row.index) }
     }
 
     // One lemma of the root's family: its meaning, count and the lemma.
@@ -377,7 +385,7 @@ Rectangle {
             PlainText {
                 text: line.lemma
                 font: Qt.font({ family: "Amiri", weight: Font.Bold, pointSize: Theme.pointSize(16) })
-                color: section.gold
+                color: wordSection.gold
                 horizontalAlignment: Text.AlignRight
             }
         }

@@ -44,7 +44,7 @@ void ContextPanelState::selectPage(int page)
 
 void ContextPanelState::viewMovedTo(qreal position)
 {
-    if (!context() || std::abs(position - page_) > 0.001)
+    if (!context() || std::abs(position - page_) > 1e-6)
         return;
     atEdgeVoid("ContextPanelState::viewMovedTo", [this] {
         Cell<int>& cell = context()->workspace().rightPanelTabProvider;
