@@ -227,6 +227,30 @@
     X(wordStudyOpenAll, "Alle %1 im Wurzelstudium öffnen") \
     X(wordStudyNoArticle, "Noch keine ausführliche Wort-Analyse für „%1\".") \
     X(wordStudyNoArticleHint, "Wurzel, Wortfamilie und Vorkommen findest du unten.") \
+    /* context panel */ \
+    X(panelResources, "Ressourcen") \
+    X(panelParallel, "Parallel") \
+    X(panelNotes, "Notizen") \
+    X(panelParallelTitle, "Parallel-Ansicht") \
+    X(panelParallelBody, "Zwei Übersetzungen oder Quellen nebeneinander — mit synchronem Scrollen. Wird in Kürze verfügbar.") \
+    X(panelNotesTitle, "Noch keine Notizen") \
+    X(panelNotesBody, "Markiere einen Vers, um zu beginnen. Deine Notizen sammeln sich hier.") \
+    X(panelOpenNotes, "Notizen öffnen") \
+    X(panelSearchHint, "In der Bibliothek suchen …") \
+    X(panelSearchBody, "Suche nach Suren, Versen, Büchern und Hadithen. Tippe einen Begriff und drücke Enter.") \
+    X(panelHighlight, "Markieren (H)") \
+    X(panelNote, "Notiz (N)") \
+    X(bookmarkAdded, "Lesezeichen gesetzt") \
+    X(bookmarkRemoved, "Lesezeichen entfernt") \
+    X(panelTranslation, "ÜBERSETZUNG") \
+    X(panelOpenTafsir, "Tafsir in neuem Tab öffnen") \
+    X(panelWord, "WORT") \
+    X(panelOpenRootStudy, "Wurzelstudie in neuem Tab öffnen") \
+    X(panelLemma, "LEMMA") \
+    X(panelDetailedWordAnalysis, "Ausführliche Wort-Analyse") \
+    X(panelDetailedWordAnalysisSub, "Artikel · Wurzel · Lexikon · Vorkommen") \
+    X(panelWordAnalysis, "Wort-Analyse") \
+    X(panelWordAnalysisSub, "Wurzel · Lexikon · Vorkommen") \
     /* command palette */ \
     X(paletteTitle, "Schnellsprung") \
     X(paletteHint, "Sure, Vers (2:255 · „Bakara 255\"), Buch oder Tafsir …") \

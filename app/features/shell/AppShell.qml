@@ -258,7 +258,7 @@ Rectangle {
     }
     Component {
         id: panelContent
-        Item {}
+        ContextPanel { toast: shell.toast }
     }
 
     ToastHost {
