@@ -13,7 +13,9 @@
 #include <functional>
 #include <memory>
 
+#include "app/data/repo.h"
 #include "app/state/providers.h"
+#include "app/ui/screen/screen_context.h"
 #include "app/theme/theme.h"
 #include "tests/support/content_views.h"
 #include "tests/support/test_app.h"
@@ -352,6 +354,34 @@ TEST_F(ShellViewTest, BreadcrumbMenusListEverySurahAndVerseWhenOpened)
             << m.menu << ": " << menu->property("count").toInt();
         grab(QString::fromLatin1(m.menu));
         QMetaObject::invokeMethod(menu, "close");
+    }
+}
+
+// The whole window as a reader sees it after a jump to 2:255 and a tap on a
+// word: the tree on the left, the reader, the panel with the verse, its
+// commentary and the word on the right.
+TEST_F(ShellViewTest, TheSidePanesShowTheTreeAndTheSelectedVerseAndWord)
+{
+    showShell(1512);
+    workspace().tabsProvider.openQuran(2, QStringLiteral("Die Kuh"), 255);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return workspace().contextAyahProvider.get() == std::optional<VerseRef>(VerseRef{2, 255}); }, 5000));
+    EXPECT_FALSE(workspace().contextCollapsedProvider.get());
+    Repo& repo = app_->root().screenContext().repo();
+    for (const QuranWord& w : repo.words(2, 255)) {
+        if (w.rootBw == QStringLiteral("Hyy"))
+            app_->providers().quran.selectedWordProvider.set(w);
+    }
+    ASSERT_TRUE(app_->providers().quran.selectedWordProvider.get().has_value());
+    workspace().tafsirSectionOpenProvider.set(true);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return item(QStringLiteral("ayahTitle")) != nullptr; }, 3000));
+    EXPECT_TRUE(shown(item(QStringLiteral("libraryPane"))));
+    EXPECT_TRUE(shown(item(QStringLiteral("contextPane"))));
+    EXPECT_EQ(item(QStringLiteral("ayahTitle"))->property("text").toString(), QStringLiteral("Die Kuh 2:255"));
+    for (const auto& [theme, name] : {std::pair{AppTheme::light, "light"}, std::pair{AppTheme::dark, "dark"}}) {
+        app_->providers().appThemeProvider.set(theme);
+        QTest::qWait(400); // the colours' transitions
+        grab(QStringLiteral("workspace-verse-word-%1").arg(QLatin1String(name)));
     }
 }
 
