@@ -208,7 +208,7 @@
     X(treeHandbook, "Handbuch") \
     X(treeHandbookSub, "Anleitung & Hilfe") \
     X(treeSampleBadge, "BEISPIEL") \
-    X(treeNoHits, "Keine Treffer für „%1“.") \
+    X(treeNoHits, "Keine Treffer für „%1\".") \
     /* word card and word strip */ \
     X(wordCardIrab, "Iʿrāb") \
     X(wordCardAllForms, "Alle Formen") \

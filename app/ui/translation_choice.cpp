@@ -17,6 +17,8 @@ QStringList toggledTranslations(const QStringList& selected, const QString& key,
                                 const std::vector<TranslationInfo>& order)
 {
     QStringList next = selected;
+    // A key stored twice would otherwise let the last selection be cleared.
+    next.removeDuplicates();
     if (ticked) {
         if (!next.contains(key))
             next.append(key);

@@ -114,6 +114,7 @@ Rectangle {
                 objectName: "noteVerse"
                 iconName: "edit_note"
                 tooltip: Strings.panelNote
+                enabled: headerState.hasVerse
                 onClicked: QuickNote.show(header, headerState.surah, headerState.ayah)
             }
 
@@ -121,6 +122,7 @@ Rectangle {
                 objectName: "shareVerse"
                 iconName: "share"
                 tooltip: Strings.shareWithTranslation
+                enabled: headerState.hasVerse
                 onClicked: share.share(headerState.surah, headerState.ayah)
             }
         }

@@ -69,6 +69,8 @@ Column {
                             translationsState.setTicked(entry.key, entry.checked)
                             entry.checked = entry.ticked
                         }
+                        // A change made elsewhere (the tree, the settings) shows here too.
+                        onTickedChanged: entry.checked = entry.ticked
                     }
                     onObjectAdded: (index, object) => menu.insertItem(index, object)
                     onObjectRemoved: (index, object) => menu.removeItem(object)

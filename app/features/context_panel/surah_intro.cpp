@@ -46,7 +46,6 @@ void ContextPanelIntroState::rebuild()
     // lands here; the same surah reads nothing again.
     if (readFor_ == number)
         return;
-    readFor_ = number;
     surah_ = 0;
     nameAr_.clear();
     title_.clear();
@@ -69,6 +68,9 @@ void ContextPanelIntroState::rebuild()
             page_ = QString::number(at.page);
         }
     }
+    // Only a read that went through counts: after a failure the next
+    // rebuild tries again.
+    readFor_ = number;
     Q_EMIT changed();
 }
 

@@ -61,14 +61,17 @@ void LibraryTreeState::activate(int row)
 {
     if (row < 0 || row >= rows_.count())
         return;
-    open(rows_.records().at(row));
+    // A copy: opening a tab rebuilds the rows, which frees the one clicked.
+    const TreeRow clicked = rows_.records().at(row);
+    open(clicked);
 }
 
 void LibraryTreeState::activateSurah(int row)
 {
     if (row < 0 || row >= quranSurahs_.count())
         return;
-    open(quranSurahs_.records().at(row));
+    const TreeRow clicked = quranSurahs_.records().at(row);
+    open(clicked);
 }
 
 void LibraryTreeState::open(const TreeRow& row)

@@ -173,7 +173,7 @@ TEST_F(WordSectionTest, ATappedOccurrenceWritesTheTabThenTheVerseThenTheWord)
     const auto section = make<ContextPanelWordState>();
     tabs().openQuran(1, QStringLiteral("Die Eröffnende"));
     workspace().contextAyahProvider.set(VerseRef{1, 1});
-    select(wordAt(1, 1, 3));
+    select(wordAt(1, 1, 2)); // "Alh", which stands in other surahs too
     workspace().occurrencesOpenProvider.set(true);
 
     QStringList writes;
@@ -184,21 +184,30 @@ TEST_F(WordSectionTest, ATappedOccurrenceWritesTheTabThenTheVerseThenTheWord)
         quran().selectedWordProvider.listen([&](const auto&, const auto&) { writes.append(QStringLiteral("word")); });
     const auto scroll = quran().quranScrollTargetProvider.get();
 
-    // The row of another verse.
+    // The row of a verse in another surah.
     const QList<WordOccurrence>& rows = section->occurrences()->records();
     int row = -1;
-    for (int i = 0; i < rows.size(); ++i) {
-        if (rows[i].word.ayah == 3 && rows[i].word.surah == 1)
+    for (int i = 0; i < rows.size() && row < 0; ++i) {
+        if (rows[i].word.surah != 1)
             row = i;
     }
-    ASSERT_GE(row, 0);
+    ASSERT_GE(row, 0) << "the fixture's root has no occurrence outside surah 1";
     const QuranWord target = rows[row].word;
     section->openOccurrence(row);
     EXPECT_EQ(writes, (QStringList{QStringLiteral("tab"), QStringLiteral("verse"), QStringLiteral("word")}));
-    EXPECT_EQ(workspace().contextAyahProvider.get(), (VerseRef{1, 3}));
+    EXPECT_EQ(workspace().contextAyahProvider.get(), (VerseRef{target.surah, target.ayah}));
     ASSERT_TRUE(quran().selectedWordProvider.get().has_value());
+    EXPECT_EQ(quran().selectedWordProvider.get()->surah, target.surah);
     EXPECT_EQ(quran().selectedWordProvider.get()->pos, target.pos);
-    EXPECT_EQ(tabs().get().active().title, QStringLiteral("Die Eröffnende"));
+    // The active Quran tab now shows that surah under its German name.
+    EXPECT_EQ(tabs().get().active().surah, target.surah);
+    QString nameDe;
+    for (const Surah& surah : repo().surahs()) {
+        if (surah.id == target.surah)
+            nameDe = surah.nameDe;
+    }
+    ASSERT_FALSE(nameDe.isEmpty());
+    EXPECT_EQ(tabs().get().active().title, nameDe);
     EXPECT_EQ(quran().quranScrollTargetProvider.get(), scroll);
     // The tapped row is now the tinted one.
     EXPECT_TRUE(section->occurrences()->records()[row].selected);
@@ -212,8 +221,8 @@ TEST_F(WordSectionTest, ATappedOccurrenceWritesTheTabThenTheVerseThenTheWord)
     section->openOccurrence(1);
     EXPECT_EQ(writes, (QStringList{QStringLiteral("verse"), QStringLiteral("word")}));
     EXPECT_EQ(workspace().contextAyahProvider.get(), (VerseRef{113, 2}));
-    EXPECT_EQ(tabs().get().active().surah, 1);
-    EXPECT_EQ(tabs().get().active().title, QStringLiteral("Die Eröffnende"));
+    EXPECT_EQ(tabs().get().active().surah, target.surah);
+    EXPECT_EQ(tabs().get().active().title, nameDe);
 }
 
 TEST_F(WordSectionTest, TheWordStudyAndRootStudyTabs)

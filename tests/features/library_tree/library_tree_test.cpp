@@ -278,11 +278,11 @@ TEST_F(LibraryTreeTest, NoMatchQuotesTheTrimmedTextAsTypedAndABlankFilterIsTheFu
     ASSERT_EQ(rows().count(), 1);
     const QModelIndex message = rows().index(0);
     EXPECT_EQ(message.data(LibraryTreeRows::RowKindRole).toString(), QStringLiteral("message"));
-    EXPECT_EQ(message.data(LibraryTreeRows::TitleRole).toString(), QStringLiteral("Keine Treffer für „Xyz“."));
+    EXPECT_EQ(message.data(LibraryTreeRows::TitleRole).toString(), QStringLiteral("Keine Treffer für „Xyz\"."));
     // A text that looks like a placeholder is quoted as it is.
     tree_->setFilter(QStringLiteral("%1 %2"));
     EXPECT_EQ(rows().data(rows().index(0), LibraryTreeRows::TitleRole).toString(),
-              QStringLiteral("Keine Treffer für „%1 %2“."));
+              QStringLiteral("Keine Treffer für „%1 %2\"."));
 
     const int fullCount = [&] {
         LibraryTreeState other;

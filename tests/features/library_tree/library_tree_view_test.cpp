@@ -249,7 +249,7 @@ TEST_P(LibraryTreeViewTest, TheFilterShowsFlatResultsOrTheMessage)
     EXPECT_EQ(rowItem(QStringLiteral("fixed:handbuch")), nullptr);
     QQuickItem* message = item(QStringLiteral("treeMessage"));
     ASSERT_NE(message, nullptr);
-    EXPECT_EQ(message->property("text").toString(), QStringLiteral("Keine Treffer für „buch“."));
+    EXPECT_EQ(message->property("text").toString(), QStringLiteral("Keine Treffer für „buch\"."));
     ASSERT_FALSE(grab(QStringLiteral("tree-filter-buch")).isNull());
 
     // An author's name in another case: his two works.
@@ -266,7 +266,7 @@ TEST_P(LibraryTreeViewTest, TheFilterShowsFlatResultsOrTheMessage)
     typeText(QStringLiteral("xyz"));
     message = item(QStringLiteral("treeMessage"));
     ASSERT_NE(message, nullptr);
-    EXPECT_EQ(message->property("text").toString(), QStringLiteral("Keine Treffer für „NAWAWIxyz“."));
+    EXPECT_EQ(message->property("text").toString(), QStringLiteral("Keine Treffer für „NAWAWIxyz\"."));
     ASSERT_FALSE(grab(QStringLiteral("tree-no-hits")).isNull());
 }
 
