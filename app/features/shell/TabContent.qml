@@ -36,6 +36,7 @@ Item {
             case "wordStudy": return wordStudyScreen
             case "roots": return rootSearchScreen
             case "rootStudy": return rootStudyScreen
+            case "hadithReader": return hadithReaderScreen
             default: return emptyArea
             }
         }
@@ -89,6 +90,14 @@ Item {
         id: rootStudyScreen
         RootStudyScreen {
             root: content.spec.root
+        }
+    }
+
+    Component {
+        id: hadithReaderScreen
+        HadithReaderScreen {
+            bookId: content.spec.bookId
+            toast: content.toast
         }
     }
 }
