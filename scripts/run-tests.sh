@@ -30,6 +30,11 @@ if [ -f "$BUILD/assets/db/quran.db" ]; then
   echo "== root study benchmark on the built content"
   "$BUILD/bin/roots_bench" "$BUILD/assets" 2>&1 | grep -E '^root study' \
     || echo "root study benchmark: did not finish cleanly"
+  # The library readers: opening the Sira to its first frame and one in-book
+  # search keystroke.
+  echo "== readers benchmark on the built content"
+  "$BUILD/bin/readers_bench" "$BUILD/assets" 2>&1 | grep -E '^readers' \
+    || echo "readers benchmark: did not finish cleanly"
   # The command palette's hit list per keystroke while two words are typed.
   echo "== command palette benchmark on the built content"
   "$BUILD/bin/palette_bench" "$BUILD/assets/db" 2>&1 | grep -E '^palette' \

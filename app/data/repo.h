@@ -99,6 +99,16 @@ public:
     std::optional<Book> bookBySlug(const QString& slug);
     std::vector<Chapter> chapters(qint64 bookId);
     std::vector<Section> sections(qint64 chapterId);
+    std::optional<Book> bookById(qint64 bookId);
+    // Every section of the book that belongs to one of its chapters, with
+    // that chapter's id, in one query: grouped by chapter id, each group in
+    // `sort` order (then id). A reader of a long book builds its whole list
+    // from this and `chapters` instead of one query per chapter.
+    struct ChapterSection {
+        qint64 chapterId = 0;
+        Section section;
+    };
+    std::vector<ChapterSection> bookSections(qint64 bookId);
     std::optional<Section> sectionById(qint64 sectionId);
     // At most 200 hadiths of the book in id order; with a division only those
     // of that division, where the empty text stands for the NULL division.

@@ -129,6 +129,25 @@ std::vector<Section> Repo::sections(qint64 chapterId)
         .collect(&Repo::_section);
 }
 
+std::optional<Book> Repo::bookById(qint64 bookId)
+{
+    return libraryDb()
+        .query(QStringLiteral("SELECT * FROM books WHERE id = ?1 LIMIT 1"), bookId)
+        .first(&Repo::_book);
+}
+
+std::vector<Repo::ChapterSection> Repo::bookSections(qint64 bookId)
+{
+    // The chapters are found by book through their index, each chapter's
+    // sections through (chapter_id, sort); sections without a chapter never
+    // join. The id breaks ties of `sort` as the index's row order would.
+    return libraryDb()
+        .query(QStringLiteral("SELECT s.* FROM chapters c JOIN sections s ON s.chapter_id = c.id "
+                              "WHERE c.book_id = ?1 ORDER BY s.chapter_id, s.sort, s.id"),
+               bookId)
+        .collect([](const Row& row) { return ChapterSection{row.int64("chapter_id"), Repo::_section(row)}; });
+}
+
 std::optional<Section> Repo::sectionById(qint64 sectionId)
 {
     return libraryDb()

@@ -29,6 +29,8 @@
     X(kindBook, "BUCH") \
     X(kindHadith, "HADITH") \
     X(sampleContent, "BEISPIELINHALT") \
+    X(bookSearchHint, "Im Buch suchen …") \
+    X(profileCard, "STECKBRIEF") \
     X(sharh, "Scharh") \
     X(noCommentary, "Kein Kommentar gefunden.") \
     X(readingMode, "Lesemodus (Esc zum Beenden)") \

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <vector>
 
@@ -162,6 +163,38 @@ TEST_F(RepoLibrary, CategoriesBooksChaptersSections)
     EXPECT_EQ(loose->bookId, fixture::prayerBook);
     EXPECT_EQ(repo->sectionById(999), std::nullopt);
     EXPECT_TRUE(repo->sectionById(fixture::bilingualSection)->isBilingual());
+}
+
+// One query for a whole book gives what a query per chapter gives, chapter
+// by chapter, and leaves out the section that has no chapter.
+TEST_F(RepoLibrary, BookSectionsMatchTheChapterReads)
+{
+    const auto all = repo->bookSections(fixture::prayerBook);
+    for (const Chapter& c : repo->chapters(fixture::prayerBook)) {
+        SCOPED_TRACE(c.id);
+        std::vector<qint64> joined;
+        for (const Repo::ChapterSection& cs : all) {
+            EXPECT_EQ(cs.section.bookId, fixture::prayerBook);
+            if (cs.chapterId == c.id)
+                joined.push_back(cs.section.id);
+        }
+        EXPECT_EQ(joined, idsOf(repo->sections(c.id)));
+    }
+    EXPECT_EQ(all.size(), 4u);
+    for (const Repo::ChapterSection& cs : all)
+        EXPECT_NE(cs.section.id, fixture::looseSection);
+    const auto bilingual = std::find_if(all.begin(), all.end(), [](const Repo::ChapterSection& cs) {
+        return cs.section.id == fixture::bilingualSection;
+    });
+    ASSERT_NE(bilingual, all.end());
+    EXPECT_EQ(bilingual->section.contentAr, QString::fromUtf8("صلاة الظهر بعد الزوال"));
+    EXPECT_TRUE(repo->bookSections(999).empty());
+
+    const auto book = repo->bookById(fixture::prayerBook);
+    ASSERT_TRUE(book);
+    EXPECT_EQ(book->slug, QStringLiteral("gebetsbuch"));
+    EXPECT_TRUE(book->isSample);
+    EXPECT_EQ(repo->bookById(999), std::nullopt);
 }
 
 TEST_F(RepoLibrary, HadithDivisionsAndReads)

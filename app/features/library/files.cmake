@@ -1,3 +1,15 @@
+# The library's readers: the base they share (item list, reading position,
+# jump filter, search walk), then each reader with its views.
+target_sources(App PRIVATE
+    ${CMAKE_CURRENT_LIST_DIR}/reader_base.h ${CMAKE_CURRENT_LIST_DIR}/reader_base.cpp)
+
+# The book reader, its section views' rules, and its view.
+target_sources(App PRIVATE
+    ${CMAKE_CURRENT_LIST_DIR}/book_sections.h ${CMAKE_CURRENT_LIST_DIR}/book_sections.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/book_reader.h ${CMAKE_CURRENT_LIST_DIR}/book_reader.cpp)
+qt_target_qml_sources(App QML_FILES
+    features/library/BookReaderScreen.qml)
+
 # The hadith reader: its list of divisions and hadiths, the search rule over
 # it, and the commentary panel of the forty-hadith collection.
 target_sources(App PRIVATE

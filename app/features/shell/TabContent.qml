@@ -36,6 +36,7 @@ Item {
             case "wordStudy": return wordStudyScreen
             case "roots": return rootSearchScreen
             case "rootStudy": return rootStudyScreen
+            case "bookReader": return bookReaderScreen
             case "hadithReader": return hadithReaderScreen
             default: return emptyArea
             }
@@ -84,6 +85,14 @@ Item {
     Component {
         id: rootSearchScreen
         RootSearchScreen {}
+    }
+
+    Component {
+        id: bookReaderScreen
+        BookReaderScreen {
+            bookId: content.spec.bookId
+            toast: content.toast
+        }
     }
 
     Component {

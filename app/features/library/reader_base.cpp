@@ -1,0 +1,354 @@
+#include "app/features/library/reader_base.h"
+
+#include <QCoreApplication>
+
+#include "app/core/edge.h"
+#include "app/data/repo.h"
+#include "app/state/quran_providers.h"
+#include "app/state/user_data.h"
+
+namespace kalimor {
+
+// ---- Pure rules ----------------------------------------------------------------
+
+QString readingPositionKey(qint64 bookId)
+{
+    return QStringLiteral("book:%1").arg(bookId);
+}
+
+std::optional<int> topItemIndex(const QList<VisibleItem>& report)
+{
+    const VisibleItem* top = nullptr;
+    for (const VisibleItem& item : report) {
+        if (item.trailing <= kTopItemMinTrailing)
+            continue;
+        if (!top || item.leading < top->leading)
+            top = &item;
+    }
+    return top ? std::optional<int>(top->index) : std::nullopt;
+}
+
+std::optional<int> restorablePosition(std::optional<int> saved, int itemCount)
+{
+    if (!saved || *saved <= 0 || *saved >= itemCount)
+        return std::nullopt;
+    return saved;
+}
+
+std::optional<qint64> ReaderJumpFilter::ownId(const BookScrollTarget& request) const
+{
+    if (request.bookId != bookId_)
+        return std::nullopt;
+    const std::optional<int>& id = kind_ == ReaderTargetKind::section ? request.sectionId : request.hadithId;
+    return id ? std::optional<qint64>(*id) : std::nullopt;
+}
+
+std::optional<qint64> ReaderJumpFilter::atCreation(const std::optional<BookScrollTarget>& request)
+{
+    if (!request)
+        return std::nullopt;
+    const std::optional<qint64> id = ownId(*request);
+    if (id)
+        handledSeq_ = request->seq;
+    return id;
+}
+
+std::optional<qint64> ReaderJumpFilter::onRequest(const std::optional<BookScrollTarget>& request)
+{
+    if (!request || request->seq == handledSeq_)
+        return std::nullopt;
+    const std::optional<qint64> id = ownId(*request);
+    if (id)
+        handledSeq_ = request->seq;
+    return id;
+}
+
+void SearchWalk::reset(QList<int> matches)
+{
+    matches_ = std::move(matches);
+    current_ = 0;
+}
+
+std::optional<int> SearchWalk::go(int i)
+{
+    if (matches_.isEmpty())
+        return std::nullopt;
+    const int n = count();
+    current_ = ((i % n) + n) % n;
+    return matches_[current_];
+}
+
+SearchNeedle searchNeedle(const QString& text)
+{
+    const QString trimmed = text.trimmed();
+    return {trimmed, trimmed.toLower()};
+}
+
+QString tocNumber(int oneBased)
+{
+    return QStringLiteral("%1").arg(oneBased, 2, 10, QLatin1Char('0'));
+}
+
+PositionThrottle::PositionThrottle(Save save, QObject* parent) : QObject(parent), save_(std::move(save))
+{
+    timer_.setSingleShot(true);
+    timer_.setInterval(kIntervalMs);
+    connect(&timer_, &QTimer::timeout, this, &PositionThrottle::save);
+}
+
+void PositionThrottle::note(int index)
+{
+    top_ = index;
+    if (!timer_.isActive())
+        timer_.start();
+}
+
+void PositionThrottle::flush()
+{
+    if (!timer_.isActive())
+        return;
+    timer_.stop();
+    save();
+}
+
+void PositionThrottle::save()
+{
+    if (save_)
+        save_(top_);
+}
+
+// ---- The screens' base ----------------------------------------------------------
+
+ReaderScreenBase::ReaderScreenBase(ReaderTargetKind kind, QObject* parent)
+    : ScreenController(parent), kind_(kind), throttle_([this](int index) { savePosition(index); })
+{
+    flashTimer_.setSingleShot(true);
+    flashTimer_.setInterval(kFlashMs);
+    // The timer dies with the screen, so a removed reader clears nothing.
+    connect(&flashTimer_, &QTimer::timeout, this, [this] { setFlash(std::nullopt); });
+    // Quitting tears the views down late or not at all: write now.
+    if (QCoreApplication* app = QCoreApplication::instance())
+        quitLink_ = connect(app, &QCoreApplication::aboutToQuit, this, [this] { throttle_.flush(); });
+}
+
+ReaderScreenBase::~ReaderScreenBase()
+{
+    flashTimer_.stop();
+    throttle_.flush();
+    links_.clear();
+    disconnect(reportLink_);
+}
+
+void ReaderScreenBase::setBookId(int bookId)
+{
+    if (bookId_ == bookId)
+        return;
+    // The place in the old book is kept under its own key.
+    throttle_.flush();
+    bookId_ = bookId;
+    Q_EMIT bookIdChanged();
+    requestRefresh();
+}
+
+void ReaderScreenBase::setScroller(IndexScrollController* scroller)
+{
+    if (scroller_ == scroller)
+        return;
+    disconnect(reportLink_);
+    scroller_ = scroller;
+    if (scroller_) {
+        reportLink_ = connect(scroller_, &IndexScrollController::visibleItemsChanged, this,
+                              [this] { onVisibleItems(scroller_->visibleItems()); });
+    }
+    Q_EMIT scrollerChanged();
+    if (!scroller_)
+        return;
+    if (waitingMove_)
+        move(*std::exchange(waitingMove_, std::nullopt));
+    // A list laid out before it was handed over has reported already.
+    if (!scroller_->visibleItems().isEmpty())
+        onVisibleItems(scroller_->visibleItems());
+}
+
+double ReaderScreenBase::fontScale() const
+{
+    return context() ? context()->quran().fontScaleProvider.get() : 1.0;
+}
+
+void ReaderScreenBase::refresh()
+{
+    if (!hasRepo()) {
+        // The databases are being reopened: read the book again once they are.
+        if (loadedFor_)
+            stale_ = true;
+        return;
+    }
+    listen();
+    if (loadedFor_ == bookId_ && !stale_)
+        return;
+    load();
+}
+
+void ReaderScreenBase::listen()
+{
+    ScreenContext* ctx = context();
+    if (listening_ == ctx)
+        return;
+    listening_ = ctx;
+    links_.clear();
+    // Each listener runs inside the writer's `set`; nothing may reach it.
+    links_.push_back(ctx->workspace().bookScrollTargetProvider.listen(
+        [this](const std::optional<BookScrollTarget>&, const std::optional<BookScrollTarget>& next) {
+            if (!loadedFor_)
+                return;
+            atEdgeVoid("ReaderScreenBase: jump request", [&] {
+                if (const std::optional<qint64> id = filter_.onRequest(next))
+                    goToTarget(*id, true);
+            });
+        }));
+    links_.push_back(ctx->quran().fontScaleProvider.listen([this](double, double) { Q_EMIT fontScaleChanged(); }));
+    Q_EMIT fontScaleChanged();
+}
+
+void ReaderScreenBase::unload()
+{
+    throttle_.flush();
+    flashTimer_.stop();
+    flash_.reset();
+    currentGroup_.reset();
+    walk_.reset({});
+    waitingMove_.reset();
+    clearItems();
+    book_.reset();
+    loadedFor_.reset();
+}
+
+void ReaderScreenBase::load()
+{
+    unload();
+    stale_ = false;
+    Repo& repo = context()->repo();
+    loadedFor_ = bookId_;
+    book_ = bookId_ > 0 ? repo.bookById(bookId_) : std::nullopt;
+    if (book_)
+        loadItems(repo, *book_);
+    currentGroup_ = firstGroup();
+    filter_ = ReaderJumpFilter(bookId_, kind_);
+    Q_EMIT bookChanged();
+    Q_EMIT currentGroupChanged();
+    Q_EMIT flashChanged();
+    Q_EMIT searchChanged();
+    if (!book_)
+        return;
+
+    // A request waiting in the cell beats the saved position, also when its
+    // target is not in the list.
+    if (const std::optional<qint64> id = filter_.atCreation(context()->workspace().bookScrollTargetProvider.get())) {
+        goToTarget(*id, false);
+        return;
+    }
+    if (const std::optional<int> p = restorablePosition(repo.readingPosition(positionKey()), itemCount())) {
+        setCurrentGroup(groupOfItem(*p));
+        move({*p, 0.0, 0});
+    }
+}
+
+void ReaderScreenBase::onVisibleItems(const QList<VisibleItem>& report)
+{
+    if (!loadedFor_)
+        return;
+    const std::optional<int> top = topItemIndex(report);
+    if (!top || *top < 0 || *top >= itemCount())
+        return;
+    setCurrentGroup(groupOfItem(*top));
+    const bool moved = throttle_.top() != *top;
+    throttle_.note(*top);
+    if (moved)
+        Q_EMIT topIndexChanged();
+}
+
+void ReaderScreenBase::goToTarget(qint64 id, bool animate)
+{
+    const std::optional<int> item = itemOfTarget(id);
+    if (!item)
+        return;
+    setCurrentGroup(groupOfItem(*item));
+    setFlash(id);
+    move({*item, kJumpAlignment, animate ? kJumpScrollMs : 0});
+    flashTimer_.start();
+}
+
+void ReaderScreenBase::goToGroup(qint64 group)
+{
+    const std::optional<int> header = headerOfGroup(group);
+    if (!header || !scroller_ || !scroller_->isAttached())
+        return;
+    setCurrentGroup(group);
+    if (groupJumpEndsFlash()) {
+        flashTimer_.stop();
+        setFlash(std::nullopt);
+    }
+    move({*header, 0.0, kGroupScrollMs});
+}
+
+void ReaderScreenBase::runSearch(const QString& text)
+{
+    atEdgeVoid("ReaderScreenBase::runSearch", [&] {
+        const SearchNeedle needle = searchNeedle(text);
+        walk_.reset(needle.isEmpty() || !loadedFor_ ? QList<int>{} : matchingItems(needle));
+        Q_EMIT searchChanged();
+        if (walk_.count() > 0)
+            gotoMatch(0);
+    });
+}
+
+void ReaderScreenBase::gotoMatch(int i)
+{
+    atEdgeVoid("ReaderScreenBase::gotoMatch", [&] {
+        const std::optional<int> item = walk_.go(i);
+        if (!item)
+            return;
+        Q_EMIT searchChanged();
+        if (const std::optional<qint64> id = targetOfItem(*item))
+            goToTarget(*id, true);
+    });
+}
+
+void ReaderScreenBase::move(const Move& m)
+{
+    if (!scroller_) {
+        waitingMove_ = m;
+        return;
+    }
+    // A controller not attached yet keeps the newest move until it is.
+    if (m.durationMs > 0)
+        scroller_->scrollTo(m.index, m.alignment, m.durationMs);
+    else
+        scroller_->jumpTo(m.index, m.alignment);
+}
+
+void ReaderScreenBase::setCurrentGroup(std::optional<qint64> group)
+{
+    if (currentGroup_ == group)
+        return;
+    currentGroup_ = group;
+    Q_EMIT currentGroupChanged();
+}
+
+void ReaderScreenBase::setFlash(std::optional<qint64> id)
+{
+    if (flash_ == id)
+        return;
+    flash_ = id;
+    Q_EMIT flashChanged();
+}
+
+void ReaderScreenBase::savePosition(int index)
+{
+    if (!hasRepo() || !loadedFor_)
+        return;
+    const QString key = readingPositionKey(*loadedFor_);
+    atEdgeVoid("ReaderScreenBase: reading position", [&] { context()->userData().saveReadingPosition(key, index); });
+}
+
+} // namespace kalimor

@@ -1,0 +1,244 @@
+// Times the library's readers on the real content, offscreen with the
+// software renderer in a 1512 × 982 window, and prints one line per figure
+// (medians):
+//   - opening the Sira of Ibn Hisham (every chapter and section read and
+//     flattened, the list built near the top) until its first painted frame,
+//     with the controller's part beside it;
+//   - one keystroke of the in-book search in it, from the change of the
+//     field's text until the frame after it;
+//   - [slot] the largest hadith collection's opening, added with the hadith
+//     reader.
+//
+//   readers_bench [assets dir] [--runs N]
+//
+// The assets folder (db/, fonts/) comes from the argument, else from
+// $KALIMOR_BENCH_ASSETS_DIR, else the build tree's. Without the content
+// databases it says so and exits 0. Nothing here fails on a slow machine.
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QFileInfo>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QStandardPaths>
+#include <QTimer>
+
+#include <algorithm>
+#include <cstdio>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "app/core/asset_paths.h"
+#include "app/core/edge.h"
+#include "app/data/repo.h"
+#include "app/features/library/book_reader.h"
+#include "app/state/providers.h"
+#include "app/theme/fonts.h"
+#include "app/ui/screen/screen_context.h"
+#include "app/ui/style.h"
+#include "tests/support/test_app.h"
+
+using namespace kalimor;
+
+namespace {
+
+constexpr int kWindowWidth = 1512;
+constexpr int kWindowHeight = 982;
+constexpr int kDefaultRuns = 9;
+constexpr int kFrameTimeoutMs = 5000;
+const QString kSiraSlug = QStringLiteral("sira-ibn-hisham");
+// Typed one after another, then taken back: each is one keystroke's search.
+const QStringList kKeystrokes = {QStringLiteral("m"), QStringLiteral("mu"), QStringLiteral("muh"),
+                                 QString::fromUtf8("ر"), QString::fromUtf8("رس"), QString::fromUtf8("رسو"),
+                                 QString::fromUtf8("رسول"), QString()};
+
+double elapsedMs(const QElapsedTimer& timer)
+{
+    return static_cast<double>(timer.nsecsElapsed()) / 1e6;
+}
+
+double median(std::vector<double> values)
+{
+    if (values.empty())
+        return 0;
+    std::sort(values.begin(), values.end());
+    const std::size_t mid = values.size() / 2;
+    return values.size() % 2 ? values[mid] : (values[mid - 1] + values[mid]) / 2;
+}
+
+// Waits until the window has painted a frame after the call; false on timeout.
+bool waitForNextFrame(QQuickWindow& window)
+{
+    bool swapped = false;
+    QEventLoop loop;
+    QTimer timeout;
+    timeout.setSingleShot(true);
+    QObject::connect(&timeout, &QTimer::timeout, &loop, &QEventLoop::quit);
+    const auto link = QObject::connect(&window, &QQuickWindow::frameSwapped, &loop, [&] {
+        swapped = true;
+        loop.quit();
+    });
+    timeout.start(kFrameTimeoutMs);
+    window.update();
+    loop.exec();
+    QObject::disconnect(link);
+    return swapped;
+}
+
+struct Opened {
+    std::unique_ptr<QQuickItem> screen;
+    double createMs = 0;
+    double frameMs = 0;
+};
+
+// Makes `qml` with `properties`, shows it and waits for its first frame.
+std::optional<Opened> openScreen(QQmlEngine& engine, QQuickWindow& window, const char* qml,
+                                 const QVariantMap& properties)
+{
+    QQmlComponent component(&engine);
+    component.setData(qml, QUrl(QStringLiteral("readers.qml")));
+    Opened o;
+    QElapsedTimer timer;
+    timer.start();
+    o.screen.reset(qobject_cast<QQuickItem*>(component.createWithInitialProperties(properties)));
+    o.createMs = elapsedMs(timer);
+    if (!o.screen) {
+        std::printf("readers: the screen did not load: %s\n", qPrintable(component.errorString().trimmed()));
+        return std::nullopt;
+    }
+    o.screen->setParentItem(window.contentItem());
+    o.screen->setSize(window.size());
+    if (!waitForNextFrame(window)) {
+        std::printf("readers: no frame after opening\n");
+        return std::nullopt;
+    }
+    o.frameMs = elapsedMs(timer);
+    return o;
+}
+
+bool benchSira(Repo& repo, QQmlEngine& engine, QQuickWindow& window, int runs)
+{
+    const std::optional<Book> sira = repo.bookBySlug(kSiraSlug);
+    if (!sira) {
+        std::printf("readers: the library has no Sira, nothing measured\n");
+        return true;
+    }
+    std::vector<double> opens, creates, keystrokes;
+    int items = 0;
+    // The first run warms SQLite's page cache and the glyph caches; it is
+    // not counted.
+    for (int i = 0; i <= runs; ++i) {
+        std::optional<Opened> o = openScreen(engine, window, "import Kalimor\nBookReaderScreen {}\n",
+                                             {{QStringLiteral("bookId"), int(sira->id)}});
+        if (!o)
+            return false;
+        auto* reader = o->screen->findChild<BookReaderScreenState*>();
+        if (!reader) {
+            std::printf("readers: BookReaderScreen holds no BookReaderScreenState\n");
+            return false;
+        }
+        items = reader->itemCountForQml();
+        if (i > 0) {
+            opens.push_back(o->frameMs);
+            creates.push_back(o->createMs);
+        }
+        for (const QString& text : kKeystrokes) {
+            QElapsedTimer key;
+            key.start();
+            reader->runSearch(text);
+            if (!waitForNextFrame(window)) {
+                std::printf("readers: no frame after a keystroke\n");
+                return false;
+            }
+            if (i > 0)
+                keystrokes.push_back(elapsedMs(key));
+        }
+    }
+    std::printf("readers book open (Sira, %d items): median %.1f ms to the first frame, of which %.1f ms "
+                "controller and view creation (%d runs)\n",
+                items, median(opens), median(creates), runs);
+    std::printf("readers book search keystroke (Sira): median %.2f ms to the next frame (%zu keystrokes)\n",
+                median(keystrokes), keystrokes.size());
+    std::fflush(stdout);
+    return true;
+}
+
+// ---- Slot: the hadith reader's opening of the largest collection ---------
+// bool benchLargestCollection(Repo& repo, QQmlEngine& engine, QQuickWindow& window, int runs);
+// Prints "readers hadith open (...)"; called from run() after benchSira.
+// --------------------------------------------------------------------------
+
+int run(const QString& assetsDir, int runs)
+{
+    test::TestAppOptions appOptions;
+    appOptions.assetsDir = assetsDir;
+    test::TestApp app(appOptions);
+    registerFonts(QDir(assetsDir).filePath(QStringLiteral("fonts")));
+    app.providers().data.watchDb();
+    QElapsedTimer wait;
+    wait.start();
+    while (!app.root().screenContext().ready() && wait.elapsed() < 60000)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 100);
+    if (!app.root().screenContext().ready()) {
+        std::fprintf(stderr, "readers_bench: the databases did not open\n");
+        return 1;
+    }
+    QQmlEngine engine;
+    engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+    QQuickWindow window;
+    window.resize(kWindowWidth, kWindowHeight);
+    window.show();
+    while (!window.isExposed() && wait.elapsed() < 60000)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    // The empty window's first frame is not the screen's.
+    if (!waitForNextFrame(window)) {
+        std::fprintf(stderr, "readers_bench: the window painted nothing\n");
+        return 1;
+    }
+    Repo& repo = app.root().screenContext().repo();
+    if (!benchSira(repo, engine, window, runs))
+        return 1;
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    // Offscreen, the software renderer, and frames painted as soon as they
+    // are asked for (the platform otherwise waits a few milliseconds first).
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("QT_QUICK_BACKEND", "software");
+    qputenv("QT_QPA_UPDATE_IDLE_TIME", "0");
+    QStandardPaths::setTestModeEnabled(true);
+    QCoreApplication::setOrganizationName(QStringLiteral("KalimorBench"));
+    QCoreApplication::setApplicationName(QStringLiteral("KalimorBench"));
+    GuardedApplication application(argc, argv);
+    QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+    useKalimorStyle();
+
+    QString assetsDir;
+    int runs = kDefaultRuns;
+    const QStringList args = QCoreApplication::arguments();
+    for (int i = 1; i < args.size(); ++i) {
+        if (args[i] == QLatin1String("--runs") && i + 1 < args.size())
+            runs = std::max(1, args[++i].toInt());
+        else if (!args[i].startsWith(QLatin1String("--")))
+            assetsDir = args[i];
+    }
+    if (assetsDir.isEmpty())
+        assetsDir = qEnvironmentVariable("KALIMOR_BENCH_ASSETS_DIR");
+    if (assetsDir.isEmpty())
+        assetsDir = defaultAssetsDir();
+    if (!QFileInfo(QDir(assetsDir).filePath(QStringLiteral("db/quran.db"))).isFile()) {
+        std::printf("readers benchmark: no content databases in %s/db, nothing measured\n", qPrintable(assetsDir));
+        return 0;
+    }
+    return run(assetsDir, runs);
+}

@@ -1,0 +1,184 @@
+// The book reader's view in an offscreen window: the Sira of the shipped
+// library with its table of contents, a bilingual section of a shipped
+// book, and (on the fixture library, as the shipped one has none) a profile
+// card and a flashing section, each in the light and the dark theme. The
+// pictures are kept in the build tree's renders/library/ for a person to
+// look at.
+#include <QDir>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "app/core/asset_paths.h"
+#include "app/data/repo.h"
+#include "app/features/library/book_reader.h"
+#include "app/state/providers.h"
+#include "app/theme/fonts.h"
+#include "app/theme/theme.h"
+#include "tests/features/library/book_fixture.h"
+#include "tests/fixtures/fixture_builder.h"
+#include "tests/support/content_views.h"
+#include "tests/support/test_app.h"
+
+namespace kalimor {
+namespace {
+
+const QSize kSize(1400, 900);
+
+void collectShown(QQuickItem* item, const QString& name, QList<QQuickItem*>& out)
+{
+    if (!item->isVisible())
+        return;
+    if (item->objectName() == name)
+        out.append(item);
+    for (QQuickItem* child : item->childItems())
+        collectShown(child, name, out);
+}
+
+QList<QQuickItem*> shown(QQuickItem* root, const QString& name)
+{
+    QList<QQuickItem*> out;
+    collectShown(root, name, out);
+    return out;
+}
+
+class BookReaderViewTest : public ::testing::Test {
+protected:
+    static QString renderDir() { return QStringLiteral(KALIMOR_RENDER_DIR "/library"); }
+
+    void SetUp() override { QDir().mkpath(renderDir()); }
+    void TearDown() override
+    {
+        view_.reset();
+        app_.reset();
+    }
+
+    void open(int bookId, const QString& theme)
+    {
+        app_->theme().setAppTheme(theme);
+        QString error;
+        ASSERT_TRUE(view_.show(QStringLiteral("features/library/BookReaderScreen.qml"),
+                               {{QStringLiteral("bookId"), bookId}}, kSize, app_->theme().roles().surface, &error))
+            << error.toStdString();
+        settle();
+    }
+
+    void settle() { QTest::qWait(400); }
+
+    BookReaderScreenState* reader() const
+    {
+        return qobject_cast<BookReaderScreenState*>(view_.item()->property("screenState").value<QObject*>());
+    }
+
+    void save(const QString& name)
+    {
+        const QImage image = view_.window()->grabWindow();
+        ASSERT_FALSE(image.isNull());
+        EXPECT_FALSE(test::isFlat(image));
+        EXPECT_TRUE(image.save(renderDir() + u'/' + name + QStringLiteral(".png")));
+    }
+
+    std::unique_ptr<test::TestApp> app_;
+    test::ShownView view_;
+};
+
+TEST_F(BookReaderViewTest, TheSiraWithItsContents)
+{
+    if (!test::hasShippedContent(QStringLiteral("library.db")))
+        GTEST_SKIP() << "the content is not built";
+    app_ = test::openShippedContent();
+    ASSERT_NE(app_, nullptr);
+    const std::optional<Book> sira = app_->root().screenContext().repo().bookBySlug(QStringLiteral("sira-ibn-hisham"));
+    if (!sira)
+        GTEST_SKIP() << "the shipped library has no Sira";
+    for (const QString theme : {QStringLiteral("light"), QStringLiteral("dark")}) {
+        SCOPED_TRACE(theme.toStdString());
+        open(int(sira->id), theme);
+        ASSERT_TRUE(reader()->loaded());
+        EXPECT_GT(reader()->chapters()->count(), 1);
+        EXPECT_EQ(shown(view_.item(), QStringLiteral("bookContents")).size(), 1);
+        EXPECT_FALSE(shown(view_.item(), QStringLiteral("contentsEntry")).isEmpty());
+        EXPECT_FALSE(shown(view_.item(), QStringLiteral("chapterTitle")).isEmpty());
+        save(QStringLiteral("sira-") + theme);
+        // A later chapter from the contents: its entry becomes current.
+        reader()->goToChapter(int(reader()->chapters()->records().at(5).chapterId));
+        QTest::qWait(700);
+        EXPECT_EQ(reader()->currentChapterRow(), 5);
+        save(QStringLiteral("sira-chapter6-") + theme);
+    }
+}
+
+TEST_F(BookReaderViewTest, ABilingualSectionOfTheShippedLibrary)
+{
+    if (!test::hasShippedContent(QStringLiteral("library.db")))
+        GTEST_SKIP() << "the content is not built";
+    app_ = test::openShippedContent();
+    ASSERT_NE(app_, nullptr);
+    Repo& repo = app_->root().screenContext().repo();
+    std::optional<std::pair<Book, qint64>> found;
+    for (const Book& b : repo.books()) {
+        if (b.isHadithCollection() || b.category == QLatin1String("encyclopedia"))
+            continue;
+        for (const Repo::ChapterSection& cs : repo.bookSections(b.id)) {
+            if (cs.section.isBilingual() && cs.section.anchorKind != QLatin1String("profile")) {
+                found = std::make_pair(b, cs.section.id);
+                break;
+            }
+        }
+        if (found)
+            break;
+    }
+    if (!found)
+        GTEST_SKIP() << "no bilingual book is shipped";
+    for (const QString theme : {QStringLiteral("light"), QStringLiteral("dark")}) {
+        SCOPED_TRACE(theme.toStdString());
+        open(int(found->first.id), theme);
+        reader()->goToSection(int(found->second), false);
+        settle();
+        EXPECT_FALSE(shown(view_.item(), QStringLiteral("bilingualArabic")).isEmpty());
+        EXPECT_FALSE(shown(view_.item(), QStringLiteral("bilingualTranslation")).isEmpty());
+        save(QStringLiteral("bilingual-") + theme);
+    }
+}
+
+TEST_F(BookReaderViewTest, AProfileCardAndAFlashingSection)
+{
+    registerFonts(defaultAssetsDir() + QStringLiteral("/fonts"));
+    QTemporaryDir assets;
+    ASSERT_TRUE(assets.isValid());
+    const QDir db(QDir(assets.path()).filePath(QStringLiteral("db")));
+    test::FixtureDbs::build(db.path());
+    test::addProbeBooks(db);
+    test::TestAppOptions options;
+    options.assetsDir = assets.path();
+    app_ = std::make_unique<test::TestApp>(options);
+    app_->providers().data.watchDb();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return app_->root().screenContext().ready(); }, 10000));
+
+    for (const QString theme : {QStringLiteral("light"), QStringLiteral("dark")}) {
+        SCOPED_TRACE(theme.toStdString());
+        open(test::probe::book, theme);
+        const QList<QQuickItem*> cards = shown(view_.item(), QStringLiteral("profileCard"));
+        ASSERT_EQ(cards.size(), 2);
+        // Three rows, rules under the first two; the malformed card has none.
+        EXPECT_EQ(shown(cards[0], QStringLiteral("profileLabel")).size(), 3);
+        EXPECT_EQ(shown(cards[0], QStringLiteral("profileRule")).size(), 2);
+        EXPECT_TRUE(shown(cards[1], QStringLiteral("profileLabel")).isEmpty());
+        EXPECT_EQ(shown(cards[0], QStringLiteral("profileTitle")).first()->property("text").toString(),
+                  QStringLiteral("STECKBRIEF"));
+        EXPECT_EQ(shown(view_.item(), QStringLiteral("chapterOrnament")).size(), 2);
+        save(QStringLiteral("profile-") + theme);
+
+        reader()->goToSection(test::probe::timesSection, false);
+        QTest::qWait(200);
+        save(QStringLiteral("flash-") + theme);
+    }
+}
+
+} // namespace
+} // namespace kalimor
