@@ -19,6 +19,7 @@ constexpr std::array kIcons = std::to_array<IconEntry>({
     {"arrow_forward", 0xe5c8},
     {"article", 0xef42},
     {"auto_stories", 0xe666},
+    {"badge", 0xea67},
     {"balance", 0xeaf6},
     {"bolt", 0xea0b},
     {"book", 0xe865},

@@ -1,4 +1,3 @@
-pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls.Basic as B
 import QtQuick.Layouts
@@ -416,8 +415,7 @@ Rectangle {
             width: 138
             text: profileRow.label
             wrapMode: Text.Wrap
-            font: Theme.text.labelSmall.font
-            font.letterSpacing: 0.6
+            font: Theme.withWeightAndSpacing(Theme.text.labelSmall.font, Theme.text.labelSmall.font.weight, 0.6)
             lineHeight: 1.5
             color: root.mutedColor
         }
@@ -438,7 +436,6 @@ Rectangle {
                 font.pointSize: Theme.pointSize(19)
                 lineHeight: 1.7
                 horizontalAlignment: Text.AlignLeft
-                LayoutMirroring.enabled: false
                 color: root.textColor
             }
             PlainText {

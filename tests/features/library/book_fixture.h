@@ -64,7 +64,7 @@ inline void addProbeBooks(const QDir& db)
             (6006, 60, 602, 3, NULL, '[["Name", 1]]', NULL, 'profile'),
             (6099, 60, NULL, 1, NULL, 'Ein Gebet ohne Kapitel.', NULL, NULL),
             (6101, 61, 611, 1, NULL, 'نص عربي', NULL, NULL);
-    )"));
+    )");
     for (int i = 0; i < 24; ++i) {
         sql += QStringLiteral("INSERT INTO sections (id, book_id, chapter_id, sort, content) VALUES "
                               "(%1, 60, 603, %2, 'Fortlaufender Text Nummer %2, lang genug für eine Zeile.');")

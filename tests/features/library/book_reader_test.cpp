@@ -455,8 +455,9 @@ TEST_F(BookReaderTest, AChapterJumpEndsTheFlash)
     EXPECT_EQ(r->flashId(), probe::timesSection);
     r->goToChapter(probe::chapter3);
     EXPECT_EQ(r->flashId(), -1);
-    EXPECT_EQ(r->currentGroup(), probe::chapter3);
+    // The items passed on the way mark their chapters; the header's at the end.
     EXPECT_TRUE(view->restsAt(8, 0.0));
+    EXPECT_EQ(r->currentGroup(), probe::chapter3);
     // An unknown chapter and section do nothing at all.
     r->goToChapter(611);
     r->goToSection(probe::looseSection);

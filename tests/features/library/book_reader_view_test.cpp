@@ -23,6 +23,7 @@
 #include "tests/features/library/book_fixture.h"
 #include "tests/fixtures/fixture_builder.h"
 #include "tests/support/content_views.h"
+#include "tests/support/render.h"
 #include "tests/support/test_app.h"
 
 namespace kalimor {
@@ -96,7 +97,7 @@ TEST_F(BookReaderViewTest, TheSiraWithItsContents)
     const std::optional<Book> sira = app_->root().screenContext().repo().bookBySlug(QStringLiteral("sira-ibn-hisham"));
     if (!sira)
         GTEST_SKIP() << "the shipped library has no Sira";
-    for (const QString theme : {QStringLiteral("light"), QStringLiteral("dark")}) {
+    for (const QString& theme : {QStringLiteral("light"), QStringLiteral("dark")}) {
         SCOPED_TRACE(theme.toStdString());
         open(int(sira->id), theme);
         ASSERT_TRUE(reader()->loaded());
@@ -135,7 +136,7 @@ TEST_F(BookReaderViewTest, ABilingualSectionOfTheShippedLibrary)
     }
     if (!found)
         GTEST_SKIP() << "no bilingual book is shipped";
-    for (const QString theme : {QStringLiteral("light"), QStringLiteral("dark")}) {
+    for (const QString& theme : {QStringLiteral("light"), QStringLiteral("dark")}) {
         SCOPED_TRACE(theme.toStdString());
         open(int(found->first.id), theme);
         reader()->goToSection(int(found->second), false);
@@ -160,7 +161,7 @@ TEST_F(BookReaderViewTest, AProfileCardAndAFlashingSection)
     app_->providers().data.watchDb();
     ASSERT_TRUE(QTest::qWaitFor([&] { return app_->root().screenContext().ready(); }, 10000));
 
-    for (const QString theme : {QStringLiteral("light"), QStringLiteral("dark")}) {
+    for (const QString& theme : {QStringLiteral("light"), QStringLiteral("dark")}) {
         SCOPED_TRACE(theme.toStdString());
         open(test::probe::book, theme);
         const QList<QQuickItem*> cards = shown(view_.item(), QStringLiteral("profileCard"));
