@@ -131,7 +131,7 @@ Item {
             bottomMargin: 12
             boundsBehavior: Flickable.StopAtBounds
             model: reader.divisions
-            currentIndex: reader.currentDivision
+            currentIndex: reader.currentGroup
             highlightFollowsCurrentItem: false
             onCurrentIndexChanged: tableList.positionViewAtIndex(tableList.currentIndex, ListView.Contain)
             B.ScrollBar.vertical: B.ScrollBar {}
@@ -199,7 +199,7 @@ Item {
         required property int index
         required property string number
         required property string name
-        readonly property bool current: entry.index === reader.currentDivision
+        readonly property bool current: entry.index === reader.currentGroup
 
         implicitHeight: entryRow.implicitHeight + 16
 
@@ -393,7 +393,7 @@ Item {
         property string translation
         property string translationKey
         property string translationTag
-        readonly property bool flashing: block.hadithId === reader.flashHadithId
+        readonly property bool flashing: block.hadithId === reader.flashId
         readonly property real fontScale: reader.fontScale
 
         implicitHeight: frame.height + 6

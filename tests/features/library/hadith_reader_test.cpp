@@ -108,9 +108,9 @@ TEST_F(HadithReaderTest, ActsOnlyOnNewHadithRequestsForItsOwnCollection)
     QSignalSpy flashes(r.get(), &HadithReaderScreenState::flashChanged);
 
     request(capCollection, salatHadith);
-    EXPECT_EQ(r->flashHadithId(), salatHadith);
-    EXPECT_EQ(r->currentDivision(), 1);
-    const int handled = r->handledSeq();
+    EXPECT_EQ(r->flashId(), salatHadith);
+    EXPECT_EQ(r->currentGroup(), 1);
+    const int handled = r->jumpFilter().handledSeq();
     EXPECT_EQ(handled, workspace().bookScrollTargetProvider.get()->seq);
 
     struct Case {
@@ -127,18 +127,18 @@ TEST_F(HadithReaderTest, ActsOnlyOnNewHadithRequestsForItsOwnCollection)
     };
     for (const Case& c : ignored) {
         workspace().bookScrollTargetProvider.set(c.value);
-        EXPECT_EQ(r->flashHadithId(), salatHadith) << c.name;
+        EXPECT_EQ(r->flashId(), salatHadith) << c.name;
     }
     // The section-only request's number was not taken: the same number with
     // a hadith is acted on.
-    EXPECT_EQ(r->handledSeq(), seq + 3);
+    EXPECT_EQ(r->jumpFilter().handledSeq(), seq + 3);
     workspace().bookScrollTargetProvider.set(BookScrollTarget{capCollection, int(firstCapHadith), std::nullopt, seq + 2});
-    EXPECT_EQ(r->flashHadithId(), firstCapHadith);
-    EXPECT_EQ(r->currentDivision(), 0);
+    EXPECT_EQ(r->flashId(), firstCapHadith);
+    EXPECT_EQ(r->currentGroup(), 0);
     // The same hadith asked for again flashes again.
     flashes.clear();
     request(capCollection, int(firstCapHadith));
-    EXPECT_EQ(r->handledSeq(), workspace().bookScrollTargetProvider.get()->seq);
+    EXPECT_EQ(r->jumpFilter().handledSeq(), workspace().bookScrollTargetProvider.get()->seq);
 }
 
 TEST_F(HadithReaderTest, ARequestAtOpeningBeatsTheSavedPositionEvenWhenItsHadithIsMissing)
@@ -151,9 +151,9 @@ TEST_F(HadithReaderTest, ARequestAtOpeningBeatsTheSavedPositionEvenWhenItsHadith
         HadithReaderScreenState* r = stateOf(view);
         ASSERT_NE(r, nullptr);
         QTest::qWait(100);
-        EXPECT_EQ(r->flashHadithId(), 0);
+        EXPECT_EQ(r->flashId(), -1);
         EXPECT_LT(r->topIndex(), 5);
-        EXPECT_EQ(r->currentDivision(), 0);
+        EXPECT_EQ(r->currentGroup(), 0);
     }
     // Left in the cell from an earlier jump: acted on again at the next opening.
     request(capCollection, salatHadith + 2);
@@ -161,8 +161,10 @@ TEST_F(HadithReaderTest, ARequestAtOpeningBeatsTheSavedPositionEvenWhenItsHadith
     ASSERT_TRUE(show(capCollection, view));
     HadithReaderScreenState* r = stateOf(view);
     ASSERT_TRUE(QTest::qWaitFor([&] { return r->topIndex() > 150; }, 3000));
-    EXPECT_EQ(r->flashHadithId(), salatHadith + 2);
-    EXPECT_EQ(r->currentDivision(), 1);
+    EXPECT_EQ(r->flashId(), salatHadith + 2);
+    // The target stands 8 % below the top: the table marks the division of
+    // whatever is at the top, the end of the first one or the second.
+    EXPECT_EQ(r->currentGroup(), r->layout().items[std::size_t(r->topIndex())].divisionIndex);
 }
 
 TEST_F(HadithReaderTest, RestoresASavedPositionInRangeOnly)
@@ -210,7 +212,7 @@ TEST_F(HadithReaderTest, SearchesArabicAsTypedEnglishAndDivisionNamesAndWalksThe
 
     r->runSearch(QStringLiteral("SALAT")); // the division's name: its three hadiths
     ASSERT_EQ(r->matchCount(), 3);
-    EXPECT_EQ(r->flashHadithId(), salatHadith);
+    EXPECT_EQ(r->flashId(), salatHadith);
     QList<int> positions{r->matchPosition()};
     for (int i = 0; i < 3; ++i) {
         r->nextMatch();
@@ -219,7 +221,7 @@ TEST_F(HadithReaderTest, SearchesArabicAsTypedEnglishAndDivisionNamesAndWalksThe
     EXPECT_EQ(positions, (QList<int>{1, 2, 3, 1}));
     r->previousMatch();
     EXPECT_EQ(r->matchPosition(), 3);
-    EXPECT_EQ(r->flashHadithId(), salatHadith + 2);
+    EXPECT_EQ(r->flashId(), salatHadith + 2);
 }
 
 TEST_F(HadithReaderTest, ADivisionJumpLeavesTheFlashToItsTimer)
@@ -231,10 +233,10 @@ TEST_F(HadithReaderTest, ADivisionJumpLeavesTheFlashToItsTimer)
     r->goToHadith(salatHadith + 1);
     QTest::qWait(400);
     r->goToDivision(0);
-    EXPECT_EQ(r->currentDivision(), 0);
-    EXPECT_EQ(r->flashHadithId(), salatHadith + 1);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return r->flashHadithId() == 0; }, 3000));
-    EXPECT_EQ(r->currentDivision(), 0);
+    EXPECT_EQ(r->currentGroup(), 0);
+    EXPECT_EQ(r->flashId(), salatHadith + 1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return r->flashId() == -1; }, 3000));
+    EXPECT_EQ(r->currentGroup(), 0);
 }
 
 TEST_F(HadithReaderTest, OffersTheCommentaryOnlyInTheForty)
@@ -260,7 +262,7 @@ TEST_F(HadithReaderTest, SavesThePositionOncePer1200MsAndFlushesWhenItGoes)
     HadithReaderScreenState* r = stateOf(*view);
     ASSERT_TRUE(QTest::qWaitFor([&] { return r->scroller() && r->scroller()->isAttached(); }, 2000));
     // Opening reports the first layout: its top is saved 1200 ms later.
-    EXPECT_TRUE(r->savePending());
+    EXPECT_TRUE(r->isSavePending());
     EXPECT_FALSE(repo().readingPosition(key).has_value());
 
     // Continuous scrolling, one step every 100 ms for 2.6 s: one save at
@@ -285,8 +287,8 @@ TEST_F(HadithReaderTest, SavesThePositionOncePer1200MsAndFlushesWhenItGoes)
 
     // A pending save is written when the reader goes.
     r->scroller()->jumpTo(150, 0);
-    QTest::qWait(50);
-    ASSERT_TRUE(r->savePending());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return r->topIndex() == 150; }, 2000));
+    ASSERT_TRUE(r->isSavePending());
     view.reset();
     EXPECT_EQ(repo().readingPosition(key), 150);
 }

@@ -107,7 +107,7 @@ TEST_F(HadithShippedViewTest, BukhariOpensByDivisionWithItsTable)
 {
     const std::optional<Book> bukhari = bookTitled(QStringLiteral("Sahih al-Bukhari"));
     ASSERT_TRUE(bukhari);
-    for (const QString theme : {QStringLiteral("light"), QStringLiteral("dark")}) {
+    for (const QString& theme : {QStringLiteral("light"), QStringLiteral("dark")}) {
         open(*app_, static_cast<int>(bukhari->id), theme);
         HadithReaderScreenState* r = state();
         ASSERT_NE(r, nullptr);
@@ -122,7 +122,7 @@ TEST_F(HadithShippedViewTest, BukhariOpensByDivisionWithItsTable)
         // The third division from the table: its header comes to the top.
         r->goToDivision(2);
         QTest::qWait(700);
-        EXPECT_EQ(r->currentDivision(), 2);
+        EXPECT_EQ(r->currentGroup(), 2);
         EXPECT_EQ(r->topIndex(), r->layout().divisionHeaders[2]);
         save(QStringLiteral("bukhari-division3-") + theme);
     }
@@ -132,7 +132,7 @@ TEST_F(HadithShippedViewTest, TheFortysCommentaryShowsIbnRajabsParagraphs)
 {
     const std::optional<Book> forty = app_->root().screenContext().repo().bookBySlug(QStringLiteral("tedrin40"));
     ASSERT_TRUE(forty);
-    for (const QString theme : {QStringLiteral("light"), QStringLiteral("dark")}) {
+    for (const QString& theme : {QStringLiteral("light"), QStringLiteral("dark")}) {
         open(*app_, static_cast<int>(forty->id), theme);
         HadithReaderScreenState* r = state();
         ASSERT_NE(r, nullptr);
@@ -142,7 +142,11 @@ TEST_F(HadithShippedViewTest, TheFortysCommentaryShowsIbnRajabsParagraphs)
         settle();
         ASSERT_EQ(r->sharhHadithNo(), 1);
         EXPECT_EQ(shown(view_.item(), QStringLiteral("sharhPanel")).size(), 1);
-        EXPECT_GE(shown(view_.item(), QStringLiteral("sharhParagraph")).size(), 3);
+        // The first paragraph alone may fill the panel; the list holds them all.
+        EXPECT_FALSE(shown(view_.item(), QStringLiteral("sharhParagraph")).isEmpty());
+        const QList<QQuickItem*> paragraphs = shown(view_.item(), QStringLiteral("sharhParagraphs"));
+        ASSERT_EQ(paragraphs.size(), 1);
+        EXPECT_GE(paragraphs[0]->property("count").toInt(), 3);
         const QList<QQuickItem*> byline = shown(view_.item(), QStringLiteral("sharhByline"));
         ASSERT_EQ(byline.size(), 1);
         EXPECT_EQ(byline[0]->property("text").toString(), QStringLiteral("Orvane · Kommentar zu Hadith 1"));
@@ -160,13 +164,13 @@ protected:
 TEST_F(HadithFixtureViewTest, AGradedHadithFlashesInPlace)
 {
     using test::hadithFixture::salatHadith;
-    for (const QString theme : {QStringLiteral("light"), QStringLiteral("dark")}) {
+    for (const QString& theme : {QStringLiteral("light"), QStringLiteral("dark")}) {
         fixture_.app().providers().workspace.bookScrollTargetProvider.request(
             BookScrollTarget{int(test::hadithFixture::capCollection), int(salatHadith), std::nullopt, 0});
         open(fixture_.app(), int(test::hadithFixture::capCollection), theme);
         HadithReaderScreenState* r = state();
         ASSERT_NE(r, nullptr);
-        EXPECT_EQ(r->flashHadithId(), salatHadith);
+        EXPECT_EQ(r->flashId(), salatHadith);
         bool graded = false;
         for (QQuickItem* grade : shown(view_.item(), QStringLiteral("hadithGrade")))
             graded = graded || grade->property("text").toString() == QStringLiteral("Sahih (al-Albani)");
@@ -179,7 +183,7 @@ TEST_F(HadithFixtureViewTest, AGradedHadithFlashesInPlace)
         ASSERT_NE(arabic, nullptr);
         const QPointF before = arabic->mapToScene({0, 0});
         save(QStringLiteral("graded-flash-") + theme);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return r->flashHadithId() == 0; }, 3500));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return r->flashId() == -1; }, 3500));
         QTest::qWait(300);
         EXPECT_EQ(arabic->mapToScene({0, 0}), before);
         view_.reset();
