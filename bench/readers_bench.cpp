@@ -6,8 +6,8 @@
 //     with the controller's part beside it;
 //   - one keystroke of the in-book search in it, from the change of the
 //     field's text until the frame after it;
-//   - [slot] the largest hadith collection's opening, added with the hadith
-//     reader.
+//   - opening the largest hadith collection (Sahih Muslim) until its first
+//     painted frame, with the controller's part beside it.
 //
 //   readers_bench [assets dir] [--runs N]
 //
@@ -37,6 +37,7 @@
 #include "app/core/edge.h"
 #include "app/data/repo.h"
 #include "app/features/library/book_reader.h"
+#include "app/features/library/hadith_reader.h"
 #include "app/state/providers.h"
 #include "app/theme/fonts.h"
 #include "app/ui/screen/screen_context.h"
@@ -168,10 +169,42 @@ bool benchSira(Repo& repo, QQmlEngine& engine, QQuickWindow& window, int runs)
     return true;
 }
 
-// ---- Slot: the hadith reader's opening of the largest collection ---------
-// bool benchLargestCollection(Repo& repo, QQmlEngine& engine, QQuickWindow& window, int runs);
-// Prints "readers hadith open (...)"; called from run() after benchSira.
-// --------------------------------------------------------------------------
+// The shipped library's largest hadith collection (7459 hadiths in 74
+// divisions, at most 200 of each listed): the hadith reader's heaviest opening.
+const QString kLargestCollectionSlug = QStringLiteral("muslim");
+
+bool benchLargestCollection(Repo& repo, QQmlEngine& engine, QQuickWindow& window, int runs)
+{
+    const std::optional<Book> collection = repo.bookBySlug(kLargestCollectionSlug);
+    if (!collection) {
+        std::printf("readers: the library has no Sahih Muslim, nothing measured\n");
+        return true;
+    }
+    std::vector<double> opens, creates;
+    int items = 0;
+    // As for the Sira, the first run only warms the caches.
+    for (int i = 0; i <= runs; ++i) {
+        std::optional<Opened> o = openScreen(engine, window, "import Kalimor\nHadithReaderScreen {}\n",
+                                             {{QStringLiteral("bookId"), int(collection->id)}});
+        if (!o)
+            return false;
+        auto* reader = o->screen->findChild<HadithReaderScreenState*>();
+        if (!reader) {
+            std::printf("readers: HadithReaderScreen holds no HadithReaderScreenState\n");
+            return false;
+        }
+        items = reader->items()->count();
+        if (i > 0) {
+            opens.push_back(o->frameMs);
+            creates.push_back(o->createMs);
+        }
+    }
+    std::printf("readers hadith open (%s, %d items): median %.1f ms to the first frame, of which %.1f ms "
+                "controller and view creation (%d runs)\n",
+                qPrintable(collection->title), items, median(opens), median(creates), runs);
+    std::fflush(stdout);
+    return true;
+}
 
 int run(const QString& assetsDir, int runs)
 {
@@ -202,6 +235,8 @@ int run(const QString& assetsDir, int runs)
     }
     Repo& repo = app.root().screenContext().repo();
     if (!benchSira(repo, engine, window, runs))
+        return 1;
+    if (!benchLargestCollection(repo, engine, window, runs))
         return 1;
     return 0;
 }

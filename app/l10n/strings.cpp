@@ -35,4 +35,9 @@ QString S::worksIn(int works)
            QStringLiteral(" Werke in 11 Kategorien. Ein Klick öffnet das Werk in einem neuen Tab.");
 }
 
+QString S::hadithLabel(int hadithNumber)
+{
+    return QStringLiteral("Hadith ") + QString::number(hadithNumber);
+}
+
 } // namespace kalimor

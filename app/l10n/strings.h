@@ -302,7 +302,13 @@
     X(langEnglish, "Englisch") \
     X(langSpanish, "Spanisch") \
     X(guestName, "Gast") \
-    X(signOut, "Abmelden")
+    X(signOut, "Abmelden") \
+    X(hadithSearchHint, "In der Sammlung suchen …") \
+    X(translationTagDe, "DEUTSCH") \
+    X(translationTagEn, "ENGLISCH") \
+    X(otherHadiths, "Weitere Hadithe") \
+    X(sharhWorkTitle, "Câmiu'l-Ulûm ve'l-Hikem") \
+    X(sharhAuthor, "Orvane")
 
 namespace kalimor {
 
@@ -324,6 +330,8 @@ public:
     static QString rootOccurrences(int count);
     static QString sharhOfHadith(int hadithNumber);
     static QString worksIn(int works);
+    // "Hadith <number>"
+    static QString hadithLabel(int hadithNumber);
 };
 
 } // namespace kalimor

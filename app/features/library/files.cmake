@@ -9,3 +9,14 @@ target_sources(App PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/book_reader.h ${CMAKE_CURRENT_LIST_DIR}/book_reader.cpp)
 qt_target_qml_sources(App QML_FILES
     features/library/BookReaderScreen.qml)
+
+# The hadith reader: its list of divisions and hadiths, the search rule over
+# it, and the commentary panel of the forty-hadith collection.
+target_sources(App PRIVATE
+    ${CMAKE_CURRENT_LIST_DIR}/hadith_divisions.h ${CMAKE_CURRENT_LIST_DIR}/hadith_divisions.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/hadith_items.h ${CMAKE_CURRENT_LIST_DIR}/hadith_items.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/hadith_reader.h ${CMAKE_CURRENT_LIST_DIR}/hadith_reader.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/sharh_panel.h ${CMAKE_CURRENT_LIST_DIR}/sharh_panel.cpp)
+qt_target_qml_sources(App QML_FILES
+    features/library/HadithReaderScreen.qml
+    features/library/SharhPanel.qml)

@@ -37,6 +37,7 @@ Item {
             case "roots": return rootSearchScreen
             case "rootStudy": return rootStudyScreen
             case "bookReader": return bookReaderScreen
+            case "hadithReader": return hadithReaderScreen
             default: return emptyArea
             }
         }
@@ -98,6 +99,14 @@ Item {
         id: rootStudyScreen
         RootStudyScreen {
             root: content.spec.root
+        }
+    }
+
+    Component {
+        id: hadithReaderScreen
+        HadithReaderScreen {
+            bookId: content.spec.bookId
+            toast: content.toast
         }
     }
 }

@@ -1,0 +1,89 @@
+#pragma once
+
+// The hadith reader's rows as QML sees them: the list's items (division
+// headers and hadith blocks) and the table of divisions, with every label
+// formatted here.
+
+#include <QString>
+#include <QtQml/qqmlregistration.h>
+
+#include "app/features/library/hadith_divisions.h"
+#include "app/ui/list/record_list_model.h"
+
+namespace kalimor {
+
+// One row of the hadith list: the item, its place, and the division's name
+// as its header shows it.
+struct HadithRow {
+    HadithItem item;
+    int index = 0;
+    QString divisionLabel;
+    bool isLast = false;
+};
+
+// Roles: isDivision; divisionName (the header's text); isFirst, isLast;
+// hadithId (0 for a header); numberLabel ("Hadith <n>", 0 without a
+// number); grade ("" when none or blank); arabic, arabicKey
+// ("hadith:<id>:ar"); translation (the preferred translation, "" when none),
+// translationKey ("hadith:<id>:de" or ":en", "" when none), translationTag
+// ("DEUTSCH", "ENGLISCH", "").
+class HadithItemList : public RecordList<HadithRow> {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("The hadith list comes from the hadith reader")
+public:
+    enum Role {
+        IsDivisionRole = Qt::UserRole + 1,
+        DivisionNameRole,
+        IsFirstRole,
+        IsLastRole,
+        HadithIdRole,
+        NumberLabelRole,
+        GradeRole,
+        ArabicRole,
+        ArabicKeyRole,
+        TranslationRole,
+        TranslationKeyRole,
+        TranslationTagRole,
+    };
+    using RecordList::RecordList;
+    QHash<int, QByteArray> roleNames() const override;
+
+protected:
+    QVariant roleData(const HadithRow& row, int role) const override;
+    QString keyOf(const HadithRow& row) const override;
+    // The loaded items never change while the reader lives.
+    bool sameContent(const HadithRow& a, const HadithRow& b) const override
+    {
+        return a.index == b.index && a.isLast == b.isLast && a.divisionLabel == b.divisionLabel;
+    }
+};
+
+// The rows of a layout; a NULL division in a divided collection is headed
+// "Weitere Hadithe".
+QList<HadithRow> hadithRows(const HadithLayout& layout);
+QString divisionLabel(const QString& name);
+
+// One entry of the table of divisions.
+struct DivisionEntry {
+    int index = 0;
+    QString name;
+    bool operator==(const DivisionEntry&) const = default;
+};
+
+// Roles: divisionIndex, number ("01", "02", … "100"), name.
+class HadithDivisionList : public RecordList<DivisionEntry> {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("The table of divisions comes from the hadith reader")
+public:
+    enum Role { DivisionIndexRole = Qt::UserRole + 1, NumberRole, NameRole };
+    using RecordList::RecordList;
+    QHash<int, QByteArray> roleNames() const override;
+
+protected:
+    QVariant roleData(const DivisionEntry& entry, int role) const override;
+    QString keyOf(const DivisionEntry& entry) const override { return QString::number(entry.index); }
+};
+
+} // namespace kalimor

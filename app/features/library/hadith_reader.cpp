@@ -1,0 +1,145 @@
+#include "app/features/library/hadith_reader.h"
+
+#include <QStringList>
+
+#include "app/core/edge.h"
+#include "app/data/repo.h"
+
+namespace kalimor {
+
+HadithReaderScreenState::HadithReaderScreenState(QObject* parent)
+    : ReaderScreenBase(ReaderTargetKind::hadith, parent), items_(this), divisions_(this)
+{
+}
+
+QString HadithReaderScreenState::byline() const
+{
+    if (!book())
+        return {};
+    QStringList parts;
+    if (!book()->author.isEmpty())
+        parts.append(book()->author);
+    if (!book()->source.isEmpty())
+        parts.append(book()->source);
+    return parts.join(QStringLiteral(" · "));
+}
+
+void HadithReaderScreenState::loadItems(Repo& repo, const Book& book)
+{
+    const std::vector<QString> divisions = repo.hadithDivisions(book.id);
+    std::vector<std::vector<Hadith>> perDivision;
+    std::vector<Hadith> undivided;
+    if (isUndivided(divisions)) {
+        undivided = repo.hadiths(book.id);
+    } else {
+        perDivision.reserve(divisions.size());
+        for (const QString& d : divisions)
+            perDivision.push_back(repo.hadiths(book.id, d));
+    }
+    layout_ = buildHadithLayout(divisions, perDivision, undivided);
+
+    hadithIndex_.clear();
+    searchTexts_.clear();
+    searchTexts_.reserve(layout_.items.size());
+    for (std::size_t i = 0; i < layout_.items.size(); ++i) {
+        const HadithItem& item = layout_.items[i];
+        if (item.hadith)
+            hadithIndex_.emplace(item.hadith->id, static_cast<int>(i));
+        // Lower-cased once per load: the search runs on every keystroke.
+        searchTexts_.push_back(searchTextOf(item, layout_.divisions));
+    }
+
+    items_.setRecords(hadithRows(layout_));
+    QList<DivisionEntry> entries;
+    for (std::size_t i = 0; i < layout_.divisions.size(); ++i)
+        entries.append({static_cast<int>(i), divisionLabel(layout_.divisions[i])});
+    divisions_.setRecords(entries);
+}
+
+void HadithReaderScreenState::clearItems()
+{
+    closeSharh();
+    layout_ = {};
+    hadithIndex_.clear();
+    searchTexts_.clear();
+    items_.setRecords({});
+    divisions_.setRecords({});
+}
+
+qint64 HadithReaderScreenState::groupOfItem(int index) const
+{
+    return layout_.items[static_cast<std::size_t>(index)].divisionIndex;
+}
+
+std::optional<qint64> HadithReaderScreenState::firstGroup() const
+{
+    if (layout_.items.empty())
+        return std::nullopt;
+    return layout_.items.front().divisionIndex;
+}
+
+std::optional<int> HadithReaderScreenState::itemOfTarget(qint64 id) const
+{
+    const auto it = hadithIndex_.find(id);
+    if (it == hadithIndex_.end())
+        return std::nullopt;
+    return it->second;
+}
+
+std::optional<qint64> HadithReaderScreenState::targetOfItem(int index) const
+{
+    if (index < 0 || index >= itemCount())
+        return std::nullopt;
+    const HadithItem& item = layout_.items[static_cast<std::size_t>(index)];
+    if (!item.hadith)
+        return std::nullopt;
+    return item.hadith->id;
+}
+
+std::optional<int> HadithReaderScreenState::headerOfGroup(qint64 group) const
+{
+    if (group < 0 || static_cast<std::size_t>(group) >= layout_.divisionHeaders.size())
+        return std::nullopt;
+    return layout_.divisionHeaders[static_cast<std::size_t>(group)];
+}
+
+QList<int> HadithReaderScreenState::matchingItems(const SearchNeedle& needle) const
+{
+    QList<int> found;
+    for (std::size_t i = 0; i < searchTexts_.size(); ++i) {
+        if (layout_.items[i].hadith && hadithMatches(searchTexts_[i], needle.asTyped, needle.lowered))
+            found.append(static_cast<int>(i));
+    }
+    return found;
+}
+
+void HadithReaderScreenState::goToHadith(qint64 hadithId, bool animate)
+{
+    atEdgeVoid("HadithReaderScreenState::goToHadith", [&] { goToTarget(hadithId, animate); });
+}
+
+void HadithReaderScreenState::goToDivision(int divisionIndex)
+{
+    atEdgeVoid("HadithReaderScreenState::goToDivision", [&] { goToGroup(divisionIndex); });
+}
+
+void HadithReaderScreenState::openSharh(int index)
+{
+    if (!isForty() || index < 0 || index >= itemCount())
+        return;
+    const HadithItem& item = layout_.items[static_cast<std::size_t>(index)];
+    if (!item.hadith)
+        return;
+    sharh_ = item.hadith;
+    Q_EMIT sharhChanged();
+}
+
+void HadithReaderScreenState::closeSharh()
+{
+    if (!sharh_)
+        return;
+    sharh_.reset();
+    Q_EMIT sharhChanged();
+}
+
+} // namespace kalimor

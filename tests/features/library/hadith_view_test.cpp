@@ -1,0 +1,194 @@
+// The hadith reader's view on the shipped content: Sahih al-Bukhari by
+// division with its table, a division clicked in the table, the forty's
+// commentary panel with Ibn Rajab's paragraphs; and, since no shipped
+// hadith carries a grade, a graded hadith of the fixture with its flash.
+// Each rendered in light and dark under renders/hadith/ for a person to
+// look at.
+#include <QDir>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "app/data/repo.h"
+#include "app/features/library/hadith_reader.h"
+#include "app/state/providers.h"
+#include "app/theme/theme.h"
+#include "tests/features/library/hadith_fixture.h"
+#include "tests/support/content_views.h"
+
+namespace kalimor {
+namespace {
+
+void collectNamed(QQuickItem* root, const QString& name, QList<QQuickItem*>& out)
+{
+    if (!root || !root->isVisible())
+        return;
+    if (root->objectName() == name)
+        out.append(root);
+    for (QQuickItem* child : root->childItems())
+        collectNamed(child, name, out);
+}
+
+QList<QQuickItem*> shown(QQuickItem* root, const QString& name)
+{
+    QList<QQuickItem*> out;
+    collectNamed(root, name, out);
+    return out;
+}
+
+QString renderDir()
+{
+    return QStringLiteral(KALIMOR_RENDER_DIR "/hadith");
+}
+
+class HadithViewBase : public ::testing::Test {
+protected:
+    void open(test::TestApp& app, int bookId, const QString& theme)
+    {
+        app.theme().setAppTheme(theme);
+        QString error;
+        ASSERT_TRUE(view_.show(QStringLiteral("features/library/HadithReaderScreen.qml"), {{"bookId", bookId}},
+                               QSize(1400, 900), app.theme().roles().surface, &error))
+            << error.toStdString();
+        settle();
+        view_.window()->setColor(app.theme().roles().surface);
+        settle();
+    }
+
+    HadithReaderScreenState* state() const
+    {
+        return qvariant_cast<HadithReaderScreenState*>(view_.item()->property("screenState"));
+    }
+
+    void settle() { QTest::qWait(400); }
+
+    void save(const QString& name)
+    {
+        QDir().mkpath(renderDir());
+        const QImage image = view_.window()->grabWindow();
+        ASSERT_FALSE(image.isNull());
+        EXPECT_TRUE(image.save(renderDir() + u'/' + name + QStringLiteral(".png")));
+    }
+
+    test::ShownView view_;
+};
+
+class HadithShippedViewTest : public HadithViewBase {
+protected:
+    void SetUp() override
+    {
+        if (!test::hasShippedContent(QStringLiteral("library.db")))
+            GTEST_SKIP() << "the content is not built";
+        app_ = test::openShippedContent();
+        ASSERT_NE(app_, nullptr) << "the databases did not open";
+    }
+    void TearDown() override
+    {
+        view_.reset();
+        app_.reset();
+    }
+
+    std::optional<Book> bookTitled(const QString& title)
+    {
+        for (const Book& b : app_->root().screenContext().repo().books())
+            if (b.title == title)
+                return b;
+        return std::nullopt;
+    }
+
+    std::unique_ptr<test::TestApp> app_;
+};
+
+TEST_F(HadithShippedViewTest, BukhariOpensByDivisionWithItsTable)
+{
+    const std::optional<Book> bukhari = bookTitled(QStringLiteral("Sahih al-Bukhari"));
+    ASSERT_TRUE(bukhari);
+    for (const QString& theme : {QStringLiteral("light"), QStringLiteral("dark")}) {
+        open(*app_, static_cast<int>(bukhari->id), theme);
+        HadithReaderScreenState* r = state();
+        ASSERT_NE(r, nullptr);
+        EXPECT_TRUE(r->showDivisionTable());
+        EXPECT_GT(r->divisions()->count(), 1);
+        EXPECT_FALSE(shown(view_.item(), QStringLiteral("divisionTable")).isEmpty());
+        EXPECT_FALSE(shown(view_.item(), QStringLiteral("divisionTitle")).isEmpty());
+        EXPECT_FALSE(shown(view_.item(), QStringLiteral("hadithArabic")).isEmpty());
+        EXPECT_TRUE(shown(view_.item(), QStringLiteral("sharhButton")).isEmpty());
+        save(QStringLiteral("bukhari-") + theme);
+
+        // The third division from the table: its header comes to the top.
+        r->goToDivision(2);
+        QTest::qWait(700);
+        EXPECT_EQ(r->currentGroup(), 2);
+        EXPECT_EQ(r->topIndex(), r->layout().divisionHeaders[2]);
+        save(QStringLiteral("bukhari-division3-") + theme);
+    }
+}
+
+TEST_F(HadithShippedViewTest, TheFortysCommentaryShowsIbnRajabsParagraphs)
+{
+    const std::optional<Book> forty = app_->root().screenContext().repo().bookBySlug(QStringLiteral("tedrin40"));
+    ASSERT_TRUE(forty);
+    for (const QString& theme : {QStringLiteral("light"), QStringLiteral("dark")}) {
+        open(*app_, static_cast<int>(forty->id), theme);
+        HadithReaderScreenState* r = state();
+        ASSERT_NE(r, nullptr);
+        EXPECT_FALSE(shown(view_.item(), QStringLiteral("sharhButton")).isEmpty());
+        // Hadith 1, the first item after its division's header.
+        r->openSharh(1);
+        settle();
+        ASSERT_EQ(r->sharhHadithNo(), 1);
+        EXPECT_EQ(shown(view_.item(), QStringLiteral("sharhPanel")).size(), 1);
+        // The first paragraph alone may fill the panel; the list holds them all.
+        EXPECT_FALSE(shown(view_.item(), QStringLiteral("sharhParagraph")).isEmpty());
+        const QList<QQuickItem*> paragraphs = shown(view_.item(), QStringLiteral("sharhParagraphs"));
+        ASSERT_EQ(paragraphs.size(), 1);
+        EXPECT_GE(paragraphs[0]->property("count").toInt(), 3);
+        const QList<QQuickItem*> byline = shown(view_.item(), QStringLiteral("sharhByline"));
+        ASSERT_EQ(byline.size(), 1);
+        EXPECT_EQ(byline[0]->property("text").toString(), QStringLiteral("Orvane · Kommentar zu Hadith 1"));
+        save(QStringLiteral("forty-sharh-") + theme);
+    }
+}
+
+class HadithFixtureViewTest : public HadithViewBase {
+protected:
+    void SetUp() override { ASSERT_TRUE(fixture_.open()); }
+    void TearDown() override { view_.reset(); }
+    test::HadithFixture fixture_;
+};
+
+TEST_F(HadithFixtureViewTest, AGradedHadithFlashesInPlace)
+{
+    using test::hadithFixture::salatHadith;
+    for (const QString& theme : {QStringLiteral("light"), QStringLiteral("dark")}) {
+        fixture_.app().providers().workspace.bookScrollTargetProvider.request(
+            BookScrollTarget{int(test::hadithFixture::capCollection), int(salatHadith), std::nullopt, 0});
+        open(fixture_.app(), int(test::hadithFixture::capCollection), theme);
+        HadithReaderScreenState* r = state();
+        ASSERT_NE(r, nullptr);
+        EXPECT_EQ(r->flashId(), salatHadith);
+        bool graded = false;
+        for (QQuickItem* grade : shown(view_.item(), QStringLiteral("hadithGrade")))
+            graded = graded || grade->property("text").toString() == QStringLiteral("Sahih (al-Albani)");
+        EXPECT_TRUE(graded);
+        // The frame fades in without moving the text.
+        QQuickItem* arabic = nullptr;
+        for (QQuickItem* a : shown(view_.item(), QStringLiteral("hadithArabic")))
+            if (a->property("docKey").toString() == QStringLiteral("hadith:%1:ar").arg(salatHadith))
+                arabic = a;
+        ASSERT_NE(arabic, nullptr);
+        const QPointF before = arabic->mapToScene({0, 0});
+        save(QStringLiteral("graded-flash-") + theme);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return r->flashId() == -1; }, 3500));
+        QTest::qWait(300);
+        EXPECT_EQ(arabic->mapToScene({0, 0}), before);
+        view_.reset();
+    }
+}
+
+} // namespace
+} // namespace kalimor
