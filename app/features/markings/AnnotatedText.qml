@@ -46,6 +46,7 @@ Item {
         docKey: root.docKey
         segments: root.segments
         lineHeight: root.lineHeight
+        font: root.font
         textDirection: root.textDirection
         textAlign: root.textAlign
         document: edit.textDocument

@@ -14,6 +14,7 @@
 #include <algorithm>
 
 #include "app/core/edge.h"
+#include "app/features/markings/fallback_glyphs.h"
 #include "app/data/repo.h"
 #include "app/l10n/strings.h"
 #include "app/state/user_data.h"
@@ -110,6 +111,15 @@ void AnnotatedTextState::setSegments(const QVariantList& segments)
     segments_ = segments;
     Q_EMIT segmentsChanged();
     context() ? requestRefresh() : fill();
+}
+
+void AnnotatedTextState::setFont(const QFont& font)
+{
+    if (font_ && *font_ == font)
+        return;
+    font_ = font;
+    Q_EMIT fontChanged();
+    fill();
 }
 
 void AnnotatedTextState::setLineHeight(qreal height)
@@ -257,7 +267,8 @@ void AnnotatedTextState::fill()
     // the counters that does not concern this passage leaves it (and the
     // user's selection in it) alone.
     QString signature = QString::number(int(b)) + u'|' + QString::number(lineHeight_) + u'|'
-                        + QString::number(direction_) + u'|' + QString::number(segments_.size());
+                        + QString::number(direction_) + u'|' + QString::number(segments_.size()) + u'|'
+                        + (font_ ? font_->toString() : QString());
     std::vector<std::vector<MarkRun>> runsOf;
     for (const Piece& p : pieces) {
         runsOf.push_back(spansFor(p.text, markings_));
@@ -287,7 +298,25 @@ void AnnotatedTextState::fill()
     cursor.select(QTextCursor::Document);
     cursor.removeSelectedText();
     cursor.setCharFormat(QTextCharFormat());
+    // Inserts `text` as plain text, with the characters whose fallback font
+    // would raise the line set smaller.
+    const auto insert = [&cursor](const QString& text, const QTextCharFormat& format,
+                                  const std::optional<QFont>& font) {
+        const QList<FallbackRun> tall = font ? tallFallbackRuns(text, *font) : QList<FallbackRun>{};
+        int at = 0;
+        for (const FallbackRun& r : tall) {
+            if (r.start > at)
+                cursor.insertText(text.mid(at, r.start - at), format);
+            QTextCharFormat smaller = format;
+            smaller.setFont(r.font);
+            cursor.insertText(text.mid(r.start, r.length), smaller);
+            at = r.start + r.length;
+        }
+        if (at < text.size())
+            cursor.insertText(text.mid(at), format);
+    };
     for (std::size_t i = 0; i < pieces.size(); ++i) {
+        const std::optional<QFont> pieceFont = pieces[i].font ? pieces[i].font : font_;
         QTextCharFormat base;
         if (pieces[i].font)
             base.setFont(*pieces[i].font);
@@ -296,7 +325,7 @@ void AnnotatedTextState::fill()
         for (const MarkRun& run : runsOf[i]) {
             if (run.marking < 0) {
                 // Plain text only: whatever the passage holds is never read as markup.
-                cursor.insertText(run.text, base);
+                insert(run.text, base, pieceFont);
                 continue;
             }
             const Annotation& a = markings_[run.marking];
@@ -304,11 +333,11 @@ void AnnotatedTextState::fill()
             QTextCharFormat marked = base;
             const int start = cursor.position();
             if (a.kind == u"underline" || a.kind == u"strikethrough") {
-                cursor.insertText(run.text, marked);
+                insert(run.text, marked, pieceFont);
                 decorations_.push_back({start, cursor.position(), c, a.kind == u"strikethrough"});
             } else {
                 marked.setBackground(withOpacity(c, kHighlightAlpha));
-                cursor.insertText(run.text, marked);
+                insert(run.text, marked, pieceFont);
             }
             if (a.hasNote()) {
                 QTextImageFormat icon;

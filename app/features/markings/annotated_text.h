@@ -56,6 +56,9 @@ class AnnotatedTextState : public ScreenController {
     Q_PROPERTY(QVariantList segments READ segments WRITE setSegments NOTIFY segmentsChanged)
     // Line height as a multiple of the font's (1 keeps the font's own).
     Q_PROPERTY(qreal lineHeight READ lineHeight WRITE setLineHeight NOTIFY lineHeightChanged)
+    // The text's font (the view's): characters it lacks are sized so that
+    // their fallback font keeps the line's height.
+    Q_PROPERTY(QFont font READ font WRITE setFont NOTIFY fontChanged)
     // Qt.LeftToRight or Qt.RightToLeft.
     Q_PROPERTY(int textDirection READ textDirection WRITE setTextDirection NOTIFY textDirectionChanged)
     // "start", "right" or "justify".
@@ -88,6 +91,8 @@ public:
     void setSegments(const QVariantList& segments);
     qreal lineHeight() const { return lineHeight_; }
     void setLineHeight(qreal height);
+    QFont font() const { return font_.value_or(QFont()); }
+    void setFont(const QFont& font);
     int textDirection() const { return direction_; }
     void setTextDirection(int direction);
     QString textAlign() const { return textAlign_; }
@@ -159,6 +164,7 @@ Q_SIGNALS:
     void docKeyChanged();
     void segmentsChanged();
     void lineHeightChanged();
+    void fontChanged();
     void textDirectionChanged();
     void textAlignChanged();
     void documentChanged();
@@ -203,6 +209,7 @@ private:
     QString docKey_;
     QVariantList segments_;
     qreal lineHeight_ = 1.0;
+    std::optional<QFont> font_;
     int direction_ = Qt::LeftToRight;
     QString textAlign_ = QStringLiteral("start");
     QPointer<QQuickTextDocument> quickDocument_;

@@ -128,6 +128,59 @@ TEST_F(HadithShippedViewTest, BukhariOpensByDivisionWithItsTable)
     }
 }
 
+// A hadith far down the collection: reached from a request present at
+// creation and from one made while the reader is shown, it stands 8 % below
+// the top and flashes there, whatever the heights of the items passed on
+// the way (the list only estimates those it has not built).
+TEST_F(HadithShippedViewTest, AFarHadithIsReachedAndStandsBelowTheTop)
+{
+    const std::optional<Book> bukhari = bookTitled(QStringLiteral("Sahih al-Bukhari"));
+    ASSERT_TRUE(bukhari);
+    auto& requests = app_->root().screenContext().workspace().bookScrollTargetProvider;
+    auto targetIn = [](const HadithLayout& layout, int division, int nth) -> qint64 {
+        const int header = layout.divisionHeaders.at(division);
+        return layout.items.at(header + nth).hadith->id;
+    };
+    auto expectAtJumpPlace = [&](HadithReaderScreenState* r, qint64 id) {
+        int item = -1;
+        for (int i = 0; i < int(r->layout().items.size()); ++i)
+            if (r->layout().items[i].hadith && r->layout().items[i].hadith->id == id)
+                item = i;
+        ASSERT_GE(item, 0);
+        EXPECT_EQ(r->flashId(), id);
+        bool seen = false;
+        for (const VisibleItem& v : r->scroller()->visibleItems()) {
+            if (v.index != item)
+                continue;
+            seen = true;
+            EXPECT_NEAR(v.leading, ReaderScreenBase::kJumpAlignment, 0.01) << "item " << item;
+        }
+        EXPECT_TRUE(seen) << "item " << item << " is not in view";
+    };
+
+    // The layout is the collection's own: read it from a first reader.
+    open(*app_, static_cast<int>(bukhari->id), QStringLiteral("light"));
+    ASSERT_NE(state(), nullptr);
+    const HadithLayout layout = state()->layout();
+    ASSERT_GT(layout.divisionHeaders.size(), 12u);
+    view_.reset();
+
+    // The first request is in the cell before the reader is made.
+    const qint64 atCreation = targetIn(layout, 1, 5);
+    requests.request(BookScrollTarget{int(bukhari->id), int(atCreation), std::nullopt, 1});
+    open(*app_, static_cast<int>(bukhari->id), QStringLiteral("light"));
+    HadithReaderScreenState* r = state();
+    ASSERT_NE(r, nullptr);
+    expectAtJumpPlace(r, atCreation);
+    save(QStringLiteral("far-jump-at-creation"));
+
+    const qint64 whileShown = targetIn(layout, 12, 40);
+    requests.request(BookScrollTarget{int(bukhari->id), int(whileShown), std::nullopt, 2});
+    QTest::qWait(700);
+    expectAtJumpPlace(r, whileShown);
+    save(QStringLiteral("far-jump-while-shown"));
+}
+
 TEST_F(HadithShippedViewTest, TheFortysCommentaryShowsIbnRajabsParagraphs)
 {
     const std::optional<Book> forty = app_->root().screenContext().repo().bookBySlug(QStringLiteral("tedrin40"));

@@ -7,6 +7,7 @@
 #include <QClipboard>
 #include <QDir>
 #include <QDirIterator>
+#include <QRawFont>
 #include <QGuiApplication>
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -27,6 +28,7 @@
 #include "app/data/db.h"
 #include "app/data/repo.h"
 #include "app/features/markings/annotated_text.h"
+#include "app/features/markings/fallback_glyphs.h"
 #include "app/state/providers.h"
 #include "app/theme/fonts.h"
 #include "app/theme/kalimor_colors.h"
@@ -533,6 +535,61 @@ TEST_F(AnnotatedTextViewTest, RendersArabicRightToLeft)
     ASSERT_NE(viewState(), nullptr);
     EXPECT_EQ(viewState()->horizontalAlignment(), int(Qt::AlignRight));
     window_->grabWindow().save(QDir(renderDir()).filePath(QStringLiteral("arabic_rtl.png")));
+}
+
+// "ﷺ" exists only in the Arabic fonts, whose tall metrics would almost
+// double the height of its line in an English passage: the glyph is set
+// smaller, so that the line rises by less than half of that, and stays
+// large enough to read.
+TEST_F(AnnotatedTextViewTest, AGlyphFromATallFallbackFontKeepsTheLineHeight)
+{
+    const QString text = QStringLiteral(
+        "Narrated Anas: The Prophet (\uFDFA) said, \"None of you will have faith till he wishes for his brother "
+        "what he likes for himself.\" And the Messenger of Allah (\uFDFA) said it again, and again (\uFDFA).");
+    context().userData().addMarking(kKey, QStringLiteral("again (\uFDFA)"), QStringLiteral("gold"),
+                                    QStringLiteral("highlight"));
+    QFont newsreader(QStringLiteral("Newsreader"));
+    newsreader.setPixelSize(15);
+    ASSERT_TRUE(QRawFont::fromFont(newsreader).supportsCharacter(uint('a')));
+    ASSERT_FALSE(QRawFont::fromFont(newsreader).supportsCharacter(0xFDFAu)) << "the test needs a font without the glyph";
+    show({{QStringLiteral("text"), text}, {QStringLiteral("docKey"), kKey}, {QStringLiteral("font"), newsreader},
+          {QStringLiteral("lineHeight"), 1.72}},
+         QSize(420, 260));
+    ASSERT_NE(viewState(), nullptr);
+    QTextDocument* doc = viewState()->textDocument();
+    int lines = 0;
+    qreal tallest = 0, shortest = 1e9;
+    for (QTextBlock block = doc->begin(); block.isValid(); block = block.next()) {
+        const QTextLayout* layout = block.layout();
+        for (int i = 0; i < layout->lineCount(); ++i) {
+            const qreal h = layout->lineAt(i).ascent() + layout->lineAt(i).descent();
+            tallest = std::max(tallest, h);
+            shortest = std::min(shortest, h);
+            ++lines;
+        }
+    }
+    ASSERT_GE(lines, 3);
+    QTextLayout unscaled(QStringLiteral("The Prophet (\uFDFA) said"), newsreader);
+    unscaled.beginLayout();
+    QTextLine line = unscaled.createLine();
+    line.setLineWidth(1e6);
+    unscaled.endLayout();
+    const qreal risen = line.ascent() + line.descent() - shortest;
+    ASSERT_GT(risen, 5.0) << "the fallback font is not taller here";
+    EXPECT_LE(tallest - shortest, risen / 2) << "tallest " << tallest << ", shortest " << shortest;
+    // The text is still the text, character for character.
+    EXPECT_EQ(doc->toPlainText(), text);
+    window_->grabWindow().save(QDir(renderDir()).filePath(QStringLiteral("fallback_glyph.png")));
+
+    // Without any such character nothing is split.
+    EXPECT_TRUE(tallFallbackRuns(QStringLiteral("Plain words only."), newsreader).isEmpty());
+    const QList<FallbackRun> runs = tallFallbackRuns(QStringLiteral("a (\uFDFA\uFDFA) b \uFDFA"), newsreader);
+    ASSERT_EQ(runs.size(), 2);
+    EXPECT_EQ(runs[0].start, 3);
+    EXPECT_EQ(runs[0].length, 2);
+    EXPECT_EQ(runs[1].start, 9);
+    EXPECT_LT(runs[0].font.pixelSize(), newsreader.pixelSize());
+    EXPECT_GE(runs[0].font.pixelSize(), newsreader.pixelSize() * 0.6);
 }
 
 TEST_F(AnnotatedTextViewTest, DraggingWithAPenMarksTheDraggedText)

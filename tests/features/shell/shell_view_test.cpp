@@ -14,6 +14,9 @@
 #include <memory>
 
 #include "app/data/repo.h"
+#include "app/features/library/book_reader.h"
+#include "app/features/library/hadith_reader.h"
+#include "app/features/palette/command_palette.h"
 #include "app/state/providers.h"
 #include "app/ui/screen/screen_context.h"
 #include "app/theme/theme.h"
@@ -382,6 +385,68 @@ TEST_F(ShellViewTest, TheSidePanesShowTheTreeAndTheSelectedVerseAndWord)
         app_->providers().appThemeProvider.set(theme);
         QTest::qWait(400); // the colours' transitions
         grab(QStringLiteral("workspace-verse-word-%1").arg(QLatin1String(name)));
+    }
+}
+
+// The palette's section and hadith hits open their reader at the place,
+// flashing there: typed into the palette the shell opens with Ctrl+K.
+TEST_F(ShellViewTest, PaletteHitsOpenTheReadersAtTheirPlace)
+{
+    showShell(1512);
+    QQuickWindow* window = view_.window();
+    window->requestActivate();
+    QTest::qWait(100);
+    TabsNotifier& tabs = workspace().tabsProvider;
+
+    const struct {
+        const char* query;
+        bool hadith;
+        const char* screen;
+        const char* picture;
+    } cases[] = {
+        {"patience", false, "bookReader", "palette-section-hit"},
+        {"intention", true, "hadithReader", "palette-hadith-hit"},
+    };
+    for (const auto& c : cases) {
+        QTest::keyClick(window, Qt::Key_K, Qt::ControlModifier);
+        CommandPaletteState* palette = nullptr;
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                const auto found = shell_->findChildren<CommandPaletteState*>();
+                palette = found.isEmpty() ? nullptr : found.first();
+                return palette != nullptr;
+            },
+            3000));
+        // The panel starts afresh once it is open.
+        QTest::qWait(300);
+        palette->setText(QString::fromUtf8(c.query));
+        palette->flush();
+        int hit = -1;
+        for (int i = 0; i < palette->hitCount() && hit < 0; ++i) {
+            const PaletteAction& a = palette->hits()[i].action;
+            if (a.kind == PaletteAction::Kind::book && a.hadith == c.hadith && (a.hadithId || a.sectionId))
+                hit = i;
+        }
+        ASSERT_GE(hit, 0) << c.query;
+        const PaletteAction action = palette->hits()[hit].action;
+        palette->activate(hit);
+
+        const QString id = tabs.get().activeId;
+        ASSERT_TRUE(QTest::qWaitFor([&] { return content(id) && shown(content(id)); }, 5000)) << c.query;
+        EXPECT_EQ(content(id)->property("screen").toString(), QString::fromLatin1(c.screen));
+        auto* screen = content(id)->property("screenItem").value<QQuickItem*>();
+        ASSERT_NE(screen, nullptr);
+        auto* reader = screen->property("screenState").value<ReaderScreenBase*>();
+        ASSERT_NE(reader, nullptr);
+        const int target = c.hadith ? *action.hadithId : *action.sectionId;
+        ASSERT_TRUE(QTest::qWaitFor([&] { return reader->flashId() == target; }, 3000)) << c.query;
+        QTest::qWait(500);
+        // The flashing item stands near the top of the reading area.
+        bool inView = false;
+        for (const VisibleItem& v : reader->scroller()->visibleItems())
+            inView = inView || (std::abs(v.leading - ReaderScreenBase::kJumpAlignment) < 0.02);
+        EXPECT_TRUE(inView) << c.query;
+        grab(QString::fromLatin1(c.picture));
     }
 }
 
