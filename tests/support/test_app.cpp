@@ -40,7 +40,7 @@ TestApp::TestApp(TestAppOptions options)
         assets = dir_.filePath(QStringLiteral("assets"));
         QDir().mkpath(assets);
     }
-    const QString support = dir_.filePath(QStringLiteral("support"));
+    const QString support = options.supportDir.isEmpty() ? dir_.filePath(QStringLiteral("support")) : options.supportDir;
     QDir().mkpath(support);
     ProviderStart start;
     if (options.persistWorkspace) {

@@ -33,6 +33,10 @@ struct TestAppOptions {
     // store, which the shell then keeps current. Off by default, so that
     // nothing a test does is written.
     bool persistWorkspace = false;
+    // The application's own folder (user data, copied content); empty gives
+    // one in the temporary directory. A second root given the first one's
+    // folder starts as the program does after a restart.
+    QString supportDir;
 };
 
 class TestApp {

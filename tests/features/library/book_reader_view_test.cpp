@@ -114,6 +114,41 @@ TEST_F(BookReaderViewTest, TheSiraWithItsContents)
     }
 }
 
+// The place in the Sira outlives the program: the reader that goes saves
+// its top item, and the next start opens the book there.
+TEST_F(BookReaderViewTest, TheSiraKeepsItsPlaceAcrossARestart)
+{
+    if (!test::hasShippedContent(QStringLiteral("library.db")))
+        GTEST_SKIP() << "the content is not built";
+    QTemporaryDir support;
+    ASSERT_TRUE(support.isValid());
+    test::TestAppOptions options;
+    options.supportDir = support.path();
+    app_ = test::openShippedContent(options);
+    ASSERT_NE(app_, nullptr);
+    const std::optional<Book> sira = app_->root().screenContext().repo().bookBySlug(QStringLiteral("sira-ibn-hisham"));
+    if (!sira)
+        GTEST_SKIP() << "the shipped library has no Sira";
+    open(int(sira->id), QStringLiteral("light"));
+    ASSERT_TRUE(reader()->loaded());
+    reader()->goToChapter(int(reader()->chapters()->records().at(40).chapterId));
+    QTest::qWait(700);
+    const int top = reader()->topIndex();
+    ASSERT_GT(top, 0);
+    EXPECT_EQ(reader()->currentChapterRow(), 40);
+    // Closed before its throttle fired: the pending position is written now.
+    view_.reset();
+    app_.reset();
+
+    app_ = test::openShippedContent(options);
+    ASSERT_NE(app_, nullptr);
+    open(int(sira->id), QStringLiteral("light"));
+    ASSERT_TRUE(reader()->loaded());
+    EXPECT_EQ(reader()->topIndex(), top);
+    EXPECT_EQ(reader()->currentChapterRow(), 40);
+    save(QStringLiteral("sira-after-restart"));
+}
+
 TEST_F(BookReaderViewTest, ABilingualSectionOfTheShippedLibrary)
 {
     if (!test::hasShippedContent(QStringLiteral("library.db")))
