@@ -17,6 +17,7 @@ Item {
     // driver; the page stack is the one the tour navigates.
     DebugScreenshotDriver {
         anchors.fill: parent
+        navigator: pages
 
         StackView {
             id: pages

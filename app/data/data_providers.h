@@ -47,6 +47,9 @@ public:
     // calls it when it first watches `dbProvider`); later calls do nothing.
     void watchDb();
 
+    // The user's writable application folder.
+    const QString& appSupportDir() const { return appSupportDir_; }
+
     AsyncCell<std::shared_ptr<KalimorDb>> dbProvider;
     // Null until `dbProvider` holds the opened databases, then the one Repo.
     Cell<std::shared_ptr<Repo>> repoProviderSafe{nullptr};

@@ -45,4 +45,10 @@ void DialogOpener::release()
     }
 }
 
+void DialogOpener::closeDialog()
+{
+    if (dialog_)
+        QMetaObject::invokeMethod(dialog_, "close");
+}
+
 } // namespace kalimor

@@ -24,6 +24,8 @@ protected:
     // Opens the dialog over the window of `viewContext`; false (with a
     // developer line) when the item is not in a QML scene or the file fails.
     bool open(QQuickItem* viewContext);
+    // Closes the open dialog, if any.
+    void closeDialog();
 
 private Q_SLOTS:
     void release();

@@ -66,6 +66,7 @@ class ShortcutsHelp : public DialogOpener {
 public:
     explicit ShortcutsHelp(QObject* parent = nullptr);
     Q_INVOKABLE void show(QQuickItem* viewContext) { open(viewContext); }
+    Q_INVOKABLE void close() { closeDialog(); }
 };
 
 } // namespace kalimor

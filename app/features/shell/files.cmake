@@ -4,7 +4,8 @@ target_sources(App PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/tab_content.h ${CMAKE_CURRENT_LIST_DIR}/tab_content.cpp
     ${CMAKE_CURRENT_LIST_DIR}/shell_geometry.h ${CMAKE_CURRENT_LIST_DIR}/shell_geometry.cpp
     ${CMAKE_CURRENT_LIST_DIR}/shell_commands.h ${CMAKE_CURRENT_LIST_DIR}/shell_commands.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/split_geometry.h ${CMAKE_CURRENT_LIST_DIR}/split_geometry.cpp)
+    ${CMAKE_CURRENT_LIST_DIR}/split_geometry.h ${CMAKE_CURRENT_LIST_DIR}/split_geometry.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/debug_screenshots.h ${CMAKE_CURRENT_LIST_DIR}/debug_screenshots.cpp)
 qt_target_qml_sources(App QML_FILES
     features/shell/AppShell.qml
     features/shell/BarIcon.qml

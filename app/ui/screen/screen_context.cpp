@@ -21,6 +21,11 @@ Repo& ScreenContext::repo() const
     return parts_.data.repoProvider.get();
 }
 
+QString ScreenContext::appSupportDir() const
+{
+    return parts_.data.appSupportDir();
+}
+
 SaveDialog& ScreenContext::saveDialog() const
 {
     return parts_.services.saveDialog();

@@ -74,6 +74,8 @@ public:
     SaveDialog& saveDialog() const;
     AudioController& audio() const;
     AccountNotifier* account() const { return parts_.account ? parts_.account() : nullptr; }
+    // The user's writable application folder.
+    QString appSupportDir() const;
 
 Q_SIGNALS:
     void readyChanged();

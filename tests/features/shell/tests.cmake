@@ -5,3 +5,5 @@ kalimor_add_test(split_geometry_test ${CMAKE_CURRENT_LIST_DIR}/split_geometry_te
 kalimor_add_test(split_view_test ${CMAKE_CURRENT_LIST_DIR}/split_view_test.cpp)
 target_compile_definitions(split_view_test PRIVATE KALIMOR_RENDER_DIR="${CMAKE_BINARY_DIR}/renders")
 kalimor_add_test(shell_commands_test ${CMAKE_CURRENT_LIST_DIR}/shell_commands_test.cpp)
+kalimor_add_test(debug_screenshots_test ${CMAKE_CURRENT_LIST_DIR}/debug_screenshots_test.cpp)
+target_compile_definitions(debug_screenshots_test PRIVATE KALIMOR_RENDER_DIR="${CMAKE_BINARY_DIR}/renders")
