@@ -139,7 +139,6 @@ Rectangle {
             color: screen.gold
             opacity: 0.55
             horizontalAlignment: Text.AlignRight
-            LayoutMirroring.enabled: true
         }
     }
 
@@ -390,10 +389,10 @@ Rectangle {
                         Layout.alignment: Qt.AlignRight
                         text: "ٱلْقُرْآنُ ٱلْكَرِيمُ"
                         font: Qt.font({ family: "UthmanicHafs", pointSize: Theme.pointSize(44) })
-                        lineHeight: 1.3
+                        lineHeightMode: Text.FixedHeight
+                        lineHeight: 44 * 1.3
                         color: Theme.roles.onSurface
                         horizontalAlignment: Text.AlignRight
-                        LayoutMirroring.enabled: true
                     }
                     PlainText {
                         Layout.alignment: Qt.AlignRight
@@ -402,7 +401,6 @@ Rectangle {
                         color: screen.gold
                         opacity: 0.8
                         horizontalAlignment: Text.AlignRight
-                        LayoutMirroring.enabled: true
                     }
                 }
             }
@@ -458,6 +456,8 @@ Rectangle {
                 }
             }
 
+            // Line heights are fixed in pixels: the Arabic faces bring tall
+            // line heights of their own, which a proportional one multiplies.
             PlainText {
                 objectName: "dailyArabic"
                 Layout.fillWidth: true
@@ -465,11 +465,11 @@ Rectangle {
                 visible: home.dailyArabic.length > 0
                 text: home.dailyArabic
                 font: Qt.font({ family: "UthmanicHafs", pointSize: Theme.pointSize(26) })
-                lineHeight: 1.95
+                lineHeightMode: Text.FixedHeight
+                lineHeight: 26 * 1.95
                 color: Theme.roles.onSurface
                 wrapMode: Text.Wrap
                 horizontalAlignment: Text.AlignRight
-                LayoutMirroring.enabled: true
             }
 
             PlainText {
@@ -479,7 +479,8 @@ Rectangle {
                 visible: home.dailyTranslation.length > 0
                 text: home.dailyTranslation
                 font: Qt.font({ family: "Newsreader", pointSize: Theme.pointSize(15.5) })
-                lineHeight: 1.7
+                lineHeightMode: Text.FixedHeight
+                lineHeight: 15.5 * 1.7
                 color: Theme.roles.onSurface
                 wrapMode: Text.Wrap
             }
@@ -587,8 +588,6 @@ Rectangle {
                     spacing: 10
 
                     Icon {
-                        Layout.alignment: Qt.AlignTop
-                        Layout.topMargin: 2
                         name: "bookmark"
                         size: 15
                         color: screen.gold
@@ -945,15 +944,15 @@ Rectangle {
                                 Layout.fillHeight: true
                                 text: cover.titleAr
                                 font: Qt.font({ family: "Amiri", pointSize: Theme.pointSize(17), weight: Font.Bold })
-                                lineHeight: 1.7
+                                lineHeightMode: Text.FixedHeight
+                                lineHeight: 17 * 1.7
                                 color: "white"
                                 wrapMode: Text.Wrap
                                 maximumLineCount: 4
                                 elide: Text.ElideRight
                                 horizontalAlignment: Text.AlignHCenter
                                 verticalAlignment: Text.AlignVCenter
-                                LayoutMirroring.enabled: true
-                            }
+                                    }
                             Rectangle {
                                 Layout.alignment: Qt.AlignHCenter
                                 Layout.preferredWidth: 26
@@ -981,7 +980,8 @@ Rectangle {
                     Layout.topMargin: 9
                     text: cover.title
                     font: Qt.font({ family: Theme.fontFamily, pointSize: Theme.pointSize(12.5), weight: Font.DemiBold })
-                    lineHeight: 1.25
+                    lineHeightMode: Text.FixedHeight
+                    lineHeight: 12.5 * 1.25
                     color: Theme.roles.onSurface
                     wrapMode: Text.Wrap
                     maximumLineCount: 2
