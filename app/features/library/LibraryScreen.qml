@@ -620,7 +620,7 @@ Rectangle {
                         name: "close"
                         size: 22
                         iconSize: 14
-                        tooltip: "Lesezeichen entfernen"
+                        tooltip: Strings.removeBookmark
                         onClicked: home.removeBookmark(bookmark.surah, bookmark.ayah)
                     }
                 }
