@@ -5,7 +5,9 @@
 // click on a cover and on the root-analysis button opening their tabs; and
 // the shell's first tab showing the home, whose continue shelf takes up a
 // book read in a tab closed since.
+#include <QCoreApplication>
 #include <QDir>
+#include <QWheelEvent>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
@@ -170,6 +172,22 @@ TEST_F(LibraryHomeViewTest, ClicksOpenTheirTabs)
     click(cover);
     EXPECT_EQ(tabs.get().tabs.size(), count) << "the second click activates the same tab";
     EXPECT_EQ(tabs.get().active().kind, TabKind::tafsir);
+}
+
+TEST_F(LibraryHomeViewTest, AWheelOverAShelfScrollsThePage)
+{
+    open(QStringLiteral("light"), QSize(1000, 982));
+    scrollTo(700);
+    QQuickItem* page = named(QStringLiteral("libraryPage"));
+    QQuickItem* row = named(QStringLiteral("coverRow"));
+    ASSERT_NE(row, nullptr);
+    const QPointF at = row->mapToScene(QPointF(row->width() / 2, row->height() / 2));
+    const double before = page->property("contentY").toDouble();
+    QWheelEvent wheel(at, view_.window()->mapToGlobal(at), QPoint(), QPoint(0, -360), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(view_.window(), &wheel);
+    QTest::qWait(400);
+    EXPECT_GT(page->property("contentY").toDouble(), before);
 }
 
 TEST_F(LibraryHomeViewTest, TheShellsFirstTabIsTheHomeAndItTakesUpWhatWasReadMeanwhile)
