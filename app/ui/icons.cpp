@@ -126,6 +126,7 @@ constexpr std::array kIcons = std::to_array<IconEntry>({
     {"view_sidebar", 0xf114},
     {"volume_up", 0xe050},
     {"warning", 0xe002},
+    {"wb_twilight", 0xe1c6},
     {"zoom_in", 0xe8ff},
 });
 

@@ -20,3 +20,10 @@ target_sources(App PRIVATE
 qt_target_qml_sources(App QML_FILES
     features/library/HadithReaderScreen.qml
     features/library/SharhPanel.qml)
+
+# The library home: greeting, Quran card, verse of the day, bookmarks, the
+# works read last and the category shelves with their covers.
+target_sources(App PRIVATE
+    ${CMAKE_CURRENT_LIST_DIR}/library_screen.h ${CMAKE_CURRENT_LIST_DIR}/library_screen.cpp)
+qt_target_qml_sources(App QML_FILES
+    features/library/LibraryScreen.qml)

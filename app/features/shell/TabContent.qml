@@ -30,6 +30,7 @@ Item {
         anchors.fill: parent
         sourceComponent: {
             switch (content.screen) {
+            case "library": return libraryScreen
             case "quran": return quranScreen
             case "tafsir": return tafsirScreen
             case "notes": return notesScreen
@@ -46,6 +47,14 @@ Item {
     Component {
         id: emptyArea
         Item {}
+    }
+
+    Component {
+        id: libraryScreen
+        LibraryScreen {
+            tabId: content.spec.tabId
+            toast: content.toast
+        }
     }
 
     Component {

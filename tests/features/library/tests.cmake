@@ -8,3 +8,6 @@ kalimor_add_test(sharh_panel_test ${CMAKE_CURRENT_LIST_DIR}/sharh_panel_test.cpp
 kalimor_add_test(hadith_reader_test ${CMAKE_CURRENT_LIST_DIR}/hadith_reader_test.cpp ${CMAKE_CURRENT_LIST_DIR}/hadith_fixture.h)
 kalimor_add_test(hadith_view_test ${CMAKE_CURRENT_LIST_DIR}/hadith_view_test.cpp ${CMAKE_CURRENT_LIST_DIR}/hadith_fixture.h)
 target_compile_definitions(hadith_view_test PRIVATE KALIMOR_RENDER_DIR="${CMAKE_BINARY_DIR}/renders")
+kalimor_add_test(library_screen_test ${CMAKE_CURRENT_LIST_DIR}/library_screen_test.cpp)
+kalimor_add_test(library_screen_view_test ${CMAKE_CURRENT_LIST_DIR}/library_screen_view_test.cpp)
+target_compile_definitions(library_screen_view_test PRIVATE KALIMOR_RENDER_DIR="${CMAKE_BINARY_DIR}/renders")
