@@ -38,6 +38,7 @@ Item {
             case "rootStudy": return rootStudyScreen
             case "bookReader": return bookReaderScreen
             case "hadithReader": return hadithReaderScreen
+            case "encyclopedia": return encyclopediaScreen
             default: return emptyArea
             }
         }
@@ -105,6 +106,14 @@ Item {
     Component {
         id: hadithReaderScreen
         HadithReaderScreen {
+            bookId: content.spec.bookId
+            toast: content.toast
+        }
+    }
+
+    Component {
+        id: encyclopediaScreen
+        EncyclopediaView {
             bookId: content.spec.bookId
             toast: content.toast
         }

@@ -8,3 +8,4 @@ kalimor_add_test(sharh_panel_test ${CMAKE_CURRENT_LIST_DIR}/sharh_panel_test.cpp
 kalimor_add_test(hadith_reader_test ${CMAKE_CURRENT_LIST_DIR}/hadith_reader_test.cpp ${CMAKE_CURRENT_LIST_DIR}/hadith_fixture.h)
 kalimor_add_test(hadith_view_test ${CMAKE_CURRENT_LIST_DIR}/hadith_view_test.cpp ${CMAKE_CURRENT_LIST_DIR}/hadith_fixture.h)
 target_compile_definitions(hadith_view_test PRIVATE KALIMOR_RENDER_DIR="${CMAKE_BINARY_DIR}/renders")
+kalimor_add_test(encyclopedia_rules_test ${CMAKE_CURRENT_LIST_DIR}/encyclopedia_rules_test.cpp)
