@@ -73,6 +73,8 @@ Rectangle {
 
         property string icon
         property string title
+        // Without content the panel is its header alone.
+        property bool hasContent: true
         default property alias content: panelBody.data
 
         implicitHeight: panelCard.height
@@ -86,7 +88,7 @@ Rectangle {
             id: panelCard
 
             width: parent.width
-            height: panelHeader.height + 1 + panelBody.implicitHeight + (panelBody.children.length > 0 ? 10 : 0)
+            height: panel.hasContent ? panelHeader.height + 1 + panelBody.implicitHeight + 10 : panelHeader.height
             radius: 14
             color: Theme.roles.surface
             border.width: 1
@@ -119,6 +121,7 @@ Rectangle {
             }
 
             Rectangle {
+                visible: panel.hasContent
                 y: panelHeader.height
                 width: parent.width
                 height: 1
@@ -128,6 +131,7 @@ Rectangle {
             Column {
                 id: panelBody
 
+                visible: panel.hasContent
                 x: 16
                 y: panelHeader.height + 1
                 width: parent.width - 32
@@ -223,7 +227,7 @@ Rectangle {
                 text: enc.emblem
                 font.family: "UthmanicHafs"
                 font.pixelSize: 34
-                lineHeight: 1.0
+                lineHeight: enc.lineHeightFor("UthmanicHafs", 34, 1.0)
                 color: root.gold
             }
         }
@@ -275,7 +279,7 @@ Rectangle {
                         wrapMode: Text.Wrap
                         font.family: "Amiri"
                         font.pixelSize: 34
-                        lineHeight: 1.3
+                        lineHeight: enc.lineHeightFor("Amiri", 34, 1.3)
                         horizontalAlignment: Text.AlignLeft
                         color: root.textColor
                     }
@@ -391,7 +395,7 @@ Rectangle {
                 maximumLineCount: 2
                 elide: Text.ElideRight
                 font: Theme.withWeight(Theme.text.bodyMedium.font, Font.DemiBold)
-                lineHeight: 1.3
+                lineHeight: enc.lineHeightFor(Theme.fontFamily, Theme.text.bodyMedium.size, 1.3)
                 color: root.textColor
             }
             PlainText {
@@ -449,7 +453,6 @@ Rectangle {
             text: factRow.labelText
             wrapMode: Text.Wrap
             font: Theme.text.labelSmall.font
-            lineHeight: 1.3
             color: root.mutedColor
         }
 
@@ -468,7 +471,7 @@ Rectangle {
                 wrapMode: Text.Wrap
                 font.family: "Amiri"
                 font.pixelSize: 16
-                lineHeight: 1.45
+                lineHeight: enc.lineHeightFor("Amiri", 16, 1.45)
                 horizontalAlignment: Text.AlignLeft
                 color: root.textColor
             }
@@ -519,7 +522,7 @@ Rectangle {
                 text: node.valueAr
                 font.family: "Amiri"
                 font.pixelSize: 14
-                lineHeight: 1.3
+                lineHeight: enc.lineHeightFor("Amiri", 14, 1.3)
                 color: root.textColor
             }
             PlainText {
@@ -694,6 +697,7 @@ Rectangle {
             width: parent.width
             icon: "info"
             title: Strings.encAtAGlance
+            hasContent: enc.facts.count > 0
 
             Repeater {
                 model: enc.facts
@@ -775,7 +779,7 @@ Rectangle {
                     docKey: sectionText.modelData.arabicKey
                     font.family: "Amiri"
                     font.pointSize: Theme.pointSize(21)
-                    lineHeight: 1.95
+                    lineHeight: enc.lineHeightFor("Amiri", 21, 1.95)
                     color: root.textColor
                     textDirection: Qt.RightToLeft
                     textAlign: "right"
@@ -794,7 +798,7 @@ Rectangle {
                     docKey: sectionText.modelData.germanKey
                     font.family: "Newsreader"
                     font.pointSize: Theme.pointSize(15.5)
-                    lineHeight: 1.7
+                    lineHeight: enc.lineHeightFor("Newsreader", 15.5, 1.7)
                     color: root.textColor
                     textDirection: Qt.LeftToRight
                     textAlign: "start"

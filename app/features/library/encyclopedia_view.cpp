@@ -2,10 +2,12 @@
 
 #include <QVariantMap>
 
+#include <limits>
 #include <map>
 
 #include "app/core/edge.h"
 #include "app/data/repo.h"
+#include "app/theme/fonts.h"
 
 namespace kalimor {
 
@@ -263,13 +265,27 @@ void EncyclopediaViewState::onScroll()
 {
     if (!scroller_ || partRecords_.empty())
         return;
+    // The list drops blocks far above its view as well as far below. One
+    // above the topmost item in view has passed the line all the same:
+    // without this, scrolling on into the side column at the end of a long
+    // article would mark the first part again.
+    const QList<VisibleItem>& inView = scroller_->visibleItems();
+    const int topmost = inView.isEmpty() ? 0 : inView.first().index;
     std::vector<std::optional<double>> tops;
     tops.reserve(partRecords_.size());
     for (size_t i = 0; i < partRecords_.size(); ++i) {
         const std::optional<int> block = blockOfPart(static_cast<int>(i));
-        tops.push_back(block ? scroller_->builtItemTop(*block) : std::nullopt);
+        std::optional<double> top = block ? scroller_->builtItemTop(*block) : std::nullopt;
+        if (!top && block && *block < topmost)
+            top = -std::numeric_limits<double>::infinity();
+        tops.push_back(top);
     }
     setActivePart(activePartIndex(tops));
+}
+
+double EncyclopediaViewState::lineHeightFor(const QString& family, double pixelSize, double multiple) const
+{
+    return lineHeightFactor(family, pixelSize, multiple);
 }
 
 void EncyclopediaViewState::jumpTo(int index)

@@ -203,6 +203,11 @@ public:
     // The row of the article list that holds part `index`; none outside the parts.
     std::optional<int> blockOfPart(int index) const;
 
+    // The proportional line height that sets lines of `family` at
+    // `pixelSize` `multiple` times the size apart (the view's line heights
+    // are multiples of the size, Qt's of the font's own spacing).
+    Q_INVOKABLE double lineHeightFor(const QString& family, double pixelSize, double multiple) const;
+
     // Scrolls part `index` to the top when the list has its block built;
     // otherwise nothing. The active part follows from the scroll.
     Q_INVOKABLE void jumpTo(int index);

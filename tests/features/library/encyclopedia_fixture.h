@@ -74,7 +74,7 @@ inline void addLexikonArticles(const QDir& db)
             .run();
     };
     const Text none;
-    const QString profile = QString::fromUtf8(R"([
+    const QString profile = QString::fromUtf8(R"json([
         ["Beiname", "الصديق", "as-Siddiq (der Wahrhaftige)"],
         ["Lebenszeit", "", "573–634"],
         ["Geburtsort", "مكة", "Mekka"],
@@ -88,7 +88,7 @@ inline void addLexikonArticles(const QDir& db)
         ["Sohn", "عبد الله", "Abdallah"],
         ["Tochter", "عائشة", "Aischa (Mutter der Gläubigen)"],
         ["Enkelkind", "", "al-Qasim ibn Muhammad"]
-    ])");
+    ])json");
     add(7001, 70, 701, 1, QStringLiteral("Steckbrief"), profile, none, QStringLiteral("profile"));
     add(7002, 70, 701, 2, QStringLiteral("   "), lexikonLongText(QStringLiteral("seine Herkunft"), 4),
         QString::fromUtf8("هو عبد الله بن عثمان بن عامر، أول من أسلم من الرجال، وصاحب رسول الله في الغار."),
