@@ -59,9 +59,9 @@ QVariant EncyclopediaFamilyList::roleData(const FamilyPiece& piece, int role) co
 
 QString EncyclopediaFamilyList::keyOf(const FamilyPiece& piece) const
 {
-    // Generations by their label; connectors and the gap by what follows,
-    // which setRecords cannot see: the model is filled once per article, so
-    // a plain kind is enough for the pieces without a label.
+    // Pieces without a label (connectors, the subject, the gap) share a key
+    // per kind; equal keys are matched in order, which is all a list filled
+    // once per article needs.
     return familyPieceKindName(piece.kind) + u':' + piece.label;
 }
 
