@@ -31,6 +31,14 @@
     X(sampleContent, "BEISPIELINHALT") \
     X(bookSearchHint, "Im Buch suchen …") \
     X(profileCard, "STECKBRIEF") \
+    /* encyclopedia */ \
+    X(encOverview, "Übersicht") \
+    X(encAtAGlance, "Auf einen Blick") \
+    X(encFamily, "Familienübersicht") \
+    X(encParents, "Eltern") \
+    X(encMarriage, "Ehe") \
+    X(encChildren, "Kinder") \
+    X(encGrandchildren, "Enkel") \
     X(sharh, "Scharh") \
     X(noCommentary, "Kein Kommentar gefunden.") \
     X(readingMode, "Lesemodus (Esc zum Beenden)") \

@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QFont>
 #include <QFontDatabase>
+#include <QFontMetricsF>
 #include <QRegularExpression>
 
 namespace kalimor {
@@ -76,6 +77,16 @@ FontRegistration registerFonts(const QString& fontsDir)
         }
     }
     return result;
+}
+
+qreal lineHeightFactor(const QString& family, qreal pixelSize, qreal multiple)
+{
+    if (pixelSize <= 0)
+        return multiple;
+    QFont font(family);
+    font.setPixelSize(qMax(1, qRound(pixelSize)));
+    const qreal spacing = QFontMetricsF(font).lineSpacing();
+    return spacing > 0 ? multiple * pixelSize / spacing : multiple;
 }
 
 } // namespace kalimor

@@ -25,4 +25,10 @@ struct FontRegistration {
 // platform's fonts.
 FontRegistration registerFonts(const QString& fontsDir);
 
+// The factor of a proportional line height (a text block's or a Text's, both
+// a multiple of the font's own line spacing) that sets lines `multiple` times
+// the pixel size apart. Fonts differ: Amiri's own spacing is about 1.76 of
+// its size, so 1.95 times the size is about 1.11 of that spacing.
+qreal lineHeightFactor(const QString& family, qreal pixelSize, qreal multiple);
+
 } // namespace kalimor

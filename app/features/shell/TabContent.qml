@@ -39,6 +39,7 @@ Item {
             case "rootStudy": return rootStudyScreen
             case "bookReader": return bookReaderScreen
             case "hadithReader": return hadithReaderScreen
+            case "encyclopedia": return encyclopediaScreen
             default: return emptyArea
             }
         }
@@ -114,6 +115,14 @@ Item {
     Component {
         id: hadithReaderScreen
         HadithReaderScreen {
+            bookId: content.spec.bookId
+            toast: content.toast
+        }
+    }
+
+    Component {
+        id: encyclopediaScreen
+        EncyclopediaView {
             bookId: content.spec.bookId
             toast: content.toast
         }

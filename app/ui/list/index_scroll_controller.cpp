@@ -220,6 +220,14 @@ void IndexScrollController::updateReport()
     Q_EMIT visibleItemsChanged();
 }
 
+std::optional<double> IndexScrollController::builtItemTop(int index) const
+{
+    QQuickItem* item = itemAt(index);
+    if (!item)
+        return std::nullopt;
+    return item->mapToScene(QPointF(0, 0)).y();
+}
+
 int IndexScrollController::itemCount() const
 {
     return view_ ? view_->property("count").toInt() : 0;

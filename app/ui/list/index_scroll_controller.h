@@ -75,6 +75,9 @@ public:
 
     // The items in view, top to bottom, as of the last layout or scroll.
     const QList<VisibleItem>& visibleItems() const { return visible_; }
+    // The top edge of item `index` in the window's coordinates while the view
+    // has it built (in view or near it); none otherwise.
+    std::optional<double> builtItemTop(int index) const;
     // The request still waiting for the view, if any (a newer one replaces it).
     const std::optional<Request>& pendingRequest() const { return pending_; }
     bool isAnimating() const { return animation_.state() == QAbstractAnimation::Running; }
