@@ -38,6 +38,7 @@ Item {
             case "rootStudy": return rootStudyScreen
             case "bookReader": return bookReaderScreen
             case "hadithReader": return hadithReaderScreen
+            case "search": return searchScreen
             default: return emptyArea
             }
         }
@@ -107,6 +108,13 @@ Item {
         HadithReaderScreen {
             bookId: content.spec.bookId
             toast: content.toast
+        }
+    }
+
+    Component {
+        id: searchScreen
+        SearchScreen {
+            query: content.spec.query
         }
     }
 }
