@@ -1,4 +1,3 @@
-pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls.Basic as B
 import QtQuick.Layouts
@@ -8,7 +7,8 @@ import Kalimor
 // above a status line, and below them the start screen, the grouped hits or
 // the "no hits" notice. The query, the searches and the rows live in
 // SearchScreenState; every text of a hit and every echoed query is shown
-// as plain text.
+// as plain text. Not `ComponentBehavior: Bound`: Qt 6.4's Loader makes a
+// row's parts in a context of its own, which a bound component refuses.
 Rectangle {
     id: screen
 
@@ -442,8 +442,9 @@ Rectangle {
 
             Flow {
                 // As wide as the chips in one row when they fit, so that
-                // they stand centred; they wrap in a narrow pane.
-                width: Math.min(parent.width, measure.implicitWidth)
+                // they stand centred (a little wider than the text above);
+                // they wrap in a narrow pane.
+                width: Math.min(screen.width - 48, measure.implicitWidth)
                 anchors.horizontalCenter: parent.horizontalCenter
                 spacing: 8
 
