@@ -18,6 +18,11 @@ QString S::results(int count, const QString& query)
     return QString::number(count) + QStringLiteral(" Treffer für „") + query + QStringLiteral("“");
 }
 
+QString S::searchNoHits(const QString& query)
+{
+    return QStringLiteral("Keine Treffer für „") + query + QStringLiteral("“");
+}
+
 QString S::rootOccurrences(int count)
 {
     return QString::number(count) + QStringLiteral(" Vorkommen im Koran");

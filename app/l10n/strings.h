@@ -26,6 +26,14 @@
     X(scopeTranslations, "Übersetzungen") \
     X(scopeBooks, "Bücher") \
     X(scopeHadith, "Hadithe") \
+    X(scopeWords, "Wörter") \
+    X(exactPhrase, "Exakte Phrase") \
+    X(searchGroupQuran, "KORAN") \
+    X(searchGroupTranslations, "ÜBERSETZUNG") \
+    X(searchGroupWords, "WÖRTER") \
+    X(searchEmptyTitle, "Die ganze Bibliothek durchsuchen") \
+    X(searchEmptyBody, "Koran, Übersetzungen, Hadithe, Bücher und Wortbedeutungen — gib einen Begriff ein oder probiere:") \
+    X(searchNoHitsHint, "Versuche einen anderen Begriff, deaktiviere „Exakte Phrase“ oder suche Arabisch ohne Vokalzeichen.") \
     X(kindBook, "BUCH") \
     X(kindHadith, "HADITH") \
     X(sampleContent, "BEISPIELINHALT") \
@@ -335,6 +343,8 @@ public:
     static QString tabSurahTitle(int number, const QString& nameDe);
     // "<n> Treffer für „<query>“"
     static QString results(int count, const QString& query);
+    // "Keine Treffer für „<query>“"
+    static QString searchNoHits(const QString& query);
     static QString rootOccurrences(int count);
     static QString sharhOfHadith(int hadithNumber);
     static QString worksIn(int works);

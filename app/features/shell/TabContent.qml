@@ -40,6 +40,7 @@ Item {
             case "bookReader": return bookReaderScreen
             case "hadithReader": return hadithReaderScreen
             case "encyclopedia": return encyclopediaScreen
+            case "search": return searchScreen
             default: return emptyArea
             }
         }
@@ -125,6 +126,13 @@ Item {
         EncyclopediaView {
             bookId: content.spec.bookId
             toast: content.toast
+        }
+    }
+
+    Component {
+        id: searchScreen
+        SearchScreen {
+            query: content.spec.query
         }
     }
 }

@@ -1,0 +1,292 @@
+// The search screen's view: typed into and clicked through on the fixture
+// (Enter searches at once, a tile click opens its place, a scope chip
+// narrows the list), and on the shipped content the searches for
+// "patience", "الصبر" and "Geduld" grouped as the library holds them, each
+// kind of hit opening its place. The screen with hits, with none and at
+// its start is rendered on the shipped content at 1512 px in light and dark
+// under renders/search/.
+#include <QDir>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "app/data/repo.h"
+#include "app/features/search/search_screen.h"
+#include "app/features/shell/tab_content.h"
+#include "app/state/providers.h"
+#include "app/theme/theme.h"
+#include "tests/features/search/search_fixture.h"
+#include "tests/support/content_views.h"
+
+namespace kalimor {
+namespace {
+
+void collectShown(QQuickItem* root, const QString& name, QList<QQuickItem*>& out)
+{
+    if (!root || !root->isVisible() || root->opacity() == 0)
+        return;
+    if (root->objectName() == name)
+        out.append(root);
+    for (QQuickItem* child : root->childItems())
+        collectShown(child, name, out);
+}
+
+QList<QQuickItem*> shown(QQuickItem* root, const QString& name)
+{
+    QList<QQuickItem*> out;
+    collectShown(root, name, out);
+    return out;
+}
+
+QString renderDir()
+{
+    return QStringLiteral(KALIMOR_RENDER_DIR "/search");
+}
+
+class SearchViewBase : public ::testing::Test {
+protected:
+    void open(test::TestApp& app, const QString& query, const QString& theme)
+    {
+        app.theme().setAppTheme(theme);
+        QString error;
+        ASSERT_TRUE(view_.show(QStringLiteral("features/search/SearchScreen.qml"), {{"query", query}},
+                               QSize(1512, 900), app.theme().colors().background, &error))
+            << error.toStdString();
+        QTest::qWait(300);
+    }
+
+    SearchScreenState* state() const
+    {
+        return qvariant_cast<SearchScreenState*>(view_.item()->property("screenState"));
+    }
+
+    void click(QQuickItem* item)
+    {
+        const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+        QTest::mouseClick(view_.window(), Qt::LeftButton, {}, centre.toPoint());
+        QTest::qWait(50);
+    }
+
+    void save(const QString& name)
+    {
+        QDir().mkpath(renderDir());
+        const QImage image = view_.window()->grabWindow();
+        ASSERT_FALSE(image.isNull());
+        EXPECT_TRUE(image.save(renderDir() + u'/' + name + QStringLiteral(".png")));
+    }
+
+    test::ShownView view_;
+};
+
+class SearchFixtureViewTest : public SearchViewBase {
+protected:
+    void SetUp() override { ASSERT_TRUE(fixture_.open()); }
+    void TearDown() override { view_.reset(); }
+    WorkspaceProviders& workspace() { return fixture_.app().providers().workspace; }
+    test::SearchFixture fixture_;
+};
+
+TEST_F(SearchFixtureViewTest, EnterSearchesAtOnceAndATileOpensItsPlace)
+{
+    open(fixture_.app(), QString(), QStringLiteral("light"));
+    SearchScreenState* s = state();
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(shown(view_.item(), QStringLiteral("searchStart")).size(), 1);
+    EXPECT_EQ(shown(view_.item(), QStringLiteral("exampleChip")).size(), 5);
+    // The field does not take the focus by itself.
+    QQuickItem* field = test::findItem(view_.item(), QStringLiteral("searchField"));
+    ASSERT_NE(field, nullptr);
+    EXPECT_FALSE(field->hasActiveFocus());
+
+    click(field);
+    for (char c : std::string("sabrtest"))
+        QTest::keyClick(view_.window(), c);
+    EXPECT_EQ(s->text(), QStringLiteral("sabrtest"));
+    EXPECT_TRUE(s->pending());
+    QTest::keyClick(view_.window(), Qt::Key_Return);
+    EXPECT_FALSE(s->pending());
+    EXPECT_EQ(s->committedQuery(), QStringLiteral("sabrtest"));
+    QTest::qWait(100);
+    EXPECT_EQ(shown(view_.item(), QStringLiteral("searchResults")).size(), 1);
+    EXPECT_EQ(shown(view_.item(), QStringLiteral("searchGroupHeader")).size(), 5);
+    // The verse and translation tiles carry their title line, the book tiles not.
+    EXPECT_EQ(shown(view_.item(), QStringLiteral("searchHitTitle")).size(), 2);
+
+    const QList<QQuickItem*> tiles = shown(view_.item(), QStringLiteral("searchHitTile"));
+    ASSERT_EQ(tiles.size(), 5);
+    click(tiles[2]); // the forty's hadith
+    EXPECT_EQ(workspace().tabsProvider.get().active().kind, TabKind::hadith);
+    ASSERT_TRUE(workspace().bookScrollTargetProvider.get());
+    EXPECT_EQ(workspace().bookScrollTargetProvider.get()->hadithId, test::sabr::hadith);
+
+    // A scope chip narrows the list.
+    QList<QQuickItem*> scopes = shown(view_.item(), QStringLiteral("scopeChip"));
+    ASSERT_EQ(scopes.size(), 6);
+    click(scopes[5]);
+    EXPECT_EQ(s->scope(), QStringLiteral("woerter"));
+    QTest::qWait(100);
+    EXPECT_TRUE(shown(view_.item(), QStringLiteral("searchHitTile")).isEmpty());
+    const QList<QQuickItem*> words = shown(view_.item(), QStringLiteral("searchWordTile"));
+    ASSERT_EQ(words.size(), 1);
+    click(words[0]);
+    EXPECT_TRUE(fixture_.app().providers().quran.selectedWordProvider.get());
+
+    // An example chip searches at once.
+    click(scopes[0]);
+    s->submit(QString());
+    QTest::qWait(100);
+    const QList<QQuickItem*> examples = shown(view_.item(), QStringLiteral("exampleChip"));
+    ASSERT_EQ(examples.size(), 5);
+    click(examples[1]);
+    EXPECT_EQ(s->committedQuery(), QStringLiteral("Geduld"));
+    EXPECT_EQ(field->property("text").toString(), QStringLiteral("Geduld"));
+}
+
+TEST_F(SearchFixtureViewTest, ASearchTabShowsTheScreenWithItsQuery)
+{
+    TabContentTable table;
+    table.setContext(&fixture_.context());
+    QString error;
+    ASSERT_TRUE(view_.show(QStringLiteral("features/shell/TabContent.qml"),
+                           {{"table", QVariant::fromValue<QObject*>(&table)},
+                            {"tabId", QStringLiteral("s1")},
+                            {"kind", QStringLiteral("search")},
+                            {"surah", 0},
+                            {"bookId", 0},
+                            {"query", QStringLiteral("sabrtest")},
+                            {"tafsirKey", QString()},
+                            {"rootBw", QString()}},
+                           QSize(1200, 800), Qt::white, &error))
+        << error.toStdString();
+    QQuickItem* screen = qvariant_cast<QQuickItem*>(view_.item()->property("screenItem"));
+    ASSERT_NE(screen, nullptr);
+    auto* s = qvariant_cast<SearchScreenState*>(screen->property("screenState"));
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->text(), QStringLiteral("sabrtest"));
+    EXPECT_TRUE(s->showResults());
+}
+
+class SearchShippedViewTest : public SearchViewBase {
+protected:
+    void SetUp() override
+    {
+        if (!test::hasShippedContent(QStringLiteral("library.db")))
+            GTEST_SKIP() << "the content is not built";
+        app_ = test::openShippedContent();
+        ASSERT_NE(app_, nullptr) << "the databases did not open";
+    }
+    void TearDown() override
+    {
+        view_.reset();
+        app_.reset();
+    }
+
+    // How many hits of each kind, and the group headers in order.
+    static QMap<QString, int> kindCounts(const SearchScreenState& s)
+    {
+        QMap<QString, int> counts;
+        for (const SearchHit& h : s.outcome().hits)
+            ++counts[h.kind];
+        if (!s.outcome().words.empty())
+            counts[QStringLiteral("word")] = int(s.outcome().words.size());
+        return counts;
+    }
+
+    std::unique_ptr<test::TestApp> app_;
+};
+
+TEST_F(SearchShippedViewTest, TheLibraryAnswersInEachLanguageItHolds)
+{
+    struct Case {
+        const char* query;
+        QStringList kinds;
+    };
+    const Case cases[] = {
+        {"patience", {"hadith", "section", "translation"}},
+        {"الصبر", {"hadith", "section"}},
+        // The Quran writes it only with a particle before it, and the search
+        // matches whole words: verses are found by the word as written.
+        {"بالصبر", {"ayah", "hadith", "section"}},
+        // The library has no German text: translations and words only.
+        {"Geduld", {"translation", "word"}},
+    };
+    WorkspaceProviders& workspace = app_->providers().workspace;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.query);
+        open(*app_, QString::fromUtf8(c.query), QStringLiteral("light"));
+        SearchScreenState* s = state();
+        ASSERT_NE(s, nullptr);
+        EXPECT_FALSE(s->outcome().failed);
+        const QMap<QString, int> counts = kindCounts(*s);
+        EXPECT_EQ(QStringList(counts.keys()), c.kinds);
+        EXPECT_LE(counts.value(QStringLiteral("ayah")), Repo::kAyahSearchLimit);
+        EXPECT_LE(counts.value(QStringLiteral("hadith")), kSearchHadithLimit);
+        EXPECT_LE(counts.value(QStringLiteral("section")), kSearchSectionLimit);
+        EXPECT_FALSE(shown(view_.item(), QStringLiteral("searchGroupHeader")).isEmpty());
+
+        // The first row of each kind opens its place.
+        QSet<QString> opened;
+        const QList<SearchRow> rows = s->rows()->records();
+        for (int i = 0; i < rows.size(); ++i) {
+            const SearchRow& r = rows[i];
+            const QString kind = r.type == SearchRow::Type::word ? QStringLiteral("word")
+                                 : r.type == SearchRow::Type::hit ? s->outcome().hits[size_t(r.index)].kind
+                                                                  : QString();
+            if (kind.isEmpty() || opened.contains(kind))
+                continue;
+            opened.insert(kind);
+            SCOPED_TRACE(kind.toStdString());
+            const int seq = workspace.bookScrollTargetProvider.get() ? workspace.bookScrollTargetProvider.get()->seq : 0;
+            s->open(i);
+            const WorkspaceTab& active = workspace.tabsProvider.get().active();
+            if (kind == QLatin1String("hadith") || kind == QLatin1String("section")) {
+                EXPECT_EQ(active.kind, kind == QLatin1String("hadith") ? TabKind::hadith : TabKind::book);
+                ASSERT_TRUE(workspace.bookScrollTargetProvider.get());
+                EXPECT_EQ(workspace.bookScrollTargetProvider.get()->seq, seq + 1);
+                EXPECT_EQ(active.bookId, workspace.bookScrollTargetProvider.get()->bookId);
+            } else {
+                EXPECT_EQ(active.kind, TabKind::quran);
+                EXPECT_TRUE(workspace.contextAyahProvider.get());
+            }
+        }
+        EXPECT_EQ(opened.size(), c.kinds.size());
+        if (c.query == std::string("patience") || c.query == std::string("الصبر")) {
+            for (const QString& theme : {QStringLiteral("light"), QStringLiteral("dark")}) {
+                open(*app_, QString::fromUtf8(c.query), theme);
+                save((c.query == std::string("patience") ? QStringLiteral("patience-") : QStringLiteral("sabr-"))
+                     + theme);
+            }
+        }
+        view_.reset();
+    }
+}
+
+TEST_F(SearchShippedViewTest, RendersTheStartAndNoHits)
+{
+    struct Shot {
+        const char* query;
+        const char* name;
+        const char* body;
+    };
+    const Shot shots[] = {
+        {"", "start", "searchStart"},
+        {"nirgendwoxyz", "none", "searchNoResults"},
+        {"\"\"", "rejected", "searchNoResults"},
+    };
+    for (const QString& theme : {QStringLiteral("light"), QStringLiteral("dark")}) {
+        for (const Shot& shot : shots) {
+            SCOPED_TRACE(std::string(shot.name) + " " + theme.toStdString());
+            open(*app_, QString::fromUtf8(shot.query), theme);
+            EXPECT_EQ(shown(view_.item(), QString::fromLatin1(shot.body)).size(), 1);
+            save(QString::fromLatin1(shot.name) + u'-' + theme);
+            view_.reset();
+        }
+    }
+}
+
+} // namespace
+} // namespace kalimor
