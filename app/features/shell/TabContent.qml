@@ -38,6 +38,7 @@ Item {
             case "rootStudy": return rootStudyScreen
             case "bookReader": return bookReaderScreen
             case "hadithReader": return hadithReaderScreen
+            case "handbook": return handbookScreen
             default: return emptyArea
             }
         }
@@ -108,5 +109,10 @@ Item {
             bookId: content.spec.bookId
             toast: content.toast
         }
+    }
+
+    Component {
+        id: handbookScreen
+        HelpScreen {}
     }
 }
