@@ -304,6 +304,7 @@
     X(ctrlKey, "Ctrl") \
     X(shortcutsTip, "Tipp: Text in Büchern auswählen → Rechtsklick für „Markieren“, „Notiz“ und „Überall finden“.") \
     X(openHandbook, "Handbuch öffnen") \
+    X(handbookCaption, "HANDBUCH") \
     X(settingsTitle, "Einstellungen") \
     X(settingsAccount, "KONTO") \
     X(settingsAppearance, "ERSCHEINUNGSBILD") \

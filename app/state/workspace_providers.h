@@ -211,6 +211,12 @@ public:
     // blocks; they outlive the tree while the program runs, and are not saved.
     Cell<QString> treeFilterProvider;
     Cell<QSet<QString>> expandedProvider{QSet<QString>{QStringLiteral("hadith")}};
+
+    // The handbook's language ("de", "tr" or "ar") and the index of its
+    // chapter shown, as stored (readers clamp it): one handbook for the whole
+    // program, found as it was left when its tab opens again, not saved.
+    Cell<QString> helpLangProvider{QStringLiteral("de")};
+    Cell<int> helpChapterProvider{0};
 };
 
 // Sends a tab to a new split column (nothing when three stand already).

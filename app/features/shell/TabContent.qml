@@ -41,6 +41,7 @@ Item {
             case "hadithReader": return hadithReaderScreen
             case "encyclopedia": return encyclopediaScreen
             case "search": return searchScreen
+            case "handbook": return handbookScreen
             default: return emptyArea
             }
         }
@@ -134,5 +135,10 @@ Item {
         SearchScreen {
             query: content.spec.query
         }
+    }
+
+    Component {
+        id: handbookScreen
+        HelpScreen {}
     }
 }

@@ -233,7 +233,9 @@ void DebugScreenshotDriverState::buildScript()
     wait(400);
     act(always([=] { tabs->openHandbuch(); }));
     shot(QStringLiteral("13_handbuch"));
+    act(always([=] { ws->helpLangProvider.set(QStringLiteral("ar")); }));
     shot(QStringLiteral("14_handbuch_ar"));
+    act(always([=] { ws->helpLangProvider.set(QStringLiteral("de")); }));
     wait(400);
     act(always([this] {
         write(QStringLiteral("SHOTS DONE"));

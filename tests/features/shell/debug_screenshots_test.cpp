@@ -132,6 +132,7 @@ TEST_F(DebugScreenshotTourTest, TheWholeTourWritesEveryShotAndEnds)
     EXPECT_EQ(ctx.workspace().contextAyahProvider.get(), (VerseRef{67, 2}));
     EXPECT_TRUE(ctx.workspace().bottomTranslationOpenProvider.get());
     EXPECT_EQ(ctx.workspace().tabsProvider.get().active().kind, TabKind::handbuch);
+    EXPECT_EQ(ctx.workspace().helpLangProvider.get(), QStringLiteral("de"));
 }
 
 } // namespace

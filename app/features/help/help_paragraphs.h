@@ -1,0 +1,75 @@
+#pragma once
+
+// How a handbook body becomes views, and the page's rows as one list model.
+//
+// A body is split at every "\n". A line that is empty or only white space is
+// a gap; a line that starts with "• " (tested before any trimming, so an
+// indented bullet stays text) is a list item without those two characters;
+// every other line is shown exactly as it stands, blanks and all.
+
+#include <QList>
+#include <QString>
+#include <QtQml/qqmlregistration.h>
+
+#include "app/features/help/help_content.h"
+#include "app/ui/list/record_list_model.h"
+
+namespace kalimor {
+
+enum class HelpParagraphKind { text, bullet, gap };
+
+struct HelpParagraph {
+    HelpParagraphKind kind = HelpParagraphKind::text;
+    QString text; // empty for a gap
+    bool operator==(const HelpParagraph&) const = default;
+};
+
+QList<HelpParagraph> helpParagraphs(const QString& body);
+
+// One row of a chapter's page below its ornament: a section title or one
+// line of a section's body.
+struct HelpPageRow {
+    enum class Kind { heading, text, bullet, gap };
+    Kind kind = Kind::text;
+    QString text;
+    // Room below the row: 10 under a title, 7 under a list item, 30 more
+    // after the last row of a section.
+    double spaceBelow = 0;
+    // Names the row across reloads: its page and position (set by the model).
+    QString key;
+    bool operator==(const HelpPageRow&) const = default;
+};
+
+// Every section of `chapter` in `language` (German where that has no text).
+QList<HelpPageRow> helpPageRows(const HelpChapter& chapter, const QString& language);
+
+// The rows of the page shown. A new page replaces every row (the rows are
+// keyed by chapter, language and position).
+//
+// Roles:
+//   text       the title or the line (empty for a gap)
+//   heading    a section title
+//   bullet     a list item, drawn after a small diamond
+//   gap        an empty line: 10 px of room
+//   line       any other line, shown as it stands
+//   spaceBelow room under the row, in px
+class HelpPageRows : public RecordList<HelpPageRow> {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("The handbook's rows come from its screen")
+
+public:
+    enum Role { TextRole = Qt::UserRole + 1, HeadingRole, BulletRole, GapRole, LineRole, SpaceBelowRole };
+
+    using RecordList::RecordList;
+
+    QHash<int, QByteArray> roleNames() const override;
+    // The rows of a page; `page` names it in the keys.
+    void show(const QString& page, const QList<HelpPageRow>& rows);
+
+protected:
+    QVariant roleData(const HelpPageRow& row, int role) const override;
+    QString keyOf(const HelpPageRow& row) const override { return row.key; }
+};
+
+} // namespace kalimor
