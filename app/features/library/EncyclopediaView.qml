@@ -779,7 +779,7 @@ Rectangle {
                     docKey: sectionText.modelData.arabicKey
                     font.family: "Amiri"
                     font.pointSize: Theme.pointSize(21)
-                    lineHeight: enc.lineHeightFor("Amiri", 21, 1.95)
+                    lineHeight: 1.95
                     color: root.textColor
                     textDirection: Qt.RightToLeft
                     textAlign: "right"
@@ -798,7 +798,7 @@ Rectangle {
                     docKey: sectionText.modelData.germanKey
                     font.family: "Newsreader"
                     font.pointSize: Theme.pointSize(15.5)
-                    lineHeight: enc.lineHeightFor("Newsreader", 15.5, 1.7)
+                    lineHeight: 1.7
                     color: root.textColor
                     textDirection: Qt.LeftToRight
                     textAlign: "start"

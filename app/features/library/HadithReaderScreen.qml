@@ -514,17 +514,12 @@ Item {
 
                 Item { width: 1; height: 12 }
 
-                FontMetrics {
-                    id: arabicMetrics
-                    font: arabicText.font
-                }
-
                 AnnotatedText {
                     id: arabicText
 
                     objectName: "hadithArabic"
                     width: parent.width
-                    height: implicitHeight - (lineHeight - 1) * arabicMetrics.height
+                    height: implicitHeight - trailingSpace
                     text: block.arabic
                     docKey: block.arabicKey
                     font: Qt.font({ family: "Amiri", pointSize: Theme.pointSize(20 * block.fontScale) })
@@ -574,17 +569,12 @@ Item {
                             }
                         }
 
-                        FontMetrics {
-                            id: translationMetrics
-                            font: translationText.font
-                        }
-
                         AnnotatedText {
                             id: translationText
 
                             objectName: "hadithTranslation"
                             width: parent.width
-                            height: implicitHeight - (lineHeight - 1) * translationMetrics.height
+                            height: implicitHeight - trailingSpace
                             text: block.translation
                             docKey: block.translationKey
                             font: Qt.font({ family: "Newsreader", pointSize: Theme.pointSize(15 * block.fontScale) })

@@ -127,18 +127,13 @@ Rectangle {
             width: ListView.view.width
             implicitHeight: body.height + 16
 
-            FontMetrics {
-                id: metrics
-                font: body.font
-            }
-
             AnnotatedText {
                 id: body
 
                 objectName: "sharhParagraph"
                 x: 22
                 width: parent.width - 44
-                height: implicitHeight - (lineHeight - 1) * metrics.height
+                height: implicitHeight - trailingSpace
                 text: paragraph.content
                 docKey: paragraph.docKey
                 font: Qt.font({ family: "Amiri", pointSize: Theme.pointSize(17.5) })

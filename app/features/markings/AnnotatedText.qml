@@ -18,7 +18,10 @@ Item {
     property var segments: []
     property font font: Theme.text.bodyLarge.font
     property color color: Theme.roles.onSurface
-    property real lineHeight: 1
+    // Lines this many times the font's size apart; 0 keeps the font's own spacing.
+    property real lineHeight: 0
+    // What the line height adds below the last line.
+    readonly property real trailingSpace: menuState.trailingSpace
     property int textDirection: Qt.LeftToRight
     // "start", "right" or "justify".
     property string textAlign: "start"

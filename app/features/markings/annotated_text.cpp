@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
+#include <QScreen>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextLayout>
@@ -113,12 +114,39 @@ void AnnotatedTextState::setSegments(const QVariantList& segments)
     context() ? requestRefresh() : fill();
 }
 
+// The text's line height is a multiple of its size; a block's proportional
+// height multiplies the font's own line spacing, which differs from the size
+// by font (Amiri's is about 1.76 of it, the Latin faces' about 1.3).
+qreal AnnotatedTextState::proportionalLineHeight() const
+{
+    if (lineHeight_ <= 0)
+        return 1.0;
+    if (!font_)
+        return lineHeight_;
+    qreal pixels = font_->pixelSize();
+    if (pixels <= 0 && font_->pointSizeF() > 0) {
+        const QScreen* screen = QGuiApplication::primaryScreen();
+        pixels = font_->pointSizeF() * (screen ? screen->logicalDotsPerInchY() : 96.0) / 72.0;
+    }
+    const qreal spacing = QFontMetricsF(*font_).lineSpacing();
+    return pixels > 0 && spacing > 0 ? lineHeight_ * pixels / spacing : lineHeight_;
+}
+
+qreal AnnotatedTextState::trailingSpace() const
+{
+    const qreal factor = proportionalLineHeight();
+    if (factor <= 1.0)
+        return 0.0;
+    return (factor - 1.0) * QFontMetricsF(font_.value_or(QFont())).height();
+}
+
 void AnnotatedTextState::setFont(const QFont& font)
 {
     if (font_ && *font_ == font)
         return;
     font_ = font;
     Q_EMIT fontChanged();
+    Q_EMIT lineHeightChanged();
     fill();
 }
 
@@ -353,8 +381,8 @@ void AnnotatedTextState::fill()
     }
     QTextBlockFormat block;
     block.setLayoutDirection(direction_ == Qt::RightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
-    if (lineHeight_ > 0 && !qFuzzyCompare(lineHeight_, 1.0))
-        block.setLineHeight(lineHeight_ * 100, QTextBlockFormat::ProportionalHeight);
+    if (const qreal factor = proportionalLineHeight(); factor > 0 && !qFuzzyCompare(factor, 1.0))
+        block.setLineHeight(factor * 100, QTextBlockFormat::ProportionalHeight);
     cursor.select(QTextCursor::Document);
     cursor.mergeBlockFormat(block);
     cursor.endEditBlock();

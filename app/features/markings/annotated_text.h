@@ -55,7 +55,12 @@ class AnnotatedTextState : public ScreenController {
     // concatenation; markings are matched inside one piece at a time.
     Q_PROPERTY(QVariantList segments READ segments WRITE setSegments NOTIFY segmentsChanged)
     // Line height as a multiple of the font's (1 keeps the font's own).
+    // Lines stand this many times the font's size apart; 0 keeps the font's
+    // own spacing.
     Q_PROPERTY(qreal lineHeight READ lineHeight WRITE setLineHeight NOTIFY lineHeightChanged)
+    // The space the line height adds below the last line, which a view that
+    // sets its own spacing below the passage leaves out of its height.
+    Q_PROPERTY(qreal trailingSpace READ trailingSpace NOTIFY lineHeightChanged)
     // The text's font (the view's): characters it lacks are sized so that
     // their fallback font keeps the line's height.
     Q_PROPERTY(QFont font READ font WRITE setFont NOTIFY fontChanged)
@@ -90,6 +95,10 @@ public:
     QVariantList segments() const { return segments_; }
     void setSegments(const QVariantList& segments);
     qreal lineHeight() const { return lineHeight_; }
+    // The block format's factor that sets lines `lineHeight` times the
+    // font's size apart.
+    qreal proportionalLineHeight() const;
+    qreal trailingSpace() const;
     void setLineHeight(qreal height);
     QFont font() const { return font_.value_or(QFont()); }
     void setFont(const QFont& font);
@@ -208,7 +217,7 @@ private:
     QString text_;
     QString docKey_;
     QVariantList segments_;
-    qreal lineHeight_ = 1.0;
+    qreal lineHeight_ = 0.0;
     std::optional<QFont> font_;
     int direction_ = Qt::LeftToRight;
     QString textAlign_ = QStringLiteral("start");

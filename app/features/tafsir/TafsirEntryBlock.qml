@@ -57,19 +57,6 @@ Item {
 
     implicitHeight: page.implicitHeight
 
-    FontMetrics {
-        id: verseMetrics
-        font: verseText.font
-    }
-    FontMetrics {
-        id: latinMetrics
-        font: block.latinFont
-    }
-    FontMetrics {
-        id: plainMetrics
-        font: plainBody.font
-    }
-
     Rectangle {
         id: page
 
@@ -133,7 +120,7 @@ Item {
                     width: parent.width
                     // The proportional line height also pads the last line
                     // below its glyphs; the chip and the body keep their own gaps.
-                    height: implicitHeight - (lineHeight - 1) * verseMetrics.height
+                    height: implicitHeight - trailingSpace
                     text: block.ayahText
                     docKey: block.ayahDocKey
                     font: Qt.font({ family: "UthmanicHafs", pointSize: Theme.pointSize(23 * block.fontScale), wordSpacing: 4 })
@@ -149,7 +136,7 @@ Item {
                     objectName: "tafsirBodyPieces"
                     visible: block.pieced
                     width: parent.width
-                    height: implicitHeight - (lineHeight - 1) * latinMetrics.height
+                    height: implicitHeight - trailingSpace
                     text: block.pieced ? block.pieces.map(p => p.text).join("") : ""
                     segments: block.pieced ? block.pieces.map(p => block.styled(p)) : []
                     docKey: block.bodyDocKey
@@ -168,7 +155,7 @@ Item {
                     objectName: "tafsirBodyPlain"
                     visible: !block.pieced
                     width: parent.width
-                    height: implicitHeight - (lineHeight - 1) * plainMetrics.height
+                    height: implicitHeight - trailingSpace
                     text: block.pieced ? "" : block.plainText
                     docKey: block.bodyDocKey
                     font: block.isArabicPage ? block.arabicFont : block.latinFont

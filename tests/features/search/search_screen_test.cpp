@@ -106,7 +106,8 @@ TEST_F(SearchScreenTest, TypingWaitsForThePauseEnterAndExamplesDoNot)
     EXPECT_EQ(screen->committedQuery(), QString());
     EXPECT_TRUE(screen->showStart());
     ASSERT_TRUE(committed.wait(2000));
-    EXPECT_GE(clock.elapsed(), 340);
+    // A coarse timer may fire up to 5 % early (332 ms).
+    EXPECT_GE(clock.elapsed(), 325);
     EXPECT_EQ(committed.count(), 1);
     EXPECT_EQ(screen->committedQuery(), QStringLiteral("sabrtest"));
     EXPECT_TRUE(screen->showResults());
