@@ -5,6 +5,7 @@
 // commentary button's panel, and the position saved once per 1200 ms and
 // flushed when the reader goes.
 #include <QAbstractItemModelTester>
+#include <QElapsedTimer>
 #include <QQuickItem>
 #include <QSignalSpy>
 #include <QTest>
@@ -267,8 +268,12 @@ TEST_F(HadithReaderTest, SavesThePositionOncePer1200MsAndFlushesWhenItGoes)
 
     // Continuous scrolling, one step every 100 ms for 2.6 s: one save at
     // about 1.2 s and one at about 2.4 s, each with the top of that moment.
+    // On a busy machine the steps take longer: the bound is one save per
+    // 1200 ms of the time they really took, and the one the opening started.
     QList<int> saved;
     std::optional<int> last;
+    QElapsedTimer clock;
+    clock.start();
     for (int step = 1; step <= 26; ++step) {
         r->scroller()->jumpTo(step * 4, 0);
         QTest::qWait(100);
@@ -279,7 +284,7 @@ TEST_F(HadithReaderTest, SavesThePositionOncePer1200MsAndFlushesWhenItGoes)
         }
     }
     ASSERT_GE(saved.size(), 2);
-    ASSERT_LE(saved.size(), 3);
+    ASSERT_LE(saved.size(), clock.elapsed() / PositionThrottle::kIntervalMs + 1);
     for (int position : saved) {
         EXPECT_GT(position, 0);
         EXPECT_EQ(position % 4, 0);
