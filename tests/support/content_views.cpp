@@ -96,4 +96,25 @@ QQuickItem* findItem(QQuickItem* root, const QString& name)
     return nullptr;
 }
 
+namespace {
+
+void collectShown(QQuickItem* item, const QString& name, QList<QQuickItem*>& out)
+{
+    if (!item || !item->isVisible() || item->opacity() == 0)
+        return;
+    if (item->objectName() == name)
+        out.append(item);
+    for (QQuickItem* child : item->childItems())
+        collectShown(child, name, out);
+}
+
+} // namespace
+
+QList<QQuickItem*> shownItems(QQuickItem* root, const QString& name)
+{
+    QList<QQuickItem*> out;
+    collectShown(root, name, out);
+    return out;
+}
+
 } // namespace kalimor::test

@@ -4,6 +4,7 @@
 // the built databases, a Quran tab in the tab model, a QML view of the module
 // shown in a window of its own, and finding items by name in the item tree.
 
+#include <QList>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -60,5 +61,9 @@ private:
 // The first item named `name` below `root`, through the item tree (a list's
 // rows and a popup's content are not QObject children of their view).
 QQuickItem* findItem(QQuickItem* root, const QString& name);
+
+// Every item named `name` below `root` that is shown: it and all above it
+// visible, none of them fully transparent. In item-tree order.
+QList<QQuickItem*> shownItems(QQuickItem* root, const QString& name);
 
 } // namespace kalimor::test

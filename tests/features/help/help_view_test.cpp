@@ -22,23 +22,6 @@
 namespace kalimor {
 namespace {
 
-void collectNamed(QQuickItem* root, const QString& name, QList<QQuickItem*>& out)
-{
-    if (!root || !root->isVisible())
-        return;
-    if (root->objectName() == name)
-        out.append(root);
-    for (QQuickItem* child : root->childItems())
-        collectNamed(child, name, out);
-}
-
-QList<QQuickItem*> shown(QQuickItem* root, const QString& name)
-{
-    QList<QQuickItem*> out;
-    collectNamed(root, name, out);
-    return out;
-}
-
 class HelpViewTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
@@ -64,7 +47,7 @@ protected:
 
     QQuickItem* page() const
     {
-        const QList<QQuickItem*> pages = shown(view_.item(), QStringLiteral("helpPage"));
+        const QList<QQuickItem*> pages = test::shownItems(view_.item(), QStringLiteral("helpPage"));
         return pages.size() == 1 ? pages[0] : nullptr;
     }
 
@@ -93,13 +76,13 @@ TEST_F(HelpViewTest, TheFirstChapterInEveryLanguageAndTheme)
             workspace().helpChapterProvider.set(0);
             open(theme);
             ASSERT_NE(state(), nullptr);
-            EXPECT_EQ(shown(view_.item(), QStringLiteral("helpContentsRow")).size(), 7);
-            EXPECT_EQ(shown(view_.item(), QStringLiteral("helpLanguageChip")).size(), 3);
-            EXPECT_EQ(shown(view_.item(), QStringLiteral("helpSectionTitle")).size(), 3);
-            const QList<QQuickItem*> bullets = shown(view_.item(), QStringLiteral("helpBullet"));
+            EXPECT_EQ(test::shownItems(view_.item(), QStringLiteral("helpContentsRow")).size(), 7);
+            EXPECT_EQ(test::shownItems(view_.item(), QStringLiteral("helpLanguageChip")).size(), 3);
+            EXPECT_EQ(test::shownItems(view_.item(), QStringLiteral("helpSectionTitle")).size(), 3);
+            const QList<QQuickItem*> bullets = test::shownItems(view_.item(), QStringLiteral("helpBullet"));
             ASSERT_EQ(bullets.size(), 3) << lang.toStdString();
-            EXPECT_TRUE(shown(view_.item(), QStringLiteral("helpBackTurn")).isEmpty());
-            EXPECT_EQ(shown(view_.item(), QStringLiteral("helpForwardTurn")).size(), 1);
+            EXPECT_TRUE(test::shownItems(view_.item(), QStringLiteral("helpBackTurn")).isEmpty());
+            EXPECT_EQ(test::shownItems(view_.item(), QStringLiteral("helpForwardTurn")).size(), 1);
 
             // The diamond stands at the start side of its line: left in
             // German and Turkish, right in Arabic.
@@ -112,7 +95,7 @@ TEST_F(HelpViewTest, TheFirstChapterInEveryLanguageAndTheme)
             else
                 EXPECT_LT(diamond, text);
             // The contents keep their left-to-right layout.
-            const QQuickItem* toc = shown(view_.item(), QStringLiteral("helpToc")).value(0);
+            const QQuickItem* toc = test::shownItems(view_.item(), QStringLiteral("helpToc")).value(0);
             ASSERT_NE(toc, nullptr);
             EXPECT_EQ(toc->mapToScene({0, 0}).x(), 0);
             save(QStringLiteral("chapter1-") + lang + u'-' + theme);
@@ -122,8 +105,8 @@ TEST_F(HelpViewTest, TheFirstChapterInEveryLanguageAndTheme)
     workspace().helpLangProvider.set(QStringLiteral("de"));
     workspace().helpChapterProvider.set(6);
     open(QStringLiteral("light"));
-    EXPECT_EQ(shown(view_.item(), QStringLiteral("helpBackTurn")).size(), 1);
-    EXPECT_TRUE(shown(view_.item(), QStringLiteral("helpForwardTurn")).isEmpty());
+    EXPECT_EQ(test::shownItems(view_.item(), QStringLiteral("helpBackTurn")).size(), 1);
+    EXPECT_TRUE(test::shownItems(view_.item(), QStringLiteral("helpForwardTurn")).isEmpty());
     save(QStringLiteral("chapter7-de-light"));
     workspace().helpChapterProvider.set(5);
     settle();
@@ -149,7 +132,7 @@ TEST_F(HelpViewTest, APageStartsAtItsTopAfterAChangeOfLanguageOrChapter)
     ASSERT_NE(page(), nullptr);
     EXPECT_EQ(page()->property("contentY").toReal(), 0);
     EXPECT_EQ(state()->chapter(), 4);
-    EXPECT_EQ(shown(view_.item(), QStringLiteral("helpChapterLabel")).value(0)->property("text").toString(),
+    EXPECT_EQ(test::shownItems(view_.item(), QStringLiteral("helpChapterLabel")).value(0)->property("text").toString(),
               QStringLiteral("BÖLÜM 5"));
 
     page()->setProperty("contentY", 250);

@@ -31,23 +31,6 @@ namespace {
 
 const QSize kSize(1400, 900);
 
-void collectShown(QQuickItem* item, const QString& name, QList<QQuickItem*>& out)
-{
-    if (!item->isVisible())
-        return;
-    if (item->objectName() == name)
-        out.append(item);
-    for (QQuickItem* child : item->childItems())
-        collectShown(child, name, out);
-}
-
-QList<QQuickItem*> shown(QQuickItem* root, const QString& name)
-{
-    QList<QQuickItem*> out;
-    collectShown(root, name, out);
-    return out;
-}
-
 class BookReaderViewTest : public ::testing::Test {
 protected:
     static QString renderDir() { return QStringLiteral(KALIMOR_RENDER_DIR "/library"); }
@@ -102,9 +85,9 @@ TEST_F(BookReaderViewTest, TheSiraWithItsContents)
         open(int(sira->id), theme);
         ASSERT_TRUE(reader()->loaded());
         EXPECT_GT(reader()->chapters()->count(), 1);
-        EXPECT_EQ(shown(view_.item(), QStringLiteral("bookContents")).size(), 1);
-        EXPECT_FALSE(shown(view_.item(), QStringLiteral("contentsEntry")).isEmpty());
-        EXPECT_FALSE(shown(view_.item(), QStringLiteral("chapterTitle")).isEmpty());
+        EXPECT_EQ(test::shownItems(view_.item(), QStringLiteral("bookContents")).size(), 1);
+        EXPECT_FALSE(test::shownItems(view_.item(), QStringLiteral("contentsEntry")).isEmpty());
+        EXPECT_FALSE(test::shownItems(view_.item(), QStringLiteral("chapterTitle")).isEmpty());
         save(QStringLiteral("sira-") + theme);
         // A later chapter from the contents: its entry becomes current.
         reader()->goToChapter(int(reader()->chapters()->records().at(5).chapterId));
@@ -176,8 +159,8 @@ TEST_F(BookReaderViewTest, ABilingualSectionOfTheShippedLibrary)
         open(int(found->first.id), theme);
         reader()->goToSection(int(found->second), false);
         settle();
-        EXPECT_FALSE(shown(view_.item(), QStringLiteral("bilingualArabic")).isEmpty());
-        EXPECT_FALSE(shown(view_.item(), QStringLiteral("bilingualTranslation")).isEmpty());
+        EXPECT_FALSE(test::shownItems(view_.item(), QStringLiteral("bilingualArabic")).isEmpty());
+        EXPECT_FALSE(test::shownItems(view_.item(), QStringLiteral("bilingualTranslation")).isEmpty());
         save(QStringLiteral("bilingual-") + theme);
     }
 }
@@ -199,15 +182,15 @@ TEST_F(BookReaderViewTest, AProfileCardAndAFlashingSection)
     for (const QString& theme : {QStringLiteral("light"), QStringLiteral("dark")}) {
         SCOPED_TRACE(theme.toStdString());
         open(test::probe::book, theme);
-        const QList<QQuickItem*> cards = shown(view_.item(), QStringLiteral("profileCard"));
+        const QList<QQuickItem*> cards = test::shownItems(view_.item(), QStringLiteral("profileCard"));
         ASSERT_EQ(cards.size(), 2);
         // Three rows, rules under the first two; the malformed card has none.
-        EXPECT_EQ(shown(cards[0], QStringLiteral("profileLabel")).size(), 3);
-        EXPECT_EQ(shown(cards[0], QStringLiteral("profileRule")).size(), 2);
-        EXPECT_TRUE(shown(cards[1], QStringLiteral("profileLabel")).isEmpty());
-        EXPECT_EQ(shown(cards[0], QStringLiteral("profileTitle")).first()->property("text").toString(),
+        EXPECT_EQ(test::shownItems(cards[0], QStringLiteral("profileLabel")).size(), 3);
+        EXPECT_EQ(test::shownItems(cards[0], QStringLiteral("profileRule")).size(), 2);
+        EXPECT_TRUE(test::shownItems(cards[1], QStringLiteral("profileLabel")).isEmpty());
+        EXPECT_EQ(test::shownItems(cards[0], QStringLiteral("profileTitle")).first()->property("text").toString(),
                   QStringLiteral("STECKBRIEF"));
-        EXPECT_EQ(shown(view_.item(), QStringLiteral("chapterOrnament")).size(), 2);
+        EXPECT_EQ(test::shownItems(view_.item(), QStringLiteral("chapterOrnament")).size(), 2);
         save(QStringLiteral("profile-") + theme);
 
         reader()->goToSection(test::probe::timesSection, false);

@@ -33,24 +33,6 @@ namespace lexikon = test::lexikon;
 
 constexpr int kHeight = 900;
 
-void collectShown(QQuickItem* item, const QString& name, QList<QQuickItem*>& out)
-{
-    if (!item->isVisible())
-        return;
-    if (item->objectName() == name)
-        out.append(item);
-    for (QQuickItem* child : item->childItems())
-        collectShown(child, name, out);
-}
-
-QList<QQuickItem*> shown(QQuickItem* root, const QString& name)
-{
-    QList<QQuickItem*> out;
-    if (root)
-        collectShown(root, name, out);
-    return out;
-}
-
 template <typename Model>
 QStringList column(Model& model, int role)
 {
@@ -282,30 +264,30 @@ TEST_F(EncyclopediaViewTest, TheFixtureArticleAt939And940)
         SCOPED_TRACE(theme.toStdString());
         show(lexikon::book, 940, theme);
         ASSERT_TRUE(state()->loaded());
-        EXPECT_EQ(shown(view_.item(), QStringLiteral("encyclopediaSide")).size(), 1);
-        EXPECT_EQ(shown(view_.item(), QStringLiteral("partTab")).size(), lexikon::partCount);
-        EXPECT_EQ(shown(view_.item(), QStringLiteral("statCard")).size(), 5);
-        EXPECT_EQ(shown(view_.item(), QStringLiteral("heroChip")).size(), 2);
-        EXPECT_EQ(shown(view_.item(), QStringLiteral("factRow")).size(), lexikon::factCount);
-        EXPECT_EQ(shown(view_.item(), QStringLiteral("familyConnector")).size(), 3);
-        EXPECT_EQ(shown(view_.item(), QStringLiteral("heroEmblem")).first()->property("text").toString(),
+        EXPECT_EQ(test::shownItems(view_.item(), QStringLiteral("encyclopediaSide")).size(), 1);
+        EXPECT_EQ(test::shownItems(view_.item(), QStringLiteral("partTab")).size(), lexikon::partCount);
+        EXPECT_EQ(test::shownItems(view_.item(), QStringLiteral("statCard")).size(), 5);
+        EXPECT_EQ(test::shownItems(view_.item(), QStringLiteral("heroChip")).size(), 2);
+        EXPECT_EQ(test::shownItems(view_.item(), QStringLiteral("factRow")).size(), lexikon::factCount);
+        EXPECT_EQ(test::shownItems(view_.item(), QStringLiteral("familyConnector")).size(), 3);
+        EXPECT_EQ(test::shownItems(view_.item(), QStringLiteral("heroEmblem")).first()->property("text").toString(),
                   QString::fromUtf8("أَ"));
         // The side column is not in the list as well.
-        EXPECT_TRUE(shown(list(), QStringLiteral("encyclopediaAside")).isEmpty());
+        EXPECT_TRUE(test::shownItems(list(), QStringLiteral("encyclopediaAside")).isEmpty());
         save(QStringLiteral("encyclopedia-940-") + theme);
         // The side column scrolls on its own, down to the family overview.
-        QQuickItem* side = shown(view_.item(), QStringLiteral("encyclopediaSide")).first();
+        QQuickItem* side = test::shownItems(view_.item(), QStringLiteral("encyclopediaSide")).first();
         side->setProperty("contentY", side->property("contentHeight").toDouble() - side->height());
         QTest::qWait(100);
         save(QStringLiteral("encyclopedia-940-family-") + theme);
 
         show(lexikon::book, 939, theme);
-        EXPECT_TRUE(shown(view_.item(), QStringLiteral("encyclopediaSide")).isEmpty());
+        EXPECT_TRUE(test::shownItems(view_.item(), QStringLiteral("encyclopediaSide")).isEmpty());
         save(QStringLiteral("encyclopedia-939-") + theme);
         // The side column follows the last part in the list.
         scroller()->jumpTo(state()->blocks()->count() - 1, 0.0);
         QTest::qWait(300);
-        EXPECT_EQ(shown(list(), QStringLiteral("encyclopediaAside")).size(), 1);
+        EXPECT_EQ(test::shownItems(list(), QStringLiteral("encyclopediaAside")).size(), 1);
         EXPECT_EQ(state()->activePart(), lexikon::partCount - 1);
         save(QStringLiteral("encyclopedia-939-end-") + theme);
     }
@@ -353,7 +335,7 @@ TEST_F(EncyclopediaViewTest, APartTabJumpsOnlyToABuiltBlock)
     // follows from the scroll.
     const int second = *enc->blockOfPart(1);
     ASSERT_TRUE(scroller()->builtItemTop(second));
-    QQuickItem* tab = shown(view_.item(), QStringLiteral("partTab")).at(1);
+    QQuickItem* tab = test::shownItems(view_.item(), QStringLiteral("partTab")).at(1);
     QTest::mouseClick(view_.window(), Qt::LeftButton, {}, tab->mapToScene(QPointF(10, 10)).toPoint());
     ASSERT_TRUE(QTest::qWaitFor([&] { return !scroller()->isAnimating() && enc->activePart() == 1; }, 3000));
     const double listTop = list()->mapToScene(QPointF(0, 0)).y();
@@ -379,14 +361,14 @@ TEST_F(EncyclopediaViewTest, AShippedCompanionAt939And940)
             // One part "Übersicht" without a tab bar, no strip, the facts
             // panel with its header only, no family.
             EXPECT_EQ(column(*enc->parts(), EncyclopediaPartList::TitleRole), (QStringList{"Übersicht"}));
-            EXPECT_TRUE(shown(view_.item(), QStringLiteral("partTabs")).isEmpty());
-            EXPECT_TRUE(shown(view_.item(), QStringLiteral("statStrip")).isEmpty());
-            EXPECT_FALSE(shown(view_.item(), QStringLiteral("encArabic")).isEmpty());
-            EXPECT_TRUE(shown(view_.item(), QStringLiteral("encGerman")).isEmpty());
+            EXPECT_TRUE(test::shownItems(view_.item(), QStringLiteral("partTabs")).isEmpty());
+            EXPECT_TRUE(test::shownItems(view_.item(), QStringLiteral("statStrip")).isEmpty());
+            EXPECT_FALSE(test::shownItems(view_.item(), QStringLiteral("encArabic")).isEmpty());
+            EXPECT_TRUE(test::shownItems(view_.item(), QStringLiteral("encGerman")).isEmpty());
             EXPECT_FALSE(enc->hasFamily());
             EXPECT_EQ(enc->authorLine(), QString::fromUtf8("Ibn 'Abd al-Barr · 368–463 n. H."));
             if (width == 940) {
-                EXPECT_EQ(shown(view_.item(), QStringLiteral("factsPanel")).size(), 1);
+                EXPECT_EQ(test::shownItems(view_.item(), QStringLiteral("factsPanel")).size(), 1);
             }
             save(QStringLiteral("encyclopedia-shipped-%1-").arg(width) + theme);
         }

@@ -23,23 +23,6 @@
 namespace kalimor {
 namespace {
 
-void collectNamed(QQuickItem* root, const QString& name, QList<QQuickItem*>& out)
-{
-    if (!root || !root->isVisible())
-        return;
-    if (root->objectName() == name)
-        out.append(root);
-    for (QQuickItem* child : root->childItems())
-        collectNamed(child, name, out);
-}
-
-QList<QQuickItem*> shown(QQuickItem* root, const QString& name)
-{
-    QList<QQuickItem*> out;
-    collectNamed(root, name, out);
-    return out;
-}
-
 QString renderDir()
 {
     return QStringLiteral(KALIMOR_RENDER_DIR "/hadith");
@@ -113,10 +96,10 @@ TEST_F(HadithShippedViewTest, BukhariOpensByDivisionWithItsTable)
         ASSERT_NE(r, nullptr);
         EXPECT_TRUE(r->showDivisionTable());
         EXPECT_GT(r->divisions()->count(), 1);
-        EXPECT_FALSE(shown(view_.item(), QStringLiteral("divisionTable")).isEmpty());
-        EXPECT_FALSE(shown(view_.item(), QStringLiteral("divisionTitle")).isEmpty());
-        EXPECT_FALSE(shown(view_.item(), QStringLiteral("hadithArabic")).isEmpty());
-        EXPECT_TRUE(shown(view_.item(), QStringLiteral("sharhButton")).isEmpty());
+        EXPECT_FALSE(test::shownItems(view_.item(), QStringLiteral("divisionTable")).isEmpty());
+        EXPECT_FALSE(test::shownItems(view_.item(), QStringLiteral("divisionTitle")).isEmpty());
+        EXPECT_FALSE(test::shownItems(view_.item(), QStringLiteral("hadithArabic")).isEmpty());
+        EXPECT_TRUE(test::shownItems(view_.item(), QStringLiteral("sharhButton")).isEmpty());
         save(QStringLiteral("bukhari-") + theme);
 
         // The third division from the table: its header comes to the top.
@@ -189,18 +172,18 @@ TEST_F(HadithShippedViewTest, TheFortysCommentaryShowsIbnRajabsParagraphs)
         open(*app_, static_cast<int>(forty->id), theme);
         HadithReaderScreenState* r = state();
         ASSERT_NE(r, nullptr);
-        EXPECT_FALSE(shown(view_.item(), QStringLiteral("sharhButton")).isEmpty());
+        EXPECT_FALSE(test::shownItems(view_.item(), QStringLiteral("sharhButton")).isEmpty());
         // Hadith 1, the first item after its division's header.
         r->openSharh(1);
         settle();
         ASSERT_EQ(r->sharhHadithNo(), 1);
-        EXPECT_EQ(shown(view_.item(), QStringLiteral("sharhPanel")).size(), 1);
+        EXPECT_EQ(test::shownItems(view_.item(), QStringLiteral("sharhPanel")).size(), 1);
         // The first paragraph alone may fill the panel; the list holds them all.
-        EXPECT_FALSE(shown(view_.item(), QStringLiteral("sharhParagraph")).isEmpty());
-        const QList<QQuickItem*> paragraphs = shown(view_.item(), QStringLiteral("sharhParagraphs"));
+        EXPECT_FALSE(test::shownItems(view_.item(), QStringLiteral("sharhParagraph")).isEmpty());
+        const QList<QQuickItem*> paragraphs = test::shownItems(view_.item(), QStringLiteral("sharhParagraphs"));
         ASSERT_EQ(paragraphs.size(), 1);
         EXPECT_GE(paragraphs[0]->property("count").toInt(), 3);
-        const QList<QQuickItem*> byline = shown(view_.item(), QStringLiteral("sharhByline"));
+        const QList<QQuickItem*> byline = test::shownItems(view_.item(), QStringLiteral("sharhByline"));
         ASSERT_EQ(byline.size(), 1);
         EXPECT_EQ(byline[0]->property("text").toString(), QStringLiteral("Orvane · Kommentar zu Hadith 1"));
         save(QStringLiteral("forty-sharh-") + theme);
@@ -225,12 +208,12 @@ TEST_F(HadithFixtureViewTest, AGradedHadithFlashesInPlace)
         ASSERT_NE(r, nullptr);
         EXPECT_EQ(r->flashId(), salatHadith);
         bool graded = false;
-        for (QQuickItem* grade : shown(view_.item(), QStringLiteral("hadithGrade")))
+        for (QQuickItem* grade : test::shownItems(view_.item(), QStringLiteral("hadithGrade")))
             graded = graded || grade->property("text").toString() == QStringLiteral("Sahih (al-Albani)");
         EXPECT_TRUE(graded);
         // The frame fades in without moving the text.
         QQuickItem* arabic = nullptr;
-        for (QQuickItem* a : shown(view_.item(), QStringLiteral("hadithArabic")))
+        for (QQuickItem* a : test::shownItems(view_.item(), QStringLiteral("hadithArabic")))
             if (a->property("docKey").toString() == QStringLiteral("hadith:%1:ar").arg(salatHadith))
                 arabic = a;
         ASSERT_NE(arabic, nullptr);

@@ -17,6 +17,7 @@
 #include "app/data/db.h"
 #include "app/ui/screen/screen_context.h"
 #include "tests/fixtures/fixture_builder.h"
+#include "tests/support/fixture_app.h"
 #include "tests/support/test_app.h"
 
 namespace kalimor::test {
@@ -57,28 +58,9 @@ inline void addSabrRows(const QString& dbDir)
 }
 
 // The program's root over these databases, open.
-class SearchFixture {
+class SearchFixture : public FixtureApp {
 public:
-    bool open()
-    {
-        if (!assets_.isValid())
-            return false;
-        const QString dbDir = QDir(assets_.path()).filePath(QStringLiteral("db"));
-        FixtureDbs::build(dbDir);
-        addSabrRows(dbDir);
-        TestAppOptions options;
-        options.assetsDir = assets_.path();
-        app_ = std::make_unique<TestApp>(options);
-        app_->providers().data.watchDb();
-        return QTest::qWaitFor([&] { return app_->root().screenContext().ready(); }, 10000);
-    }
-
-    TestApp& app() { return *app_; }
-    ScreenContext& context() { return app_->root().screenContext(); }
-
-private:
-    QTemporaryDir assets_;
-    std::unique_ptr<TestApp> app_;
+    bool open() { return FixtureApp::open(addSabrRows); }
 };
 
 } // namespace kalimor::test

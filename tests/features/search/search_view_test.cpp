@@ -25,23 +25,6 @@
 namespace kalimor {
 namespace {
 
-void collectShown(QQuickItem* root, const QString& name, QList<QQuickItem*>& out)
-{
-    if (!root || !root->isVisible() || root->opacity() == 0)
-        return;
-    if (root->objectName() == name)
-        out.append(root);
-    for (QQuickItem* child : root->childItems())
-        collectShown(child, name, out);
-}
-
-QList<QQuickItem*> shown(QQuickItem* root, const QString& name)
-{
-    QList<QQuickItem*> out;
-    collectShown(root, name, out);
-    return out;
-}
-
 QString renderDir()
 {
     return QStringLiteral(KALIMOR_RENDER_DIR "/search");
@@ -95,8 +78,8 @@ TEST_F(SearchFixtureViewTest, EnterSearchesAtOnceAndATileOpensItsPlace)
     open(fixture_.app(), QString(), QStringLiteral("light"));
     SearchScreenState* s = state();
     ASSERT_NE(s, nullptr);
-    EXPECT_EQ(shown(view_.item(), QStringLiteral("searchStart")).size(), 1);
-    EXPECT_EQ(shown(view_.item(), QStringLiteral("exampleChip")).size(), 5);
+    EXPECT_EQ(test::shownItems(view_.item(), QStringLiteral("searchStart")).size(), 1);
+    EXPECT_EQ(test::shownItems(view_.item(), QStringLiteral("exampleChip")).size(), 5);
     // The field does not take the focus by itself.
     QQuickItem* field = test::findItem(view_.item(), QStringLiteral("searchField"));
     ASSERT_NE(field, nullptr);
@@ -111,12 +94,12 @@ TEST_F(SearchFixtureViewTest, EnterSearchesAtOnceAndATileOpensItsPlace)
     EXPECT_FALSE(s->pending());
     EXPECT_EQ(s->committedQuery(), QStringLiteral("sabrtest"));
     QTest::qWait(100);
-    EXPECT_EQ(shown(view_.item(), QStringLiteral("searchResults")).size(), 1);
-    EXPECT_EQ(shown(view_.item(), QStringLiteral("searchGroupHeader")).size(), 5);
+    EXPECT_EQ(test::shownItems(view_.item(), QStringLiteral("searchResults")).size(), 1);
+    EXPECT_EQ(test::shownItems(view_.item(), QStringLiteral("searchGroupHeader")).size(), 5);
     // The verse and translation tiles carry their title line, the book tiles not.
-    EXPECT_EQ(shown(view_.item(), QStringLiteral("searchHitTitle")).size(), 2);
+    EXPECT_EQ(test::shownItems(view_.item(), QStringLiteral("searchHitTitle")).size(), 2);
 
-    const QList<QQuickItem*> tiles = shown(view_.item(), QStringLiteral("searchHitTile"));
+    const QList<QQuickItem*> tiles = test::shownItems(view_.item(), QStringLiteral("searchHitTile"));
     ASSERT_EQ(tiles.size(), 5);
     click(tiles[2]); // the forty's hadith
     EXPECT_EQ(workspace().tabsProvider.get().active().kind, TabKind::hadith);
@@ -124,13 +107,13 @@ TEST_F(SearchFixtureViewTest, EnterSearchesAtOnceAndATileOpensItsPlace)
     EXPECT_EQ(workspace().bookScrollTargetProvider.get()->hadithId, test::sabr::hadith);
 
     // A scope chip narrows the list.
-    QList<QQuickItem*> scopes = shown(view_.item(), QStringLiteral("scopeChip"));
+    QList<QQuickItem*> scopes = test::shownItems(view_.item(), QStringLiteral("scopeChip"));
     ASSERT_EQ(scopes.size(), 6);
     click(scopes[5]);
     EXPECT_EQ(s->scope(), QStringLiteral("woerter"));
     QTest::qWait(100);
-    EXPECT_TRUE(shown(view_.item(), QStringLiteral("searchHitTile")).isEmpty());
-    const QList<QQuickItem*> words = shown(view_.item(), QStringLiteral("searchWordTile"));
+    EXPECT_TRUE(test::shownItems(view_.item(), QStringLiteral("searchHitTile")).isEmpty());
+    const QList<QQuickItem*> words = test::shownItems(view_.item(), QStringLiteral("searchWordTile"));
     ASSERT_EQ(words.size(), 1);
     click(words[0]);
     EXPECT_TRUE(fixture_.app().providers().quran.selectedWordProvider.get());
@@ -139,7 +122,7 @@ TEST_F(SearchFixtureViewTest, EnterSearchesAtOnceAndATileOpensItsPlace)
     click(scopes[0]);
     s->submit(QString());
     QTest::qWait(100);
-    const QList<QQuickItem*> examples = shown(view_.item(), QStringLiteral("exampleChip"));
+    const QList<QQuickItem*> examples = test::shownItems(view_.item(), QStringLiteral("exampleChip"));
     ASSERT_EQ(examples.size(), 5);
     click(examples[1]);
     EXPECT_EQ(s->committedQuery(), QStringLiteral("Geduld"));
@@ -226,7 +209,7 @@ TEST_F(SearchShippedViewTest, TheLibraryAnswersInEachLanguageItHolds)
         EXPECT_LE(counts.value(QStringLiteral("ayah")), Repo::kAyahSearchLimit);
         EXPECT_LE(counts.value(QStringLiteral("hadith")), kSearchHadithLimit);
         EXPECT_LE(counts.value(QStringLiteral("section")), kSearchSectionLimit);
-        EXPECT_FALSE(shown(view_.item(), QStringLiteral("searchGroupHeader")).isEmpty());
+        EXPECT_FALSE(test::shownItems(view_.item(), QStringLiteral("searchGroupHeader")).isEmpty());
 
         // The first row of each kind opens its place.
         QSet<QString> opened;
@@ -281,7 +264,7 @@ TEST_F(SearchShippedViewTest, RendersTheStartAndNoHits)
         for (const Shot& shot : shots) {
             SCOPED_TRACE(std::string(shot.name) + " " + theme.toStdString());
             open(*app_, QString::fromUtf8(shot.query), theme);
-            EXPECT_EQ(shown(view_.item(), QString::fromLatin1(shot.body)).size(), 1);
+            EXPECT_EQ(test::shownItems(view_.item(), QString::fromLatin1(shot.body)).size(), 1);
             save(QString::fromLatin1(shot.name) + u'-' + theme);
             view_.reset();
         }

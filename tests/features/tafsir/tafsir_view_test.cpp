@@ -29,23 +29,6 @@ constexpr int kHeight = 900;
 
 // The shown items below `root` whose objectName is `name`, through the item
 // tree (a list's rows are not its QObject children).
-void collectNamed(QQuickItem* item, const QString& name, QList<QQuickItem*>& out)
-{
-    if (!item->isVisible())
-        return;
-    if (item->objectName() == name)
-        out.append(item);
-    for (QQuickItem* child : item->childItems())
-        collectNamed(child, name, out);
-}
-
-QList<QQuickItem*> shown(QQuickItem* root, const QString& name)
-{
-    QList<QQuickItem*> out;
-    collectNamed(root, name, out);
-    return out;
-}
-
 class TafsirViewTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -112,10 +95,10 @@ TEST_F(TafsirViewTest, ToolsFoldIntoTheMenuBelow880)
         SCOPED_TRACE(c.width);
         openTab(QStringLiteral("sundrel_en"), 2, c.width);
         ASSERT_GT(state()->property("visibleCount").toInt(), 0);
-        EXPECT_EQ(shown(screen_, QStringLiteral("wideTools")).size(), c.wide ? 1 : 0);
-        EXPECT_EQ(shown(screen_, QStringLiteral("filterField")).size(), c.wide ? 1 : 0);
-        EXPECT_EQ(shown(screen_, QStringLiteral("toolsButton")).size(), c.wide ? 0 : 1);
-        EXPECT_FALSE(shown(screen_, QStringLiteral("tafsirEntry")).isEmpty());
+        EXPECT_EQ(test::shownItems(screen_, QStringLiteral("wideTools")).size(), c.wide ? 1 : 0);
+        EXPECT_EQ(test::shownItems(screen_, QStringLiteral("filterField")).size(), c.wide ? 1 : 0);
+        EXPECT_EQ(test::shownItems(screen_, QStringLiteral("toolsButton")).size(), c.wide ? 0 : 1);
+        EXPECT_FALSE(test::shownItems(screen_, QStringLiteral("tafsirEntry")).isEmpty());
         save(QStringLiteral("tab-%1").arg(c.width));
     }
 }
@@ -123,7 +106,7 @@ TEST_F(TafsirViewTest, ToolsFoldIntoTheMenuBelow880)
 TEST_F(TafsirViewTest, ToolsButtonOpensItsMenu)
 {
     openTab(QStringLiteral("sundrel_en"), 2, 879);
-    const QList<QQuickItem*> buttons = shown(screen_, QStringLiteral("toolsButton"));
+    const QList<QQuickItem*> buttons = test::shownItems(screen_, QStringLiteral("toolsButton"));
     ASSERT_EQ(buttons.size(), 1);
     QObject* menu = screen_->findChild<QObject*>(QStringLiteral("toolsMenu"));
     ASSERT_NE(menu, nullptr);
@@ -145,19 +128,19 @@ TEST_F(TafsirViewTest, SearchDialogResetClearsTheFilter)
     ASSERT_TRUE(QMetaObject::invokeMethod(state(), "setFilterText", Q_ARG(QString, QStringLiteral("zzzz-no-such-text"))));
     settle();
     EXPECT_EQ(state()->property("visibleCount").toInt(), 0);
-    EXPECT_EQ(shown(screen_, QStringLiteral("tafsirEmptyText")).size(), 1);
+    EXPECT_EQ(test::shownItems(screen_, QStringLiteral("tafsirEmptyText")).size(), 1);
     save(QStringLiteral("filter-empty"));
 
     QObject* dialog = screen_->findChild<QObject*>(QStringLiteral("tafsirSearchDialog"));
     ASSERT_NE(dialog, nullptr);
     ASSERT_TRUE(QMetaObject::invokeMethod(dialog, "open"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return dialog->property("opened").toBool(); }, 2000));
-    const QList<QQuickItem*> fields = shown(window_->contentItem(), QStringLiteral("dialogFilterField"));
+    const QList<QQuickItem*> fields = test::shownItems(window_->contentItem(), QStringLiteral("dialogFilterField"));
     ASSERT_EQ(fields.size(), 1);
     EXPECT_EQ(fields.first()->property("text").toString(), QStringLiteral("zzzz-no-such-text"));
     save(QStringLiteral("search-dialog"));
 
-    const QList<QQuickItem*> reset = shown(window_->contentItem(), QStringLiteral("searchReset"));
+    const QList<QQuickItem*> reset = test::shownItems(window_->contentItem(), QStringLiteral("searchReset"));
     ASSERT_EQ(reset.size(), 1);
     const QPointF at = reset.first()->mapToScene(QPointF(reset.first()->width() / 2, reset.first()->height() / 2));
     QTest::mouseClick(window_, Qt::LeftButton, {}, at.toPoint());
@@ -171,7 +154,7 @@ TEST_F(TafsirViewTest, SearchDialogResetClearsTheFilter)
 TEST_F(TafsirViewTest, ChipSecondaryClickOpensTheEntryMenu)
 {
     openTab(QStringLiteral("sundrel_en"), 2, 1000);
-    const QList<QQuickItem*> chips = shown(screen_, QStringLiteral("tafsirVerseChip"));
+    const QList<QQuickItem*> chips = test::shownItems(screen_, QStringLiteral("tafsirVerseChip"));
     ASSERT_FALSE(chips.isEmpty());
     QObject* menu = screen_->findChild<QObject*>(QStringLiteral("tafsirEntryMenu"));
     ASSERT_NE(menu, nullptr);
@@ -221,7 +204,7 @@ TEST_F(TafsirViewTest, ArabicPageReadsRightToLeft)
 {
     openTab(QStringLiteral("muyassar_ar"), 2, 1000);
     ASSERT_TRUE(state()->property("isArabicPage").toBool());
-    const QList<QQuickItem*> bodies = shown(screen_, QStringLiteral("tafsirBodyPlain"));
+    const QList<QQuickItem*> bodies = test::shownItems(screen_, QStringLiteral("tafsirBodyPlain"));
     ASSERT_FALSE(bodies.isEmpty());
     for (QQuickItem* body : bodies) {
         auto* text = body->findChild<AnnotatedTextState*>();
