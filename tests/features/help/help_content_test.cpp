@@ -78,7 +78,7 @@ const char* const kChapterTitles[][3] = {
     {"Suchen & Finden", "Arama ve Bulma", "البحث والعثور"},
     {"Markieren & Notizen", "İşaretleme ve Notlar", "التظليل والملاحظات"},
     {"Tastaturkürzel", "Klavye Kısayolları", "اختصارات لوحة المفاتيح"},
-    {"Wenn etwas nicht klappt", "Bir Şey Olmuyorsa", "إذا تعثّر شيء"},
+    {"Wenn etwas nicht klappt", "Bir Sorun Çıkarsa", "إذا واجهتك مشكلة"},
 };
 
 // Every text of the handbook with a name for failure messages.
