@@ -141,7 +141,7 @@
     X(verseSharedToast, "Vers mit Übersetzung kopiert") \
     /* Quran tab */ \
     X(navigation, "Navigation") \
-    X(navigationTooltip, "Navigation — Dschuzʼ, Seite, Vers  (⌘G)") \
+    X(navigationTooltip, "Navigation — Dschuzʼ, Seite, Vers  (Ctrl+G)") \
     X(scriptPrefix, "Schrift: ") \
     X(layoutPrefix, "Ansicht: ") \
     X(scriptUthmani, "Uthmani (Medina)") \
@@ -202,7 +202,7 @@
     X(hideLibrary, "Bibliothek ausblenden") \
     X(brandName, "Kalimor") \
     X(searchPillHint, "Suchen — Sure, Vers, Buch, Inhalt …") \
-    X(quickJumpTip, "Schnellsprung (⌘K)") \
+    X(quickJumpTip, "Schnellsprung (Ctrl+K)") \
     X(shortcutHelpTip, "Tastaturkürzel (F1)") \
     X(themePrefix, "Thema: ") \
     X(themeLight, "Hell") \

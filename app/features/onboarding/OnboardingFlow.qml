@@ -351,10 +351,10 @@ Rectangle {
             model: [
                 { icon: "tab", title: "Arbeitsbereich mit Tabs", text: "Öffne Koran, Tafsir, Hadith und Bücher in beliebig vielen Tabs nebeneinander." },
                 { icon: "account_tree", title: "Bibliothek im Seitenbaum", text: "Alle 114 Suren und die ganze Bibliothek links — ein Klick genügt." },
-                { icon: "bolt", title: "Schnellsprung mit ⌘K", text: "Tippe „Bakara 255\" oder „2:255\" und springe sofort zum Vers." },
+                { icon: "bolt", title: "Schnellsprung mit Ctrl+K", text: "Tippe „Bakara 255\" oder „2:255\" und springe sofort zum Vers." },
                 { icon: "view_sidebar", title: "Kontext-Panel rechts", text: "Übersetzung, Tafsir und Wortanalyse zum gewählten Vers — immer zur Hand." },
                 { icon: "vertical_split", title: "Geteilte Ansicht", text: "Ziehe einen Tab nach rechts oder per Rechtsklick — bis zu vier Spalten." },
-                { icon: "zoom_in", title: "Zoom & Lesemodus", text: "Mit ⌘+ / ⌘− größer und kleiner; der Lesemodus blendet alles aus." }
+                { icon: "zoom_in", title: "Zoom & Lesemodus", text: "Mit Ctrl+ / Ctrl− größer und kleiner; der Lesemodus blendet alles aus." }
             ]
             RowLayout {
                 required property var modelData

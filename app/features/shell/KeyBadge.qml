@@ -1,7 +1,7 @@
 import QtQuick
 import Kalimor
 
-// A small key cap ("⌘K", "Esc").
+// A small key cap ("Ctrl K", "Esc").
 Rectangle {
     id: badge
 

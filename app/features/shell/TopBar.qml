@@ -156,7 +156,7 @@ Rectangle {
                 anchors.right: parent.right
                 anchors.rightMargin: 8
                 anchors.verticalCenter: parent.verticalCenter
-                text: "⌘K"
+                text: "Ctrl K"
             }
         }
 
@@ -180,7 +180,7 @@ Rectangle {
                 Icon { anchors.verticalCenter: parent.verticalCenter; name: "bolt"; size: 15; color: Theme.colors.textMuted }
                 PlainText {
                     anchors.verticalCenter: parent.verticalCenter
-                    text: "⌘K"
+                    text: "Ctrl K"
                     font: Theme.text.labelSmall.font
                     color: Theme.colors.textMuted
                 }
