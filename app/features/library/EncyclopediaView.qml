@@ -501,8 +501,11 @@ Rectangle {
         property string valueAr
         property string name
 
+        // At most the row's width: a long name wraps inside the node.
+        property real maxWidth: Number.POSITIVE_INFINITY
+
         objectName: "familyNode"
-        implicitWidth: Math.max(nodeAr.visible ? nodeAr.implicitWidth : 0, nodeName.visible ? nodeName.implicitWidth : 0) + 20
+        implicitWidth: Math.min(maxWidth, Math.max(nodeAr.visible ? nodeAr.implicitWidth : 0, nodeName.visible ? nodeName.implicitWidth : 0) + 20)
         implicitHeight: nodeColumn.implicitHeight + 12
         radius: 8
         color: root.tint(Theme.roles.surfaceContainerHighest, 0.5)
@@ -518,6 +521,9 @@ Rectangle {
             PlainText {
                 id: nodeAr
                 anchors.horizontalCenter: parent.horizontalCenter
+                width: Math.min(implicitWidth, node.maxWidth - 20)
+                wrapMode: Text.Wrap
+                horizontalAlignment: Text.AlignHCenter
                 visible: node.valueAr !== ""
                 text: node.valueAr
                 font.family: "Amiri"
@@ -528,6 +534,9 @@ Rectangle {
             PlainText {
                 id: nodeName
                 anchors.horizontalCenter: parent.horizontalCenter
+                width: Math.min(implicitWidth, node.maxWidth - 20)
+                wrapMode: Text.Wrap
+                horizontalAlignment: Text.AlignHCenter
                 visible: node.name !== ""
                 text: node.name
                 font: Theme.text.labelSmall.font
@@ -573,6 +582,7 @@ Rectangle {
 
                     FamilyNode {
                         required property var modelData
+                        maxWidth: nodeFlow.width
                         valueAr: modelData.valueAr
                         name: modelData.name
                     }
@@ -601,17 +611,24 @@ Rectangle {
 
                 anchors.centerIn: parent
 
+                // A long name wraps inside the box instead of running past it.
                 PlainText {
                     anchors.horizontalCenter: parent.horizontalCenter
+                    width: Math.min(implicitWidth, subject.parent.width - 28)
                     visible: enc.titleAr !== ""
                     text: enc.titleAr
+                    wrapMode: Text.Wrap
+                    horizontalAlignment: Text.AlignHCenter
                     font.family: "Amiri"
                     font.pixelSize: 17
                     color: root.textColor
                 }
                 PlainText {
                     anchors.horizontalCenter: parent.horizontalCenter
+                    width: Math.min(implicitWidth, subject.parent.width - 28)
                     text: enc.title
+                    wrapMode: Text.Wrap
+                    horizontalAlignment: Text.AlignHCenter
                     font: Theme.withWeight(Theme.text.labelMedium.font, Font.Bold)
                     color: root.textColor
                 }

@@ -616,7 +616,10 @@ Rectangle {
                     IconButton {
                         objectName: "removeBookmarkButton"
                         Layout.alignment: Qt.AlignTop
-                        visible: bookmark.hovered
+                        // Its place is kept, so the lines beside it do not
+                        // shorten when the pointer arrives.
+                        opacity: bookmark.hovered ? 1 : 0
+                        enabled: bookmark.hovered
                         name: "close"
                         size: 22
                         iconSize: 14
@@ -856,6 +859,11 @@ Rectangle {
 
         Behavior on lift { NumberAnimation { duration: screen.hoverMs; easing.type: Easing.OutQuart } }
 
+        // On the cover's resting place, not on the column that rises: a
+        // pointer near its lower edge would otherwise lose it, let it fall
+        // back and find it again, over and over.
+        HoverHandler { id: coverHover }
+
         PressableScale {
             id: coverPress
 
@@ -864,8 +872,6 @@ Rectangle {
             width: 128
             height: coverColumn.implicitHeight
             onTapped: cover.kind === "tafsir" ? home.openTafsir(cover.tafsirKey) : home.openBook(cover.bookId)
-
-            HoverHandler { id: coverHover }
 
             SoftShadow {
                 target: block

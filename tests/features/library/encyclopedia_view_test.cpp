@@ -391,7 +391,12 @@ TEST_F(EncyclopediaViewTest, AnEncyclopediaBookOpensInItsViewFromTheWorkspace)
                            shipped_->theme().colors().background, &error))
         << error.toStdString();
     TabsNotifier& tabs = shipped_->providers().workspace.tabsProvider;
-    tabs.openBook(int(companion->id), companion->title, false);
+    // Opened from a hit on its last section: the article still starts at its
+    // top, since this view takes no jump requests.
+    const std::vector<Repo::ChapterSection> sections =
+        shipped_->root().screenContext().repo().bookSections(companion->id);
+    ASSERT_FALSE(sections.empty());
+    tabs.openBook(int(companion->id), companion->title, false, std::nullopt, int(sections.back().section.id));
     const QString id = tabs.get().activeId;
     QQuickItem* content = nullptr;
     ASSERT_TRUE(QTest::qWaitFor(
@@ -407,6 +412,10 @@ TEST_F(EncyclopediaViewTest, AnEncyclopediaBookOpensInItsViewFromTheWorkspace)
     auto* enc = qobject_cast<EncyclopediaViewState*>(screen->property("viewState").value<QObject*>());
     ASSERT_NE(enc, nullptr);
     EXPECT_EQ(enc->title(), companion->title);
+    QQuickItem* list = test::findItem(screen, QStringLiteral("encyclopediaList"));
+    ASSERT_NE(list, nullptr);
+    EXPECT_NEAR(list->property("contentY").toDouble(), list->property("originY").toDouble(), 0.5);
+    EXPECT_EQ(enc->activePart(), 0);
     save(QStringLiteral("encyclopedia-in-shell-dark"));
 }
 

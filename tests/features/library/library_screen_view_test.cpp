@@ -174,6 +174,30 @@ TEST_F(LibraryHomeViewTest, ClicksOpenTheirTabs)
     EXPECT_EQ(tabs.get().active().kind, TabKind::tafsir);
 }
 
+// A pointer resting near a cover's lower edge keeps it raised: the cover
+// rises away from the pointer, and must not fall back and rise again.
+TEST_F(LibraryHomeViewTest, ACoverStaysRaisedUnderAPointerNearItsLowerEdge)
+{
+    open(QStringLiteral("light"), QSize(1512, 982));
+    scrollTo(760);
+    QQuickItem* column = named(QStringLiteral("bookCover"));
+    ASSERT_NE(column, nullptr);
+    QQuickItem* cover = column->parentItem();
+    ASSERT_NE(cover, nullptr);
+    const QPointF nearBottom = column->mapToScene(QPointF(column->width() / 2, column->height() - 3));
+    QTest::mouseMove(view_.window(), nearBottom.toPoint());
+    QTest::qWait(500);
+    EXPECT_TRUE(cover->property("hovered").toBool());
+    QList<bool> seen;
+    for (int i = 0; i < 10; ++i) {
+        QTest::mouseMove(view_.window(), nearBottom.toPoint() + QPoint(i % 2, 0));
+        QTest::qWait(40);
+        seen.append(cover->property("hovered").toBool());
+    }
+    EXPECT_FALSE(seen.contains(false)) << "the cover lost the pointer while it rose";
+    EXPECT_NEAR(cover->property("lift").toDouble(), 1.0, 0.01);
+}
+
 TEST_F(LibraryHomeViewTest, AWheelOverAShelfScrollsThePage)
 {
     open(QStringLiteral("light"), QSize(1000, 982));

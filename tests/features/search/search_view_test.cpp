@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include <memory>
 
 #include "app/data/repo.h"
@@ -237,11 +239,15 @@ TEST_F(SearchShippedViewTest, TheLibraryAnswersInEachLanguageItHolds)
             }
         }
         EXPECT_EQ(opened.size(), c.kinds.size());
-        if (c.query == std::string("patience") || c.query == std::string("الصبر")) {
+        // Every kind of tile pictured: translations, hadith and book groups,
+        // verses in the Quran's script, and words.
+        const std::map<std::string, QString> pictures = {
+            {"patience", QStringLiteral("patience-")}, {"الصبر", QStringLiteral("sabr-")},
+            {"بالصبر", QStringLiteral("bisabr-")},    {"Geduld", QStringLiteral("geduld-")}};
+        if (const auto picture = pictures.find(c.query); picture != pictures.end()) {
             for (const QString& theme : {QStringLiteral("light"), QStringLiteral("dark")}) {
                 open(*app_, QString::fromUtf8(c.query), theme);
-                save((c.query == std::string("patience") ? QStringLiteral("patience-") : QStringLiteral("sabr-"))
-                     + theme);
+                save(picture->second + theme);
             }
         }
         view_.reset();
