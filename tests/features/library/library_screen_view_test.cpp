@@ -5,12 +5,14 @@
 // click on a cover and on the root-analysis button opening their tabs; and
 // the shell's first tab showing the home, whose continue shelf takes up a
 // book read in a tab closed since.
+#include <QClipboard>
 #include <QCoreApplication>
 #include <QDir>
-#include <QWheelEvent>
+#include <QGuiApplication>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
+#include <QWheelEvent>
 
 #include <gtest/gtest.h>
 
@@ -196,6 +198,44 @@ TEST_F(LibraryHomeViewTest, ACoverStaysRaisedUnderAPointerNearItsLowerEdge)
     }
     EXPECT_FALSE(seen.contains(false)) << "the cover lost the pointer while it rose";
     EXPECT_NEAR(cover->property("lift").toDouble(), 1.0, 0.01);
+}
+
+// The verse of the day's buttons, a bookmark card, its close button and a
+// continue card, each clicked where a person would click it.
+TEST_F(LibraryHomeViewTest, TheCardsAndButtonsDoWhatTheySay)
+{
+    open(QStringLiteral("light"), QSize(1512, 982));
+    WorkspaceProviders& ws = app_->providers().workspace;
+    const auto bookmarks = [&] { return repo().ayahBookmarks().size(); };
+
+    // 1 January 2025: 94:8.
+    QGuiApplication::clipboard()->clear();
+    click(named(QStringLiteral("dailyShareButton")));
+    EXPECT_FALSE(QGuiApplication::clipboard()->text().isEmpty()) << "the verse is copied";
+    click(named(QStringLiteral("dailyOpenButton")));
+    EXPECT_EQ(ws.tabsProvider.get().active().kind, TabKind::quran);
+    EXPECT_EQ(ws.contextAyahProvider.get(), (VerseRef{94, 8}));
+
+    ws.tabsProvider.activate(QStringLiteral("home"));
+    QTest::qWait(200);
+    // The newest bookmark first: 18:10.
+    click(named(QStringLiteral("bookmarkCard")));
+    EXPECT_EQ(ws.tabsProvider.get().active().kind, TabKind::quran);
+    EXPECT_EQ(ws.contextAyahProvider.get(), (VerseRef{18, 10}));
+
+    ws.tabsProvider.activate(QStringLiteral("home"));
+    QTest::qWait(200);
+    const std::size_t before = bookmarks();
+    QQuickItem* card = named(QStringLiteral("bookmarkCard"));
+    ASSERT_NE(card, nullptr);
+    QTest::mouseMove(view_.window(), card->mapToScene(QPointF(card->width() / 2, card->height() / 2)).toPoint());
+    QTest::qWait(250);
+    click(named(QStringLiteral("removeBookmarkButton")));
+    EXPECT_EQ(bookmarks(), before - 1);
+    EXPECT_EQ(ws.tabsProvider.get().active().id, QStringLiteral("home")) << "removing opens nothing";
+
+    click(named(QStringLiteral("continueCard")));
+    EXPECT_EQ(ws.tabsProvider.get().active().kind, TabKind::hadith);
 }
 
 TEST_F(LibraryHomeViewTest, AWheelOverAShelfScrollsThePage)
