@@ -82,7 +82,13 @@ QList<FallbackRun> tallFallbackRuns(const QString& text, const QFont& font)
 {
     QList<FallbackRun> runs;
     // The font's own glyphs: QFontMetrics answers for the fallbacks too.
-    const QRawFont own = QRawFont::fromFont(font);
+    // One raw font per font: every passage of a reader asks again.
+    static QHash<QString, QRawFont> rawFonts;
+    const QString key = font.key();
+    auto it = rawFonts.constFind(key);
+    if (it == rawFonts.constEnd())
+        it = rawFonts.insert(key, QRawFont::fromFont(font));
+    const QRawFont& own = *it;
     for (int i = 0; i < text.size();) {
         const char32_t c = text.at(i).isHighSurrogate() && i + 1 < text.size()
                                ? QChar::surrogateToUcs4(text.at(i), text.at(i + 1))
