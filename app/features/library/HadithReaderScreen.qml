@@ -131,9 +131,9 @@ Item {
             bottomMargin: 12
             boundsBehavior: Flickable.StopAtBounds
             model: reader.divisions
+            // The list follows its current entry, as the book's contents do.
             currentIndex: reader.currentGroup
-            highlightFollowsCurrentItem: false
-            onCurrentIndexChanged: tableList.positionViewAtIndex(tableList.currentIndex, ListView.Contain)
+            highlightMoveDuration: 200
             B.ScrollBar.vertical: B.ScrollBar {}
             delegate: DivisionEntry { width: ListView.view.width }
         }
