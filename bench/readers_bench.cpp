@@ -16,16 +16,11 @@
 // databases it says so and exits 0. Nothing here fails on a slow machine.
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QElapsedTimer>
-#include <QEventLoop>
-#include <QFileInfo>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
-#include <QStandardPaths>
-#include <QTimer>
 
 #include <algorithm>
 #include <cstdio>
@@ -33,23 +28,21 @@
 #include <optional>
 #include <vector>
 
-#include "app/core/asset_paths.h"
-#include "app/core/edge.h"
 #include "app/data/repo.h"
 #include "app/features/library/book_reader.h"
 #include "app/features/library/hadith_reader.h"
 #include "app/state/providers.h"
-#include "app/theme/fonts.h"
 #include "app/ui/screen/screen_context.h"
-#include "app/ui/style.h"
+#include "bench/screen_bench.h"
 #include "tests/support/test_app.h"
 
 using namespace kalimor;
+using bench::elapsedMs;
+using bench::median;
+using bench::waitForNextFrame;
 
 namespace {
 
-constexpr int kWindowWidth = 1512;
-constexpr int kWindowHeight = 982;
 constexpr int kDefaultRuns = 9;
 constexpr int kFrameTimeoutMs = 5000;
 const QString kSiraSlug = QStringLiteral("sira-ibn-hisham");
@@ -57,39 +50,6 @@ const QString kSiraSlug = QStringLiteral("sira-ibn-hisham");
 const QStringList kKeystrokes = {QStringLiteral("m"), QStringLiteral("mu"), QStringLiteral("muh"),
                                  QString::fromUtf8("ر"), QString::fromUtf8("رس"), QString::fromUtf8("رسو"),
                                  QString::fromUtf8("رسول"), QString()};
-
-double elapsedMs(const QElapsedTimer& timer)
-{
-    return static_cast<double>(timer.nsecsElapsed()) / 1e6;
-}
-
-double median(std::vector<double> values)
-{
-    if (values.empty())
-        return 0;
-    std::sort(values.begin(), values.end());
-    const std::size_t mid = values.size() / 2;
-    return values.size() % 2 ? values[mid] : (values[mid - 1] + values[mid]) / 2;
-}
-
-// Waits until the window has painted a frame after the call; false on timeout.
-bool waitForNextFrame(QQuickWindow& window)
-{
-    bool swapped = false;
-    QEventLoop loop;
-    QTimer timeout;
-    timeout.setSingleShot(true);
-    QObject::connect(&timeout, &QTimer::timeout, &loop, &QEventLoop::quit);
-    const auto link = QObject::connect(&window, &QQuickWindow::frameSwapped, &loop, [&] {
-        swapped = true;
-        loop.quit();
-    });
-    timeout.start(kFrameTimeoutMs);
-    window.update();
-    loop.exec();
-    QObject::disconnect(link);
-    return swapped;
-}
 
 struct Opened {
     std::unique_ptr<QQuickItem> screen;
@@ -114,7 +74,7 @@ std::optional<Opened> openScreen(QQmlEngine& engine, QQuickWindow& window, const
     }
     o.screen->setParentItem(window.contentItem());
     o.screen->setSize(window.size());
-    if (!waitForNextFrame(window)) {
+    if (!waitForNextFrame(window, kFrameTimeoutMs)) {
         std::printf("readers: no frame after opening\n");
         return std::nullopt;
     }
@@ -152,7 +112,7 @@ bool benchSira(Repo& repo, QQmlEngine& engine, QQuickWindow& window, int runs)
             QElapsedTimer key;
             key.start();
             reader->runSearch(text);
-            if (!waitForNextFrame(window)) {
+            if (!waitForNextFrame(window, kFrameTimeoutMs)) {
                 std::printf("readers: no frame after a keystroke\n");
                 return false;
             }
@@ -208,31 +168,12 @@ bool benchLargestCollection(Repo& repo, QQmlEngine& engine, QQuickWindow& window
 
 int run(const QString& assetsDir, int runs)
 {
-    test::TestAppOptions appOptions;
-    appOptions.assetsDir = assetsDir;
-    test::TestApp app(appOptions);
-    registerFonts(QDir(assetsDir).filePath(QStringLiteral("fonts")));
-    app.providers().data.watchDb();
-    QElapsedTimer wait;
-    wait.start();
-    while (!app.root().screenContext().ready() && wait.elapsed() < 60000)
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 100);
-    if (!app.root().screenContext().ready()) {
-        std::fprintf(stderr, "readers_bench: the databases did not open\n");
+    const std::unique_ptr<bench::Stage> stage = bench::openStage(assetsDir, "readers_bench");
+    if (!stage)
         return 1;
-    }
-    QQmlEngine engine;
-    engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
-    QQuickWindow window;
-    window.resize(kWindowWidth, kWindowHeight);
-    window.show();
-    while (!window.isExposed() && wait.elapsed() < 60000)
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
-    // The empty window's first frame is not the screen's.
-    if (!waitForNextFrame(window)) {
-        std::fprintf(stderr, "readers_bench: the window painted nothing\n");
-        return 1;
-    }
+    test::TestApp& app = *stage->app;
+    QQmlEngine& engine = *stage->engine;
+    QQuickWindow& window = *stage->window;
     Repo& repo = app.root().screenContext().repo();
     if (!benchSira(repo, engine, window, runs))
         return 1;
@@ -245,35 +186,5 @@ int run(const QString& assetsDir, int runs)
 
 int main(int argc, char** argv)
 {
-    // Offscreen, the software renderer, and frames painted as soon as they
-    // are asked for (the platform otherwise waits a few milliseconds first).
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    qputenv("QT_QUICK_BACKEND", "software");
-    qputenv("QT_QPA_UPDATE_IDLE_TIME", "0");
-    QStandardPaths::setTestModeEnabled(true);
-    QCoreApplication::setOrganizationName(QStringLiteral("KalimorBench"));
-    QCoreApplication::setApplicationName(QStringLiteral("KalimorBench"));
-    GuardedApplication application(argc, argv);
-    QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
-    useKalimorStyle();
-
-    QString assetsDir;
-    int runs = kDefaultRuns;
-    const QStringList args = QCoreApplication::arguments();
-    for (int i = 1; i < args.size(); ++i) {
-        if (args[i] == QLatin1String("--runs") && i + 1 < args.size())
-            runs = std::max(1, args[++i].toInt());
-        else if (!args[i].startsWith(QLatin1String("--")))
-            assetsDir = args[i];
-    }
-    if (assetsDir.isEmpty())
-        assetsDir = qEnvironmentVariable("KALIMOR_BENCH_ASSETS_DIR");
-    if (assetsDir.isEmpty())
-        assetsDir = defaultAssetsDir();
-    if (!QFileInfo(QDir(assetsDir).filePath(QStringLiteral("db/quran.db"))).isFile()) {
-        std::printf("readers benchmark: no content databases in %s/db, nothing measured\n", qPrintable(assetsDir));
-        return 0;
-    }
-    return run(assetsDir, runs);
+    return bench::benchMain(argc, argv, "readers benchmark", kDefaultRuns, run);
 }

@@ -4,6 +4,7 @@
 # composition root.
 add_executable(roots_bench
     ${CMAKE_CURRENT_LIST_DIR}/roots_bench.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/screen_bench.h ${CMAKE_CURRENT_LIST_DIR}/screen_bench.cpp
     ${CMAKE_SOURCE_DIR}/tests/support/test_app.h
     ${CMAKE_SOURCE_DIR}/tests/support/fake_services.h
     ${CMAKE_SOURCE_DIR}/tests/support/memory_preferences.h
