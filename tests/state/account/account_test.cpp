@@ -311,6 +311,9 @@ TEST_F(ServerFixture, RestoreAtStartSignsInOrOut)
         const qsizetype before = requestsTo("/auth/me");
         start();
         ASSERT_TRUE(waitUntil([&] { return requestsTo("/auth/me") == before + 1; }));
+        // The reply may take a while on a busy machine: wait for the state
+        // the case expects, then make sure it stays.
+        waitUntil([&] { return notifier().current().signedIn == c.signedInAfter; });
         spinFor(100);
         EXPECT_EQ(notifier().current().signedIn, c.signedInAfter);
         if (c.status == 200) {
