@@ -253,9 +253,18 @@ void ReaderScreenBase::load()
     }
 }
 
+bool ReaderScreenBase::isListInPlace() const
+{
+    return !waitingMove_ && !(scroller_ && scroller_->pendingRequest());
+}
+
 void ReaderScreenBase::onVisibleItems(const QList<VisibleItem>& report)
 {
-    if (!loadedFor_)
+    // Until the list has carried out the move asked of it (the restore of
+    // the stored place above all), it reports where it was laid out first,
+    // at item 0, and a list in a tab not yet shown stays there: no place the
+    // user reached, so neither the top nor the saved place follow it.
+    if (!loadedFor_ || !isListInPlace())
         return;
     const std::optional<int> top = topItemIndex(report);
     if (!top || *top < 0 || *top >= itemCount())

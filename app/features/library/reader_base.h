@@ -216,6 +216,9 @@ public:
     const SearchWalk& searchWalk() const { return walk_; }
     const ReaderJumpFilter& jumpFilter() const { return filter_; }
     bool isSavePending() const { return throttle_.isPending(); }
+    // No move of this reader waits, for the controller or inside it: the
+    // list stands where the reader sent it.
+    bool isListInPlace() const;
     QString positionKey() const { return readingPositionKey(bookId_); }
 
     // The search field's text changed: matches anew, and the list goes to

@@ -18,8 +18,10 @@
 #include "app/data/repo.h"
 #include "app/features/library/book_reader.h"
 #include "app/state/providers.h"
+#include "app/state/user_data.h"
 #include "app/theme/fonts.h"
 #include "app/theme/theme.h"
+#include "app/ui/screen/screen_context.h"
 #include "tests/features/library/book_fixture.h"
 #include "tests/fixtures/fixture_builder.h"
 #include "tests/support/content_views.h"
@@ -42,12 +44,30 @@ protected:
         app_.reset();
     }
 
-    void open(int bookId, const QString& theme)
+    // The fixture library with the probe books, its databases open.
+    void openFixture()
+    {
+        registerFonts(defaultAssetsDir() + QStringLiteral("/fonts"));
+        ASSERT_TRUE(assets_.isValid());
+        const QDir db(QDir(assets_.path()).filePath(QStringLiteral("db")));
+        test::FixtureDbs::build(db.path());
+        test::addProbeBooks(db);
+        test::TestAppOptions options;
+        options.assetsDir = assets_.path();
+        app_ = std::make_unique<test::TestApp>(options);
+        app_->providers().data.watchDb();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return app_->root().screenContext().ready(); }, 10000));
+    }
+
+    // Built hidden (`visible` off) as the tab area builds the screens of the
+    // tabs behind the active one.
+    void open(int bookId, const QString& theme, bool visible = true)
     {
         app_->theme().setAppTheme(theme);
         QString error;
         ASSERT_TRUE(view_.show(QStringLiteral("features/library/BookReaderScreen.qml"),
-                               {{QStringLiteral("bookId"), bookId}}, kSize, app_->theme().roles().surface, &error))
+                               {{QStringLiteral("bookId"), bookId}, {QStringLiteral("visible"), visible}}, kSize,
+                               app_->theme().roles().surface, &error))
             << error.toStdString();
         settle();
     }
@@ -67,6 +87,7 @@ protected:
         EXPECT_TRUE(image.save(renderDir() + u'/' + name + QStringLiteral(".png")));
     }
 
+    QTemporaryDir assets_;
     std::unique_ptr<test::TestApp> app_;
     test::ShownView view_;
 };
@@ -167,17 +188,7 @@ TEST_F(BookReaderViewTest, ABilingualSectionOfTheShippedLibrary)
 
 TEST_F(BookReaderViewTest, AProfileCardAndAFlashingSection)
 {
-    registerFonts(defaultAssetsDir() + QStringLiteral("/fonts"));
-    QTemporaryDir assets;
-    ASSERT_TRUE(assets.isValid());
-    const QDir db(QDir(assets.path()).filePath(QStringLiteral("db")));
-    test::FixtureDbs::build(db.path());
-    test::addProbeBooks(db);
-    test::TestAppOptions options;
-    options.assetsDir = assets.path();
-    app_ = std::make_unique<test::TestApp>(options);
-    app_->providers().data.watchDb();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return app_->root().screenContext().ready(); }, 10000));
+    ASSERT_NO_FATAL_FAILURE(openFixture());
 
     for (const QString& theme : {QStringLiteral("light"), QStringLiteral("dark")}) {
         SCOPED_TRACE(theme.toStdString());
@@ -196,6 +207,54 @@ TEST_F(BookReaderViewTest, AProfileCardAndAFlashingSection)
         reader()->goToSection(test::probe::timesSection, false);
         QTest::qWait(200);
         save(QStringLiteral("flash-") + theme);
+    }
+}
+
+// The stored place is the user's. A reader that opens at it, or that is
+// built behind another tab (as a restart or a new sign-in restores the
+// workspace) and waits there, shown later or never, leaves it as it was, also
+// across several turns of the save throttle; only a scroll moves it.
+TEST_F(BookReaderViewTest, OpeningKeepsTheStoredPlaceUntilTheUserScrolls)
+{
+    ASSERT_NO_FATAL_FAILURE(openFixture());
+    Repo& repo = app_->root().screenContext().repo();
+    const QString key = readingPositionKey(test::probe::book);
+    constexpr int stored = 9;
+    struct Case {
+        const char* what;
+        bool hidden;     // built behind another tab
+        bool shownLater; // and then brought to the front
+    };
+    for (const Case& c : std::vector<Case>{{"shown at once", false, false},
+                                           {"behind another tab, then shown", true, true},
+                                           {"behind another tab, closed unseen", true, false}}) {
+        SCOPED_TRACE(c.what);
+        app_->root().screenContext().userData().saveReadingPosition(key, stored);
+        open(test::probe::book, QStringLiteral("light"), !c.hidden);
+        BookReaderScreenState* r = reader();
+        ASSERT_NE(r, nullptr);
+        QTest::qWait(2 * PositionThrottle::kIntervalMs + 300);
+        EXPECT_EQ(repo.readingPosition(key), stored);
+        if (c.hidden && !c.shownLater) {
+            view_.reset();
+            EXPECT_EQ(repo.readingPosition(key), stored);
+            continue;
+        }
+        if (c.hidden)
+            view_.item()->setVisible(true);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return r->topIndex() == stored; }, 3000));
+        EXPECT_EQ(r->currentGroup(), test::probe::chapter3);
+        QTest::qWait(PositionThrottle::kIntervalMs + 300);
+        EXPECT_EQ(repo.readingPosition(key), stored);
+
+        // A scroll of half a screen down is saved, with the item then at the top.
+        QQuickItem* list = test::findItem(view_.item(), QStringLiteral("bookList"));
+        ASSERT_NE(list, nullptr);
+        list->setProperty("contentY", list->property("contentY").toDouble() + list->height() / 2);
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return r->topIndex() > stored && repo.readingPosition(key) == r->topIndex(); },
+            2 * PositionThrottle::kIntervalMs + 500));
+        view_.reset();
     }
 }
 

@@ -49,12 +49,13 @@ protected:
         workspace().bookScrollTargetProvider.request(BookScrollTarget{bookId, hadithId, sectionId, 0});
     }
 
-    // The reader's view in a window of its own.
-    bool show(int bookId, test::ShownView& view)
+    // The reader's view in a window of its own; built hidden, as the tab
+    // area builds the screens of the tabs behind the active one.
+    bool show(int bookId, test::ShownView& view, bool visible = true)
     {
         QString error;
-        const bool shown = view.show(QStringLiteral("features/library/HadithReaderScreen.qml"), {{"bookId", bookId}},
-                                     QSize(1200, 800), Qt::white, &error);
+        const bool shown = view.show(QStringLiteral("features/library/HadithReaderScreen.qml"),
+                                     {{"bookId", bookId}, {"visible", visible}}, QSize(1200, 800), Qt::white, &error);
         EXPECT_TRUE(shown) << error.toStdString();
         return shown;
     }
@@ -296,6 +297,52 @@ TEST_F(HadithReaderTest, SavesThePositionOncePer1200MsAndFlushesWhenItGoes)
     ASSERT_TRUE(r->isSavePending());
     view.reset();
     EXPECT_EQ(repo().readingPosition(key), 150);
+}
+
+// The stored place is the user's. A reader that opens at it, or that is
+// built behind another tab (as a restart or a new sign-in restores the
+// workspace) and waits there, shown later or never, leaves it as it was, also
+// across several turns of the save throttle; only a scroll moves it.
+TEST_F(HadithReaderTest, OpeningKeepsTheStoredPlaceUntilTheUserScrolls)
+{
+    const QString key = docKey::book(capCollection);
+    constexpr int stored = 37;
+    struct Case {
+        const char* what;
+        bool hidden;     // built behind another tab
+        bool shownLater; // and then brought to the front
+    };
+    for (const Case& c : std::vector<Case>{{"shown at once", false, false},
+                                           {"behind another tab, then shown", true, true},
+                                           {"behind another tab, closed unseen", true, false}}) {
+        SCOPED_TRACE(c.what);
+        repo().saveReadingPosition(key, stored);
+        auto view = std::make_unique<test::ShownView>();
+        ASSERT_TRUE(show(capCollection, *view, !c.hidden));
+        HadithReaderScreenState* r = stateOf(*view);
+        ASSERT_NE(r, nullptr);
+        QTest::qWait(2 * PositionThrottle::kIntervalMs + 300);
+        EXPECT_EQ(repo().readingPosition(key), stored);
+        if (c.hidden && !c.shownLater) {
+            view.reset();
+            EXPECT_EQ(repo().readingPosition(key), stored);
+            continue;
+        }
+        if (c.hidden)
+            view->item()->setVisible(true);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return r->topIndex() == stored; }, 3000));
+        QTest::qWait(PositionThrottle::kIntervalMs + 300);
+        EXPECT_EQ(repo().readingPosition(key), stored);
+
+        // A scroll of two screens down is saved, with the item then at the top.
+        QQuickItem* list = test::findItem(view->item(), QStringLiteral("hadithList"));
+        ASSERT_NE(list, nullptr);
+        list->setProperty("contentY", list->property("contentY").toDouble() + 2 * list->height());
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return r->topIndex() > stored && repo().readingPosition(key) == r->topIndex(); },
+            2 * PositionThrottle::kIntervalMs + 500));
+        view.reset();
+    }
 }
 
 } // namespace
