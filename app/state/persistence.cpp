@@ -336,8 +336,10 @@ void PersistenceProviders::flush()
     if (!pending)
         return;
     // A failed write is not retried; the previous record stays until the next one.
-    if (const std::optional<Persistence>& persistence = persistenceProvider.get())
+    if (const std::optional<Persistence>& persistence = persistenceProvider.get()) {
         persistence->save(latest_);
+        saved_ = latest_;
+    }
 }
 
 void PersistenceProviders::dropPending()
@@ -353,14 +355,22 @@ void persist(Providers& providers)
     const std::optional<Persistence>& persistence = providers.persistence.persistenceProvider.get();
     if (!persistence)
         return;
-    persistence->save(currentWorkspaceRecord(providers));
+    WorkspaceRecord record = currentWorkspaceRecord(providers);
+    persistence->save(record);
+    providers.persistence.saved_ = std::move(record);
+}
+
+void notePersistenceStart(Providers& providers)
+{
+    providers.persistence.saved_ = currentWorkspaceRecord(providers);
 }
 
 quint64 setupPersistence(Providers& providers)
 {
     PersistenceProviders& self = providers.persistence;
     // The old set goes before the new one exists, so no change is counted
-    // twice; a write the old set left pending stays pending.
+    // twice; a write the old set left pending stays pending, or is made
+    // below with the unheard changes.
     self.listeners_.clear();
     ++self.generation_;
     self.latest_ = currentWorkspaceRecord(providers);
@@ -405,6 +415,15 @@ quint64 setupPersistence(Providers& providers)
         r.tabs = v.tabs;
     }));
     set.push_back(on(w.splitTabsProvider, [](WorkspaceRecord& r, const QList<WorkspaceTab>& v) { r.splits = v; }));
+
+    // Changes made while no set listened are written now, not at the next
+    // change: a user who finishes the first-run flow and quits without
+    // touching anything else keeps the choices. A build that finds the cells
+    // as last written (a rebuild, or a start without the flow) writes nothing.
+    if (self.latest_ != self.saved_) {
+        self.pending_ = true;
+        self.flush();
+    }
     return self.generation_;
 }
 

@@ -2,7 +2,8 @@
 
 // The saved workspace: one JSON record under "workspace.v1" in the preference
 // store, written whole shortly after one of thirteen cells changes while the
-// shell is shown, and read once at start to give the cells their start values.
+// shell is shown (and when the shell is built, for changes made before it),
+// and read once at start to give the cells their start values.
 
 #include <QJsonObject>
 #include <QList>
@@ -44,6 +45,8 @@ struct WorkspaceRecord {
     // Only kind, title, surah and book id of a split column are written, and
     // nothing reads them back: split columns do not survive a restart.
     QList<WorkspaceTab> splits;
+
+    bool operator==(const WorkspaceRecord&) const = default;
 };
 
 // Compact JSON text of the record, keys in their fixed order.
@@ -117,6 +120,7 @@ private:
     friend std::size_t persistenceListenerCount(const Providers& providers);
     friend void flushPersistence(Providers& providers);
     friend void persist(Providers& providers);
+    friend void notePersistenceStart(Providers& providers);
 
     void changed();
     void flush();
@@ -128,14 +132,23 @@ private:
     // shared value copied per change), so that a pending write can still be
     // made while the container is taken apart and its other cells are gone.
     WorkspaceRecord latest_;
+    // What the store is taken to hold: the start values, then each record
+    // written. A shell build compares the cells with it to find changes that
+    // no listener heard (the first-run flow's choices, made before any shell).
+    WorkspaceRecord saved_;
     bool pending_ = false;
     // Made by the first `setupPersistence`, when the event loop exists.
     std::unique_ptr<QTimer> quiet_;
 };
 
+// Takes the cells' values once the container has its start values, as what
+// the store holds. For the container's constructor.
+void notePersistenceStart(Providers& providers);
 // Registers the thirteen listeners that rewrite the record after a change,
-// replacing the set of any earlier call, so at most one set is active. No
-// write happens at registration. Returns the set's generation for
+// replacing the set of any earlier call, so at most one set is active. When a
+// saved cell changed while no set listened (the first-run flow runs before
+// the shell), the record is written at once, before the shell shows; else
+// nothing is written at registration. Returns the set's generation for
 // `endPersistence`.
 quint64 setupPersistence(Providers& providers);
 // Ends the set of `generation` (the shell was taken down), writing a pending

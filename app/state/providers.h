@@ -51,6 +51,7 @@ public:
     {
         if (start.theme)
             appThemeProvider.set(*start.theme);
+        notePersistenceStart(*this);
     }
     Providers(const Providers&) = delete;
     Providers& operator=(const Providers&) = delete;

@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 
+#include "app/features/startup/start_up.h"
 #include "app/state/providers.h"
 #include "app/state/persistence.h"
 #include "tests/state/account/await_outcome.h"
@@ -23,13 +24,8 @@ namespace {
 struct AppRun {
     explicit AppRun(test::MemoryPreferenceStore& store) : persistence(store)
     {
-        const std::optional<QJsonObject> record = persistence.load();
-        ProviderStart start;
-        start.persistence = {persistence, record};
-        start.theme = restoredTheme(record);
-        start.quran = restoredQuranStart(record);
-        start.workspace = restoredWorkspaceStart(record);
-        providers = std::make_unique<Providers>(services, ProviderPaths{}, start);
+        providers =
+            std::make_unique<Providers>(services, ProviderPaths{}, startValuesFrom(persistence, persistence.load()));
     }
     Persistence persistence;
     ServiceRegistry services;
@@ -302,41 +298,103 @@ TEST(Persistence, NothingIsWrittenBeforeSetupAndASecondSetupDoesNotDoubleWrites)
     test::MemoryPreferenceStore store;
     AppRun run(store);
     Providers& p = run.p();
-    // Choices made before the shell is shown (the first-run flow) are not written...
+    // Choices made before the shell is shown (the first-run flow) wait for it...
     p.appThemeProvider.set(AppTheme::light);
     p.quran.fontScaleProvider.set(1.4);
     p.workspace.tabsProvider.openNotes();
     EXPECT_EQ(store.writes, 0);
 
-    // ...nor is anything written at registration.
+    // ...whose build writes the whole record with them, at once.
     const quint64 firstBuild = setupPersistence(p);
-    EXPECT_EQ(store.writes, 0);
-    EXPECT_EQ(persistenceListenerCount(p), 13u);
-
-    // The next change writes the whole record, the earlier choices included.
-    p.workspace.leftPaneWidthProvider.set(250);
-    flushPersistence(p);
     EXPECT_EQ(store.writes, 1);
+    EXPECT_EQ(persistenceListenerCount(p), 13u);
     EXPECT_EQ(stored(store).value(QStringLiteral("theme")).toString(), QStringLiteral("light"));
     EXPECT_EQ(stored(store).value(QStringLiteral("fontScale")).toDouble(), 1.4);
 
+    p.workspace.leftPaneWidthProvider.set(250);
+    flushPersistence(p);
+    EXPECT_EQ(store.writes, 2);
+
+    // A rebuild that finds the cells as written writes nothing of its own.
     const quint64 secondBuild = setupPersistence(p);
+    EXPECT_EQ(store.writes, 2);
     EXPECT_EQ(persistenceListenerCount(p), 13u);
     p.workspace.tabsProvider.openRoots();
     flushPersistence(p);
-    EXPECT_EQ(store.writes, 2);
+    EXPECT_EQ(store.writes, 3);
 
     // The first build's teardown leaves the second build's listeners in place.
     endPersistence(p, firstBuild);
     p.quran.tafsirKeyProvider.set(QStringLiteral("saadi"));
     flushPersistence(p);
-    EXPECT_EQ(store.writes, 3);
+    EXPECT_EQ(store.writes, 4);
 
     endPersistence(p, secondBuild);
     EXPECT_EQ(persistenceListenerCount(p), 0u);
     p.quran.tafsirKeyProvider.set(QStringLiteral("muyassar"));
     flushPersistence(p);
-    EXPECT_EQ(store.writes, 3);
+    EXPECT_EQ(store.writes, 4);
+}
+
+// The first-run flow's preferences step writes the reading cells before any
+// shell exists; finishing it builds the shell, and the user may quit at once.
+// Also after a sign-out: the flow runs again between two builds.
+TEST(Persistence, ChoicesOfTheFirstRunFlowAreStoredWhenTheShellIsBuilt)
+{
+    const QStringList chosenTranslations{QStringLiteral("es_navio"), QStringLiteral("de_morvaken"),
+                                         QStringLiteral("en_sahih")};
+    const auto choose = [&](Providers& p) {
+        p.appThemeProvider.set(AppTheme::sepia);
+        p.quran.quranScriptProvider.set(QuranScript::indopak);
+        p.quran.mushafLayoutProvider.set(MushafLayout::wordByWordTranslation);
+        p.quran.fontScaleProvider.set(1.2);
+        p.quran.selectedTranslationsProvider.set(chosenTranslations);
+        p.quran.tafsirKeyProvider.set(QStringLiteral("muyassar_ar"));
+    };
+    const auto expectChosen = [&](const Providers& p) {
+        EXPECT_EQ(p.appThemeProvider.get(), AppTheme::sepia);
+        EXPECT_EQ(p.quran.quranScriptProvider.get(), QuranScript::indopak);
+        EXPECT_EQ(p.quran.mushafLayoutProvider.get(), MushafLayout::wordByWordTranslation);
+        EXPECT_DOUBLE_EQ(p.quran.fontScaleProvider.get(), 1.2);
+        EXPECT_EQ(p.quran.selectedTranslationsProvider.get(), chosenTranslations);
+        EXPECT_EQ(p.quran.tafsirKeyProvider.get(), QStringLiteral("muyassar_ar"));
+    };
+    struct Case {
+        const char* name;
+        bool signedOutFirst; // a shell was shown and taken down before the flow
+    };
+    const Case cases[] = {{"first start", false}, {"after a sign-out", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::MemoryPreferenceStore store;
+        // An older record, as a previous run left it.
+        store.values[Persistence::kKey] = QStringLiteral(R"({"theme":"light","fontScale":0.9})");
+        {
+            AppRun run(store);
+            Providers& p = run.p();
+            if (c.signedOutFirst)
+                endPersistence(p, setupPersistence(p));
+            choose(p);
+            EXPECT_EQ(store.writes, 0);
+
+            setupPersistence(p);
+            // On disk before the shell shows, with no quiet time waited for.
+            EXPECT_EQ(store.writes, 1);
+            EXPECT_EQ(store.values.value(Persistence::kKey).toString(),
+                      workspaceRecordJson(currentWorkspaceRecord(p)));
+
+            // A normal quit has nothing left to write.
+            ASSERT_TRUE(QMetaObject::invokeMethod(QCoreApplication::instance(), "aboutToQuit", Qt::DirectConnection));
+            EXPECT_EQ(store.writes, 1);
+        }
+        EXPECT_EQ(store.writes, 1);
+
+        AppRun restarted(store);
+        expectChosen(restarted.p());
+        // The next start's shell finds the cells as stored: no write.
+        setupPersistence(restarted.p());
+        EXPECT_EQ(store.writes, 1);
+    }
 }
 
 TEST(Persistence, EachOfTheThirteenCellsMakesAWriteAndOthersDoNot)
