@@ -144,6 +144,15 @@ void MushafViewState::writeJumpCells(const QuranScrollTarget& target)
     WorkspaceProviders& workspace = context()->workspace();
     reportedSurah_ = target.surah;
     quran.currentSurahProvider.set(target.surah);
+    // The tab takes the surah now: with the surah reported here, the scroll
+    // report will not, and the tab's surah is what the workspace restores
+    // and what the verse stepping walks. Only a Quran tab is renamed; for
+    // any other tab this call would open one.
+    TabsNotifier& tabs = workspace.tabsProvider;
+    const WorkspaceTab& active = tabs.get().active();
+    if (const Surah* surah = items_.surah(target.surah);
+        surah && active.kind == TabKind::quran && (active.surah != target.surah || active.title != surah->nameDe))
+        tabs.setSurahOnActive(target.surah, surah->nameDe);
     workspace.contextAyahProvider.set(VerseRef{target.surah, target.ayah});
     quran.selectedWordProvider.set(std::nullopt);
     workspace.contextCollapsedProvider.set(false);

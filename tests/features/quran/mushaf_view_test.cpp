@@ -364,6 +364,50 @@ TEST_F(ReaderTest, ActsAndReportsOnlyWhileItsTabIsShown)
     }
 }
 
+// A jump into another surah renames the Quran tab and gives it that surah,
+// which the workspace stores; the scroll report that follows does not, as
+// the surah is already the reported one. Whether the tab is shown and opened
+// through openQuran, or asked by the navigator, or opens with the request.
+TEST_F(ReaderTest, AJumpIntoAnotherSurahGivesTheTabThatSurahAndItsName)
+{
+    struct Case {
+        const char* name;
+        int fromSurah;
+        std::function<void(ReaderTest&)> jump;
+        // The request is in the cell before the reader starts.
+        bool beforeStart;
+    };
+    const auto navigator = [](ReaderTest& t) { goToAyah(t.quran(), 2, 255); };
+    const auto palette = [](ReaderTest& t) { t.tabs().openQuran(2, QStringLiteral("Die Kuh"), 255); };
+    const Case cases[] = {
+        {"navigator, from 114", 114, navigator, false},
+        {"palette, from 1", 1, palette, false},
+        {"request before the reader starts", 112, navigator, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fresh();
+        const QString tab = openQuranTab(c.fromSurah);
+        std::unique_ptr<MushafViewState> reader;
+        if (!c.beforeStart)
+            reader = makeReader(tab, c.fromSurah);
+        c.jump(*this);
+        if (c.beforeStart)
+            reader = makeReader(tab, c.fromSurah);
+        const WorkspaceTab active = tabs().get().active();
+        EXPECT_EQ(active.id, tab);
+        EXPECT_EQ(active.surah, 2);
+        EXPECT_EQ(active.title, QStringLiteral("Die Kuh"));
+        // The block of 2:255 (items: 0 hdr1, 1 blk1:1, 2 hdr2, ...) at the
+        // top leaves the tab as it is; scrolling on into surah 112 renames it.
+        reader->onScroll({{34, 0.06, 1.2}});
+        EXPECT_EQ(tabs().get().active().surah, 2);
+        reader->onScroll({{39, 0.0, 0.4}});
+        EXPECT_EQ(tabs().get().active().surah, 112);
+        EXPECT_EQ(quran().currentSurahProvider.get(), 112);
+    }
+}
+
 // openQuran activates the existing Quran tab and writes its request in the
 // same call: the reader, hidden a moment before, must act on it.
 TEST_F(ReaderTest, FollowsOpenQuranIntoAHiddenTab)
