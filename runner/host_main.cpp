@@ -3,11 +3,8 @@
 #include <QGuiApplication>
 #include <QQuickView>
 
-#include "app/app_root.h"
 #include "app/core/edge.h"
-#include "app/main.h"
-#include "app/platform/service_registry.h"
-#include "runner/host_window.h"
+#include "runner/host_session.h"
 
 namespace kalimor {
 
@@ -19,15 +16,10 @@ int runHost(int argc, char** argv, const HostLoop& loop)
     // Closing the last window ends the event loop and with it the process.
     app.setQuitOnLastWindowClosed(true);
 
-    ServiceRegistry services;
-    QQuickView view;
-    configureMainWindow(view, QGuiApplication::primaryScreen());
-    registerPlatformServices(services);
-
-    std::unique_ptr<AppRoot> root = appMain(view, services);
-    if (!root)
+    HostSession session;
+    if (!session.start())
         return 1;
-    return loop(app, view, *root);
+    return loop(app, session.view(), session.root());
 }
 
 } // namespace kalimor

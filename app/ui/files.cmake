@@ -5,6 +5,8 @@ target_sources(App PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/control_tint.h ${CMAKE_CURRENT_LIST_DIR}/control_tint.cpp
     ${CMAKE_CURRENT_LIST_DIR}/translation_choice.h ${CMAKE_CURRENT_LIST_DIR}/translation_choice.cpp
     ${CMAKE_CURRENT_LIST_DIR}/toast_host.h ${CMAKE_CURRENT_LIST_DIR}/toast_host.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/keyboard_home.h ${CMAKE_CURRENT_LIST_DIR}/keyboard_home.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/focus_scroller.h ${CMAKE_CURRENT_LIST_DIR}/focus_scroller.cpp
     ${CMAKE_CURRENT_LIST_DIR}/style.h ${CMAKE_CURRENT_LIST_DIR}/style.cpp)
 qt_target_qml_sources(App QML_FILES
     ui/PlainText.qml
@@ -16,7 +18,8 @@ qt_target_qml_sources(App QML_FILES
     ui/EmptyState.qml
     ui/AppMenu.qml
     ui/AppMenuItem.qml
-    ui/SelectableText.qml)
+    ui/SelectableText.qml
+    ui/FocusFrame.qml)
 # The QML type registration includes headers by their bare name; searched
 # after the system folders, so no header here can shadow a system one.
 target_compile_options(App PRIVATE "SHELL:-idirafter ${CMAKE_CURRENT_LIST_DIR}")

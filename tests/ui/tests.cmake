@@ -1,7 +1,8 @@
 kalimor_add_test(ui_test
     ${CMAKE_CURRENT_LIST_DIR}/icons_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/toast_host_test.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/control_tint_test.cpp)
+    ${CMAKE_CURRENT_LIST_DIR}/control_tint_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/focus_scroller_test.cpp)
 
 # Its own program: it switches the Controls style, which a process does once,
 # before its first QML engine.

@@ -85,6 +85,7 @@ Item {
             Rectangle {
                 required property var modelData
 
+                objectName: "markBar"
                 x: modelData.x
                 y: modelData.y
                 width: modelData.width
@@ -271,9 +272,9 @@ Item {
                 accent: true
                 onClicked: {
                     menu.close()
-                    palette.x = menu.x
-                    palette.y = menu.y
-                    palette.open()
+                    markPalette.x = menu.x
+                    markPalette.y = menu.y
+                    markPalette.open()
                 }
             }
 
@@ -319,8 +320,10 @@ Item {
     }
 
     // Marking without a pen tool: three kinds in four colours.
+    // Not "palette": inside a control that name is the control's own colour
+    // palette, which would shadow this popup in every handler below.
     B.Popup {
-        id: palette
+        id: markPalette
 
         parent: T.Overlay.overlay
         padding: 6
@@ -365,6 +368,8 @@ Item {
                             required property string modelData
                             readonly property color tone: Theme.annotationColor(swatch.modelData, Theme.isDark)
 
+                            objectName: "swatch_" + paletteRow.modelData.kind + "_" + swatch.modelData
+
                             Layout.preferredWidth: 28
                             Layout.preferredHeight: 28
 
@@ -390,7 +395,7 @@ Item {
 
                             TapHandler {
                                 onTapped: {
-                                    palette.close()
+                                    markPalette.close()
                                     menuState.annotate(swatch.modelData, paletteRow.modelData.kind)
                                 }
                             }

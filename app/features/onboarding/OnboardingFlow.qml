@@ -99,6 +99,8 @@ Rectangle {
 
         transform: Translate { y: frame.slide * frame.height }
 
+        FocusScroller { flickable: flick }
+
         Flickable {
             id: flick
             anchors.fill: parent
@@ -193,6 +195,9 @@ Rectangle {
                 implicitHeight: 18
             }
         }
+        Keys.onReturnPressed: button.clicked()
+        Keys.onEnterPressed: button.clicked()
+        FocusFrame { radius: 14 }
         HoverHandler { cursorShape: Qt.PointingHandCursor }
     }
 
@@ -430,6 +435,9 @@ Rectangle {
             topPadding: 13
             bottomPadding: 13
             onAccepted: field.submitted()
+            // Reached by the keyboard (the step's start, Tab), the field's text
+            // is selected, so that typing replaces the pre-filled value.
+            onActiveFocusChanged: if (activeFocus && focusReason !== Qt.MouseFocusReason) edit.selectAll()
             background: Rectangle {
                 radius: 8
                 color: Qt.rgba(Theme.colors.surfaceHigh.r, Theme.colors.surfaceHigh.g, Theme.colors.surfaceHigh.b, 0.5)
@@ -574,6 +582,9 @@ Rectangle {
             border.color: chip.picked ? Qt.rgba(page.gold.r, page.gold.g, page.gold.b, 0.6) : Theme.colors.line
             Behavior on color { ColorAnimation { duration: 160; easing.type: Easing.OutCubic } }
         }
+        Keys.onReturnPressed: chip.clicked()
+        Keys.onEnterPressed: chip.clicked()
+        FocusFrame {}
         HoverHandler { cursorShape: Qt.PointingHandCursor }
     }
 
@@ -581,6 +592,7 @@ Rectangle {
     component ChipGroup: Flow {
         id: group
         property alias model: repeater.model
+        property string chipName
         signal chosen(string key)
         Layout.fillWidth: true
         spacing: 8
@@ -591,6 +603,7 @@ Rectangle {
                 required property string label
                 required property bool selected
                 required property bool arabic
+                objectName: group.chipName
                 text: label
                 picked: selected
                 arabicLabel: arabic
@@ -633,6 +646,9 @@ Rectangle {
                 topPadding: 12
                 bottomPadding: 14
                 onClicked: prefs.chooseScript(key)
+                Keys.onReturnPressed: card.clicked()
+                Keys.onEnterPressed: card.clicked()
+                FocusFrame { radius: 14 }
                 background: Rectangle {
                     radius: 12
                     color: card.selected ? Qt.rgba(page.gold.r, page.gold.g, page.gold.b, 0.10)
@@ -692,6 +708,9 @@ Rectangle {
                     topPadding: 16
                     bottomPadding: 16
                     onClicked: prefs.chooseTheme(key)
+                    Keys.onReturnPressed: tile.clicked()
+                    Keys.onEnterPressed: tile.clicked()
+                    FocusFrame { radius: 14 }
                     background: Rectangle {
                         radius: 12
                         color: tile.selected ? Qt.rgba(page.gold.r, page.gold.g, page.gold.b, 0.12)
@@ -725,7 +744,7 @@ Rectangle {
         }
 
         PrefLabel { text: "Übersetzung" }
-        ChipGroup { model: prefs.translations; onChosen: key => prefs.chooseTranslation(key) }
+        ChipGroup { model: prefs.translations; chipName: "translationChip"; onChosen: key => prefs.chooseTranslation(key) }
 
         PrefLabel { text: "Tafsir-Quelle" }
         ChipGroup { model: prefs.tafsirs; onChosen: key => prefs.chooseTafsir(key) }
@@ -746,6 +765,9 @@ Rectangle {
             Accessible.name: text
             padding: 8
             onClicked: prefs.skip()
+            Keys.onReturnPressed: skip.clicked()
+            Keys.onEnterPressed: skip.clicked()
+            FocusFrame {}
             contentItem: Text {
                 text: skip.text
                 textFormat: Text.PlainText

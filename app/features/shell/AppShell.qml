@@ -27,7 +27,7 @@ Rectangle {
             return
         // Made for this opening and gone after it, so nothing survives to the next.
         const palette = Qt.createQmlObject("import Kalimor\nCommandPalette {}", shell, "CommandPalette")
-        palette.closed.connect(() => palette.destroy())
+        commands.disposeWhenClosed(palette)
         palette.open()
     }
     function openShortcutHelp() { ShortcutsHelp.show(shell) }
@@ -40,6 +40,10 @@ Rectangle {
         if (screen && screen.openNavigator)
             screen.openNavigator()
     }
+
+    // The shell's keys reach it again once a dialog has closed or a click
+    // has left a text field.
+    KeyboardHome { item: shell }
 
     ShellCommands {
         id: commands

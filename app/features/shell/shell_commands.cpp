@@ -11,6 +11,7 @@
 #include "app/l10n/strings.h"
 #include "app/state/quran_providers.h"
 #include "app/state/user_data.h"
+#include "app/ui/keyboard_home.h"
 
 namespace kalimor {
 
@@ -49,11 +50,7 @@ EscAction escAction(bool typing, bool readingMode, bool wordSelected)
 
 bool isTyping(const QQuickItem* focus)
 {
-    for (const QQuickItem* item = focus; item; item = item->parentItem()) {
-        if (item->inherits("QQuickTextInput") || item->inherits("QQuickTextEdit"))
-            return !item->property("readOnly").toBool();
-    }
-    return false;
+    return isEditableText(focus);
 }
 
 ShellCommands::ShellCommands(QObject* parent) : ScreenController(parent) {}
@@ -161,6 +158,12 @@ bool ShellCommands::toggleHighlight()
     else
         shellToast(S::markingRemoved(), QStringLiteral("format_clear"));
     return true;
+}
+
+void ShellCommands::disposeWhenClosed(QObject* popup)
+{
+    if (popup)
+        connect(popup, SIGNAL(closed()), popup, SLOT(deleteLater()));
 }
 
 QVariantMap ShellCommands::selectedVerse() const

@@ -57,6 +57,11 @@ public:
     Q_INVOKABLE bool toggleHighlight();
     // The selected verse as {surah, ayah}, or an empty map.
     Q_INVOKABLE QVariantMap selectedVerse() const;
+    // Deletes `popup` once it has closed. Connected here rather than in
+    // script, because a popup still open when the shell is torn down closes
+    // inside its own destruction, where a script handler meets a half-gone
+    // object.
+    Q_INVOKABLE void disposeWhenClosed(QObject* popup);
 
 Q_SIGNALS:
     void toastChanged();

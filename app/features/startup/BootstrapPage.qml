@@ -4,7 +4,9 @@ import Kalimor
 // The home view: the splash while the databases open, their error for good
 // when opening failed, then the workspace shell or the first-run flow as the
 // Bootstrap controller decides.
-Item {
+// A focus scope, so that the page stack's focus reaches the loader and,
+// through it, the field or view each page marks with `focus`.
+FocusScope {
     id: home
 
     Loader {
