@@ -4,7 +4,11 @@
 #include <QQmlComponent>
 #include <QTest>
 
+#include <cmath>
+
 #include "app/core/asset_paths.h"
+#include "app/features/quran/flow_text_item.h"
+#include "app/features/quran/mushaf_view.h"
 #include "app/state/providers.h"
 #include "app/theme/fonts.h"
 #include "app/ui/screen/screen_context.h"
@@ -108,6 +112,16 @@ void collectShown(QQuickItem* item, const QString& name, QList<QQuickItem*>& out
         collectShown(child, name, out);
 }
 
+void collectFlowTexts(QQuickItem* item, QList<FlowTextItem*>& out)
+{
+    if (!item || !item->isVisible())
+        return;
+    if (auto* flow = qobject_cast<FlowTextItem*>(item); flow && flow->width() > 0)
+        out.append(flow);
+    for (QQuickItem* child : item->childItems())
+        collectFlowTexts(child, out);
+}
+
 } // namespace
 
 QList<QQuickItem*> shownItems(QQuickItem* root, const QString& name)
@@ -115,6 +129,45 @@ QList<QQuickItem*> shownItems(QQuickItem* root, const QString& name)
     QList<QQuickItem*> out;
     collectShown(root, name, out);
     return out;
+}
+
+std::optional<QRectF> shownVerseStart(QQuickItem* root, int surah, int ayah)
+{
+    QList<FlowTextItem*> flows;
+    collectFlowTexts(root, flows);
+    for (FlowTextItem* flow : flows) {
+        const FlowTextLayout* layout = flow->flowLayout();
+        if (flow->basmala() || flow->surah() != surah || !flow->ayahs().contains(ayah) || !layout)
+            continue;
+        for (const FlowSegment& s : layout->segments()) {
+            if (s.ayah != ayah)
+                continue;
+            const std::optional<QRectF> box = layout->firstBox(s.start, s.end);
+            if (!box)
+                return std::nullopt;
+            return QRectF(flow->mapToScene(box->topLeft() + flow->paragraphOrigin()), box->size());
+        }
+    }
+    return std::nullopt;
+}
+
+bool jumpLanded(const MushafViewState& reader, QQuickItem* list, int surah, int ayah)
+{
+    const IndexScrollController* scroll = reader.scroller();
+    if (!scroll || scroll->isAnimating() || !list || list->height() <= 0)
+        return false;
+    constexpr double kTolerance = 0.002;
+    const double alignment = ayah > 1 ? MushafViewState::kJumpAlignment : 0.0;
+    if (const std::optional<QRectF> verse = ayah > 1 ? shownVerseStart(list, surah, ayah) : std::nullopt) {
+        const double top = (verse->top() - list->mapToScene(QPointF(0, 0)).y()) / list->height();
+        return std::abs(top - alignment) < kTolerance;
+    }
+    const int index = reader.indexFor(surah, ayah);
+    for (const VisibleItem& v : scroll->visibleItems()) {
+        if (v.index == index)
+            return std::abs(v.leading - alignment) < kTolerance;
+    }
+    return false;
 }
 
 } // namespace kalimor::test

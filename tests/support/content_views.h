@@ -6,6 +6,7 @@
 
 #include <QList>
 #include <QQmlEngine>
+#include <QRectF>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSize>
@@ -13,10 +14,12 @@
 #include <QVariantMap>
 
 #include <memory>
+#include <optional>
 
 #include "tests/support/test_app.h"
 
 namespace kalimor {
+class MushafViewState;
 class WorkspaceProviders;
 }
 
@@ -65,5 +68,17 @@ QQuickItem* findItem(QQuickItem* root, const QString& name);
 // Every item named `name` below `root` that is shown: it and all above it
 // visible, none of them fully transparent. In item-tree order.
 QList<QQuickItem*> shownItems(QQuickItem* root, const QString& name);
+
+// Where the Quran reader below `root` shows verse `ayah` of `surah` start, in
+// the window: the box of the verse's first word, on the line that word opens,
+// in the running text that shows the verse. None where no running text shows
+// it (the word-by-word layouts) or it is not laid out.
+std::optional<QRectF> shownVerseStart(QQuickItem* root, int surah, int ayah);
+
+// The reader's jump to the verse has landed in its list view `list`: no
+// scroll runs and the verse stands at the jump's place, its first line where
+// running text shows it (in a block of several verses that lies below the
+// block's top), else its item's top edge.
+bool jumpLanded(const MushafViewState& reader, QQuickItem* list, int surah, int ayah);
 
 } // namespace kalimor::test

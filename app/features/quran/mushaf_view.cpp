@@ -3,15 +3,54 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <cmath>
 
 #include "app/data/repo.h"
+#include "app/features/quran/flow_text_item.h"
 #include "app/state/audio_controller.h"
 #include "app/state/quran_providers.h"
 #include "app/state/workspace_providers.h"
 
 namespace kalimor {
 
-MushafViewState::MushafViewState(QObject* parent) : ScreenController(parent), model_(this) {}
+namespace {
+
+// Below this a verse stands where it should (half a pixel).
+constexpr double kLandedPx = 0.5;
+
+// Where verse `ayah` of `surah` starts in `block`'s coordinates: the top of
+// the line its first word opens, in the running text below `item` that
+// shows it; none when no running text there shows it.
+std::optional<double> verseTopIn(QQuickItem* block, QQuickItem* item, int surah, int ayah)
+{
+    if (auto* flow = qobject_cast<FlowTextItem*>(item)) {
+        const FlowTextLayout* layout = flow->flowLayout();
+        if (flow->basmala() || flow->surah() != surah || !flow->ayahs().contains(ayah) || !layout)
+            return std::nullopt;
+        for (const FlowSegment& segment : layout->segments()) {
+            if (segment.ayah != ayah)
+                continue;
+            const std::optional<QRectF> box = layout->firstBox(segment.start, segment.end);
+            if (!box)
+                return std::nullopt;
+            return flow->mapToItem(block, box->topLeft() + flow->paragraphOrigin()).y();
+        }
+        return std::nullopt;
+    }
+    for (QQuickItem* child : item->childItems()) {
+        if (const std::optional<double> top = verseTopIn(block, child, surah, ayah))
+            return top;
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+MushafViewState::MushafViewState(QObject* parent) : ScreenController(parent), model_(this)
+{
+    landingTimer_.setInterval(kLandingFrameMs);
+    connect(&landingTimer_, &QTimer::timeout, this, &MushafViewState::holdLanding);
+}
 
 MushafViewState::~MushafViewState() = default;
 
@@ -36,10 +75,16 @@ void MushafViewState::setScroller(IndexScrollController* scroller)
     if (scroller_ == scroller)
         return;
     disconnect(scrollerLink_);
+    disconnect(scrollEndLink_);
+    endLanding();
     scroller_ = scroller;
     if (scroller_) {
         scrollerLink_ = connect(scroller_, &IndexScrollController::visibleItemsChanged, this,
                                 [this] { onScroll(scroller_->visibleItems()); });
+        // The end of an animated scroll measures the verse at once, not a
+        // frame later.
+        scrollEndLink_ =
+            connect(scroller_, &IndexScrollController::scrollFinished, this, &MushafViewState::holdLanding);
     }
     Q_EMIT scrollerChanged();
     if (scroller_ && waitingJump_) {
@@ -167,12 +212,78 @@ void MushafViewState::scrollToAyah(int surah, int ayah, bool animate)
         return;
     }
     // The scroller itself retries, frame by frame, until its view is laid out.
+    endLanding();
     const int index = items_.indexFor(surah, ayah);
-    const double alignment = ayah > 1 ? kJumpAlignment : 0.0;
+    double alignment = ayah > 1 ? kJumpAlignment : 0.0;
+    // Verse 1 is its surah's header, whose top edge is the place itself. Any
+    // other verse may stand lower in its block than the block's top edge,
+    // which is what the scroller places: where the item is built its offset
+    // is known now; where it is not, the landing finds it once it is made.
+    if (ayah > 1) {
+        const QQuickItem* view = scroller_->view();
+        if (const std::optional<double> offset = verseOffset(index, surah, ayah); offset && view && view->height() > 0)
+            alignment -= *offset / view->height();
+        landing_ = Landing{index, surah, ayah, {}, 0, std::nullopt};
+        landing_->since.start();
+        landingTimer_.start();
+    }
     if (animate)
         scroller_->scrollTo(index, alignment, kJumpScrollMs);
     else
         scroller_->jumpTo(index, alignment);
+    // A jump (also a far animated one) has made the item: put the verse in
+    // place before the frame is drawn.
+    if (landing_)
+        holdLanding();
+}
+
+std::optional<double> MushafViewState::verseOffset(int index, int surah, int ayah) const
+{
+    QQuickItem* item = scroller_ ? scroller_->builtItem(index) : nullptr;
+    if (!item)
+        return std::nullopt;
+    return verseTopIn(item, item, surah, ayah).value_or(0.0);
+}
+
+void MushafViewState::holdLanding()
+{
+    if (!landing_ || !scroller_) {
+        endLanding();
+        return;
+    }
+    // The user's own scroll wins; a landing that never settles gives up.
+    if (scroller_->isMovedByUser() || landing_->since.elapsed() > kLandingMaxMs) {
+        endLanding();
+        return;
+    }
+    // An animated scroll measures and corrects at its end.
+    if (scroller_->isAnimating() || !scroller_->isAttached())
+        return;
+    QQuickItem* view = scroller_->view();
+    const std::optional<double> offset = verseOffset(landing_->index, landing_->surah, landing_->ayah);
+    if (!offset || !view || view->height() <= 0)
+        return;
+    QQuickItem* item = scroller_->builtItem(landing_->index);
+    const double height = view->height();
+    const double top = item->mapToItem(view, QPointF(0, *offset)).y();
+    const double miss = top - kJumpAlignment * height;
+    // A miss that a correction did not change is the content's end, which
+    // holds the verse lower: that counts as standing still.
+    const bool unchanged = landing_->lastMiss && std::abs(*landing_->lastMiss - miss) < kLandedPx;
+    landing_->lastMiss = miss;
+    if (std::abs(miss) < kLandedPx || unchanged) {
+        if (++landing_->stillFrames >= kLandingStillFrames)
+            endLanding();
+        return;
+    }
+    landing_->stillFrames = 0;
+    scroller_->jumpTo(landing_->index, kJumpAlignment - *offset / height);
+}
+
+void MushafViewState::endLanding()
+{
+    landing_.reset();
+    landingTimer_.stop();
 }
 
 void MushafViewState::followAudio(int surah, int ayah)
@@ -184,8 +295,10 @@ void MushafViewState::followAudio(int surah, int ayah)
     if (inView)
         return;
     // Without a laid-out view the follow is dropped, not retried.
-    if (scroller_ && scroller_->isAttached())
+    if (scroller_ && scroller_->isAttached()) {
+        endLanding();
         scroller_->scrollTo(index, kFollowAlignment, kFollowScrollMs);
+    }
 }
 
 void MushafViewState::onScroll(const QList<VisibleItem>& visible)

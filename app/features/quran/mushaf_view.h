@@ -12,9 +12,11 @@
 // only at the next frame: `openQuran` activates the Quran tab and writes its
 // request in one call, and that request must not be lost.
 
+#include <QElapsedTimer>
 #include <QList>
 #include <QPointer>
 #include <QString>
+#include <QTimer>
 #include <QtQml/qqmlregistration.h>
 
 #include <memory>
@@ -41,10 +43,18 @@ class MushafViewState : public ScreenController {
     Q_PROPERTY(kalimor::MushafContent* content READ content NOTIFY contentChanged)
 
 public:
-    // Where a jumped-to verse's item stands: its top edge at this fraction of
+    // Where a jumped-to verse stands: its top edge (the top of the line its
+    // first word opens, in a block of several verses) at this fraction of
     // the viewport (verse 1: the header at the very top).
     static constexpr double kJumpAlignment = 0.06;
     static constexpr int kJumpScrollMs = 420;
+    // After a jump the verse is held at its place, measured once a frame,
+    // while the rows made on the way take their heights and the bottom panel
+    // opens: until it stood still this many frames, at most this long, or
+    // until the user moves the list.
+    static constexpr int kLandingFrameMs = 16;
+    static constexpr int kLandingStillFrames = 12;
+    static constexpr int kLandingMaxMs = 3000;
     // The recited verse is brought back to this fraction when it left the view.
     static constexpr double kFollowAlignment = 0.12;
     static constexpr int kFollowScrollMs = 380;
@@ -97,11 +107,18 @@ private:
                        const std::optional<QuranScrollTarget>& next);
     // The cell writes of a jump, before the scroll.
     void writeJumpCells(const QuranScrollTarget& target);
+    // The jumped-to verse's distance from its item's top edge, while the
+    // view has the item built; 0 when the item shows the verse alone.
+    std::optional<double> verseOffset(int index, int surah, int ayah) const;
+    // One measurement of the verse being landed, and its correction.
+    void holdLanding();
+    void endLanding();
 
     int surah_ = 1;
     QString tabId_;
     QPointer<IndexScrollController> scroller_;
     QMetaObject::Connection scrollerLink_;
+    QMetaObject::Connection scrollEndLink_;
     MushafItems items_;
     MushafItemModel model_;
     std::unique_ptr<MushafContent> content_;
@@ -115,6 +132,18 @@ private:
         bool animate;
     };
     std::optional<Jump> waitingJump_;
+    // The verse held at its place after a jump.
+    struct Landing {
+        int index;
+        int surah;
+        int ayah;
+        QElapsedTimer since;
+        int stillFrames = 0;
+        // Its distance from its place at the last measurement, in pixels.
+        std::optional<double> lastMiss;
+    };
+    std::optional<Landing> landing_;
+    QTimer landingTimer_;
     bool started_ = false;
     // Counts jumps, so that the top kept across a layout switch does not
     // override a jump asked for after the switch.

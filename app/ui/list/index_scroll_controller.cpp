@@ -228,6 +228,12 @@ std::optional<double> IndexScrollController::builtItemTop(int index) const
     return item->mapToScene(QPointF(0, 0)).y();
 }
 
+bool IndexScrollController::isMovedByUser() const
+{
+    // Setting contentY, as this controller does, never makes the view moving.
+    return view_ && view_->property("moving").toBool();
+}
+
 int IndexScrollController::itemCount() const
 {
     return view_ ? view_->property("count").toInt() : 0;

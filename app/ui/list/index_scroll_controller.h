@@ -78,6 +78,11 @@ public:
     // The top edge of item `index` in the window's coordinates while the view
     // has it built (in view or near it); none otherwise.
     std::optional<double> builtItemTop(int index) const;
+    // Item `index` while the view has it built; null otherwise. For a reader
+    // that places a point inside an item rather than the item's top edge.
+    QQuickItem* builtItem(int index) const { return itemAt(index); }
+    // The user drags or flicks the view (a wheel flicks it too).
+    bool isMovedByUser() const;
     // The request still waiting for the view, if any (a newer one replaces it).
     const std::optional<Request>& pendingRequest() const { return pending_; }
     bool isAnimating() const { return animation_.state() == QAbstractAnimation::Running; }

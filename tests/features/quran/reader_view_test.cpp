@@ -2,8 +2,10 @@
 // program's size: a jump lands its verse at the top in every layout and
 // script, the running text's rosettes sit in the gaps beside the words
 // without covering any, the headers of surahs 1, 2 and 9 show what each
-// should, and a chosen basmala word marks 1:1. Each state is also kept as a
-// picture in the build tree's renders/quran/ for a person to look at.
+// should, and a chosen basmala word marks 1:1; in a whole Quran tab, a jump
+// into another surah shows its verse above the bottom panel and renames the
+// tab. Each state is also kept as a picture in the build tree's
+// renders/quran/ for a person to look at.
 #include <QDir>
 #include <QFile>
 #include <QQmlComponent>
@@ -11,10 +13,12 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
+#include <QWheelEvent>
 
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 
 #include "app/core/asset_paths.h"
 #include "app/features/quran/flow_text_item.h"
@@ -58,6 +62,19 @@ QList<InterlinearRow*> wordRows(QQuickItem* root)
     return out;
 }
 
+// The first object of a type below `root`, through the item tree.
+template <typename T>
+T* findInTree(QQuickItem* root)
+{
+    if (T* found = root->findChild<T*>(QString(), Qt::FindDirectChildrenOnly))
+        return found;
+    for (QQuickItem* child : root->childItems()) {
+        if (T* found = findInTree<T>(child))
+            return found;
+    }
+    return nullptr;
+}
+
 class ReaderViewTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -95,24 +112,29 @@ protected:
         ASSERT_NE(state_, nullptr);
     }
 
-    // Jumps to the verse and waits until its item stands at the top.
+    // A whole Quran tab (header, reader, bottom panel) of a new, active tab
+    // at `surah`; its id.
+    QString openTab(int surah)
+    {
+        const QString tabId = test::openQuranTab(workspace(), surah);
+        QString error;
+        EXPECT_TRUE(view_.show(QStringLiteral("features/quran_tab/QuranTab.qml"),
+                               {{QStringLiteral("surah"), surah}, {QStringLiteral("tabId"), tabId}}, kWindow,
+                               app_->theme().roles().surface, &error))
+            << error.toStdString();
+        reader_ = view_.item(); // the whole tab: the reader is below it
+        window_ = view_.window();
+        state_ = reader_ ? findInTree<MushafViewState>(reader_) : nullptr;
+        return tabId;
+    }
+
+    // Jumps to the verse and waits until it stands at the top.
     void jumpTo(int surah, int ayah)
     {
         goToAyah(quran(), surah, ayah);
-        const int index = state_->indexFor(surah, ayah);
-        const double alignment = ayah > 1 ? MushafViewState::kJumpAlignment : 0.0;
-        const bool landed = QTest::qWaitFor(
-            [&] {
-                IndexScrollController* scroll = state_->scroller();
-                if (scroll->isAnimating())
-                    return false;
-                for (const VisibleItem& v : scroll->visibleItems()) {
-                    if (v.index == index)
-                        return std::abs(v.leading - alignment) < 0.002;
-                }
-                return false;
-            },
-            8000);
+        QQuickItem* list = test::findItem(reader_, QStringLiteral("mushafList"));
+        ASSERT_NE(list, nullptr);
+        const bool landed = QTest::qWaitFor([&] { return test::jumpLanded(*state_, list, surah, ayah); }, 8000);
         ASSERT_TRUE(landed) << surah << ":" << ayah;
         QTest::qWait(50);
     }
@@ -319,6 +341,102 @@ TEST_F(ReaderViewTest, ASelectedWordSplitsItsBlockAndTheRecitedVerseIsFollowed)
     quran().playingAyahProvider.set(VerseRef{2, 119}); // in the same block
     QTest::qWait(100);
     EXPECT_EQ(state_->scroller()->visibleItems(), before);
+}
+
+// The verse is held at its place for a moment after a jump; a wheel turned
+// in that moment moves the list and is not undone.
+TEST_F(ReaderViewTest, TheWheelRightAfterAJumpIsNotUndone)
+{
+    openReader(1);
+    quran().mushafLayoutProvider.set(MushafLayout::arabic);
+    jumpTo(1, 1);
+    QQuickItem* list = test::findItem(reader_, QStringLiteral("mushafList"));
+    ASSERT_NE(list, nullptr);
+    // Far enough to be jumped to, not scrolled.
+    goToAyah(quran(), 2, 255);
+    ASSERT_FALSE(state_->scroller()->isAnimating());
+    QTest::qWait(30);
+    const QPointF at = list->mapToScene(QPointF(list->width() / 2, list->height() / 2));
+    QWheelEvent wheel(at, at, QPoint(), QPoint(0, -360), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(window_, &wheel);
+    QTest::qWait(1500);
+    const std::optional<QRectF> verse = test::shownVerseStart(reader_, 2, 255);
+    ASSERT_TRUE(verse.has_value());
+    const double top = verse->top() - list->mapToScene(QPointF(0, 0)).y();
+    EXPECT_LT(top, MushafViewState::kJumpAlignment * list->height() - 100) << "the wheel's move was undone";
+}
+
+TEST_F(ReaderViewTest, AJumpIntoAnotherSurahShowsTheVerseAboveTheBottomPanelAndRenamesTheTab)
+{
+    struct Case {
+        const char* name;
+        MushafLayout layout;
+        int fromSurah;
+        // The navigator's jump, or the palette's (which activates the tab).
+        bool throughOpenQuran;
+    };
+    const Case cases[] = {
+        {"arabic, from 114, navigator", MushafLayout::arabic, 114, false},
+        {"arabic, from 1, palette", MushafLayout::arabic, 1, true},
+        {"translation, from 114, palette", MushafLayout::translation, 114, true},
+    };
+    QString previousTab;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (!previousTab.isEmpty()) {
+            view_.reset();
+            workspace().tabsProvider.close(previousTab);
+        }
+        quran().mushafLayoutProvider.set(c.layout);
+        workspace().bottomTranslationOpenProvider.set(false);
+        workspace().contextAyahProvider.set(std::nullopt);
+        // A request still in the cell would open the new tab at its verse.
+        quran().quranScrollTargetProvider.set(std::nullopt);
+        previousTab = openTab(c.fromSurah);
+        ASSERT_NE(state_, nullptr);
+        QQuickItem* list = test::findItem(reader_, QStringLiteral("mushafList"));
+        QQuickItem* panel = test::findItem(reader_, QStringLiteral("bottomTranslationPanel"));
+        ASSERT_NE(list, nullptr);
+        ASSERT_NE(panel, nullptr);
+        // The reader opened at its surah (114, the list's end, cannot rise
+        // to the top).
+        const int header = state_->indexFor(c.fromSurah, 1);
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                const QList<VisibleItem>& v = state_->scroller()->visibleItems();
+                return std::any_of(v.begin(), v.end(), [&](const VisibleItem& i) { return i.index == header; });
+            },
+            8000));
+        QTest::qWait(100);
+
+        if (c.throughOpenQuran)
+            workspace().tabsProvider.openQuran(2, QStringLiteral("Die Kuh"), 255);
+        else
+            goToAyah(quran(), 2, 255);
+        // Until the scroll, the panel's opening and the rows made on the way
+        // have settled.
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !state_->scroller()->isAnimating(); }, 8000));
+        QTest::qWait(1200);
+        grab(QStringLiteral("jump-2-255-from-%1-%2").arg(c.fromSurah).arg(mushafLayoutName(c.layout)));
+
+        const WorkspaceTab active = workspace().tabsProvider.get().active();
+        EXPECT_EQ(active.id, previousTab);
+        EXPECT_EQ(active.surah, 2);
+        EXPECT_EQ(active.title, QStringLiteral("Die Kuh"));
+
+        const double listTop = list->mapToScene(QPointF(0, 0)).y();
+        const double viewHeight = list->height();
+        const double panelTop = panel->mapToScene(QPointF(0, 0)).y();
+        const bool panelOpen = c.layout == MushafLayout::arabic;
+        EXPECT_EQ(panel->height() > 0, panelOpen);
+        EXPECT_NEAR(panelTop, listTop + viewHeight, 1.0);
+        const std::optional<QRectF> verse = test::shownVerseStart(reader_, 2, 255);
+        ASSERT_TRUE(verse.has_value()) << "2:255 is not laid out";
+        EXPECT_GE(verse->top(), listTop);
+        EXPECT_LE(verse->bottom(), panelTop);
+        // Its top at 6 % of the view, within two pixels.
+        EXPECT_NEAR(verse->top() - listTop, MushafViewState::kJumpAlignment * viewHeight, 2.0);
+    }
 }
 
 } // namespace

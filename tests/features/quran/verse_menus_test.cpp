@@ -567,19 +567,9 @@ protected:
     void jumpTo(int surah, int ayah)
     {
         goToAyah(quran(), surah, ayah);
-        const int index = state_->indexFor(surah, ayah);
-        const bool landed = QTest::qWaitFor(
-            [&] {
-                IndexScrollController* scroll = state_->scroller();
-                if (scroll->isAnimating())
-                    return false;
-                for (const VisibleItem& v : scroll->visibleItems()) {
-                    if (v.index == index)
-                        return std::abs(v.leading - MushafViewState::kJumpAlignment) < 0.002;
-                }
-                return false;
-            },
-            8000);
+        QQuickItem* list = test::findItem(reader_, QStringLiteral("mushafList"));
+        ASSERT_NE(list, nullptr);
+        const bool landed = QTest::qWaitFor([&] { return test::jumpLanded(*state_, list, surah, ayah); }, 8000);
         ASSERT_TRUE(landed) << surah << ":" << ayah;
         QTest::qWait(50);
     }

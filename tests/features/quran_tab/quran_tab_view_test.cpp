@@ -305,14 +305,14 @@ TEST_F(QuranTabViewTest, ThePillOpensTheNavigatorAndAPageJumpLandsInTheReader)
     EXPECT_EQ(workspace().contextAyahProvider.get(), std::optional<VerseRef>(start));
     EXPECT_EQ(quran().currentSurahProvider.get(), start.surah);
     EXPECT_EQ(quran().navHistoryProvider.get().first(), start);
-    // The reader brings the block of that verse to the top.
-    const int block = reader()->indexFor(start.surah, start.ayah);
+    // The reader brings that verse (not only its block) to the top.
+    QQuickItem* list = item(QStringLiteral("mushafList"));
+    ASSERT_NE(list, nullptr);
     ASSERT_TRUE(QTest::qWaitFor(
         [&] {
-            const auto& seen = reader()->scroller()->visibleItems();
-            return std::any_of(seen.begin(), seen.end(), [&](const VisibleItem& v) {
-                return v.index == block && v.leading > 0 && v.leading < 0.15;
-            });
+            const std::optional<QRectF> verse = test::shownVerseStart(tab_, start.surah, start.ayah);
+            const double top = verse ? (verse->top() - list->mapToScene(QPointF(0, 0)).y()) / list->height() : -1;
+            return top > 0 && top < 0.15;
         },
         3000));
     grab(QStringLiteral("after-page-42"));
