@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
 #include <QJsonDocument>
@@ -276,6 +277,11 @@ void Journey::wheelAt(QPointF at, int notches)
     for (int i = 0; i < std::abs(notches); ++i) {
         QWheelEvent event(at, view.mapToGlobal(at), QPoint(), QPoint(0, notches > 0 ? -120 : 120), Qt::NoButton,
                           Qt::NoModifier, Qt::NoScrollPhase, false);
+        // A wheel's speed is judged from the time between its events.
+        static QElapsedTimer clock;
+        if (!clock.isValid())
+            clock.start();
+        event.setTimestamp(quint64(clock.elapsed()) + 1);
         QCoreApplication::sendEvent(&view, &event);
         QTest::qWait(16);
     }
@@ -292,6 +298,24 @@ bool Journey::revealText(const QString& text, QPointF at)
         }
     }
     return shownText(text) != nullptr;
+}
+
+bool Journey::waitSettled(const QString& objectName, int ms) const
+{
+    double last = -1;
+    int still = 0;
+    return waitFor(
+        [&] {
+            QQuickItem* view = shown(objectName);
+            if (!view)
+                return false;
+            const double y = view->property("contentY").toDouble();
+            still = (y == last && !view->property("moving").toBool()) ? still + 1 : 0;
+            last = y;
+            QTest::qWait(50);
+            return still >= 4;
+        },
+        ms);
 }
 
 void Journey::pause(int ms)

@@ -78,6 +78,8 @@ public:
     // Scrolls with the wheel at `windowPoint` (down, then back up) until the
     // text is shown; false when it never is.
     bool revealText(const QString& text, QPointF windowPoint);
+    // Waits until the flickable named `objectName` has stopped moving.
+    bool waitSettled(const QString& objectName, int ms = 5000) const;
     // Lets the event loop run, as the time a user takes.
     static void pause(int ms);
 

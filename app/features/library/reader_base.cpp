@@ -126,6 +126,8 @@ ReaderScreenBase::ReaderScreenBase(ReaderTargetKind kind, QObject* parent)
     flashTimer_.setInterval(kFlashMs);
     // The timer dies with the screen, so a removed reader clears nothing.
     connect(&flashTimer_, &QTimer::timeout, this, [this] { setFlash(std::nullopt); });
+    holdTimer_.setInterval(kHoldTickMs);
+    connect(&holdTimer_, &QTimer::timeout, this, &ReaderScreenBase::holdTick);
     // Quitting tears the views down late or not at all: write now.
     if (QCoreApplication* app = QCoreApplication::instance())
         quitLink_ = connect(app, &QCoreApplication::aboutToQuit, this, [this] { throttle_.flush(); });
@@ -133,6 +135,7 @@ ReaderScreenBase::ReaderScreenBase(ReaderTargetKind kind, QObject* parent)
 
 ReaderScreenBase::~ReaderScreenBase()
 {
+    holdTimer_.stop();
     flashTimer_.stop();
     throttle_.flush();
     links_.clear();
@@ -218,6 +221,8 @@ void ReaderScreenBase::unload()
     currentGroup_.reset();
     walk_.reset({});
     waitingMove_.reset();
+    holding_.reset();
+    holdTimer_.stop();
     clearItems();
     book_.reset();
     loadedFor_.reset();
@@ -264,6 +269,8 @@ void ReaderScreenBase::onVisibleItems(const QList<VisibleItem>& report)
     // the stored place above all), it reports where it was laid out first,
     // at item 0, and a list in a tab not yet shown stays there: no place the
     // user reached, so neither the top nor the saved place follow it.
+    if (holding_ && !holdTimer_.isActive() && scroller_ && !scroller_->pendingRequest())
+        holdTimer_.start();
     if (!loadedFor_ || !isListInPlace())
         return;
     const std::optional<int> top = topItemIndex(report);
@@ -325,15 +332,46 @@ void ReaderScreenBase::gotoMatch(int i)
 
 void ReaderScreenBase::move(const Move& m)
 {
+    holding_ = m;
+    holdStill_ = 0;
+    holdTicks_ = 0;
     if (!scroller_) {
         waitingMove_ = m;
         return;
     }
+    holdTimer_.start();
     // A controller not attached yet keeps the newest move until it is.
     if (m.durationMs > 0)
         scroller_->scrollTo(m.index, m.alignment, m.durationMs);
     else
         scroller_->jumpTo(m.index, m.alignment);
+}
+
+void ReaderScreenBase::holdTick()
+{
+    if (!holding_ || !scroller_) {
+        holdTimer_.stop();
+        return;
+    }
+    // A list in a tab not shown keeps the request: the hold goes on once the
+    // tab comes to the front (see onVisibleItems).
+    if (scroller_->pendingRequest()) {
+        holdTimer_.stop();
+        return;
+    }
+    // The user's own scroll ends it at once.
+    if (scroller_->isMovedByUser()) {
+        holding_.reset();
+        holdTimer_.stop();
+        return;
+    }
+    if (scroller_->isAnimating())
+        return;
+    holdStill_ = scroller_->settle(holding_->index, holding_->alignment) ? holdStill_ + 1 : 0;
+    if (holdStill_ >= kHoldStillTicks || ++holdTicks_ >= kHoldMaxTicks) {
+        holding_.reset();
+        holdTimer_.stop();
+    }
 }
 
 void ReaderScreenBase::setCurrentGroup(std::optional<qint64> group)

@@ -186,6 +186,11 @@ public:
     static constexpr int kJumpScrollMs = 380;
     static constexpr int kGroupScrollMs = 420;
     static constexpr int kFlashMs = 2400;
+    // A move is held in place once a frame until it has stood still for
+    // kHoldStillTicks frames, for at most kHoldMaxTicks.
+    static constexpr int kHoldTickMs = 16;
+    static constexpr int kHoldStillTicks = 12;
+    static constexpr int kHoldMaxTicks = 180;
 
     explicit ReaderScreenBase(ReaderTargetKind kind, QObject* parent = nullptr);
     ~ReaderScreenBase() override;
@@ -287,6 +292,7 @@ private:
     void unload();
     void listen();
     void move(const Move& m);
+    void holdTick();
     void setCurrentGroup(std::optional<qint64> group);
     void setFlash(std::optional<qint64> id);
     void savePosition(int index);
@@ -309,6 +315,13 @@ private:
     PositionThrottle throttle_;
     // A move asked for before the list controller was given.
     std::optional<Move> waitingMove_;
+    // The last move, held in place for a while after it landed: the rows
+    // above it settle their heights only once they are built, and would push
+    // the reader's place down the screen.
+    std::optional<Move> holding_;
+    QTimer holdTimer_;
+    int holdStill_ = 0;
+    int holdTicks_ = 0;
 
     QPointer<ScreenContext> listening_;
     std::vector<Subscription> links_;

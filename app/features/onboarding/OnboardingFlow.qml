@@ -507,6 +507,7 @@ Rectangle {
             input.onTextEdited: form.email = emailField.input.text
             // The keyboard starts here when the step appears.
             input.focus: true
+            onSubmitted: form.submit()
         }
         Gap { size: 12 }
         Field {

@@ -7,6 +7,8 @@ import Kalimor
 Item {
     id: pill
 
+    objectName: "tabPill"
+
     required property string tabId
     required property string kind
     required property string title

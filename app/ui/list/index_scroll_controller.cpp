@@ -228,6 +228,21 @@ std::optional<double> IndexScrollController::builtItemTop(int index) const
     return item->mapToScene(QPointF(0, 0)).y();
 }
 
+bool IndexScrollController::settle(int index, double alignment)
+{
+    if (pending_ || isAnimating() || !isAttached())
+        return false;
+    QQuickItem* item = itemAt(index);
+    if (!item)
+        return false;
+    const double target = std::clamp(item->y() - alignment * viewportHeight(), minContentY(), maxContentY());
+    if (std::abs(contentY() - target) < kPlacedPx)
+        return true;
+    correct(index, alignment);
+    updateReport();
+    return false;
+}
+
 bool IndexScrollController::isMovedByUser() const
 {
     // Setting contentY, as this controller does, never makes the view moving.

@@ -83,6 +83,11 @@ public:
     QQuickItem* builtItem(int index) const { return itemAt(index); }
     // The user drags or flicks the view (a wheel flicks it too).
     bool isMovedByUser() const;
+    // Puts item `index` back at `alignment` when the items around it have
+    // changed height since it was placed (rows above settle after a jump);
+    // true when it stood there already, false when it had to move or is not
+    // laid out. Does nothing while a request waits or a scroll animates.
+    bool settle(int index, double alignment);
     // The request still waiting for the view, if any (a newer one replaces it).
     const std::optional<Request>& pendingRequest() const { return pending_; }
     bool isAnimating() const { return animation_.state() == QAbstractAnimation::Running; }
