@@ -3,6 +3,7 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QQuickItem>
+#include <QRectF>
 #include <QQuickView>
 
 #include <gtest/gtest.h>
@@ -51,6 +52,23 @@ TEST(PaletteJumpJourney, TheVerseIsShownHighlightedAndRestored)
     EXPECT_TRUE(j.waitText(QStringLiteral("Die Kuh"), 5000)) << "the tab kept the old surah's title";
     EXPECT_TRUE(Journey::waitFor([&] { return crumbLabel(j) == QStringLiteral("Vers 255"); }, 3000))
         << crumbLabel(j).toStdString();
+    // The verse's first line on screen: inside the reader, clear of the
+    // bottom panel that the jump opened, near the reader's top.
+    EXPECT_TRUE(Journey::waitFor(
+        [&] {
+            QQuickItem* list = j.shown(QStringLiteral("mushafList"));
+            QQuickItem* panel = j.shown(QStringLiteral("bottomTranslationPanel"));
+            const std::optional<QRectF> verse = shownVerseStart(j.window().contentItem(), 2, 255);
+            if (!list || !verse)
+                return false;
+            const QRectF view = list->mapRectToScene(QRectF(0, 0, list->width(), list->height()));
+            const qreal bottom = panel ? panel->mapToScene(QPointF(0, 0)).y() : view.bottom();
+            return verse->top() >= view.top() && verse->bottom() <= bottom
+                   && verse->top() <= view.top() + 0.25 * view.height();
+        },
+        5000))
+        << "2:255 is not on screen above the bottom panel";
+    j.snapshot(QStringLiteral("palette-jump-2-255"));
     j.pause(800);
 
     // → steps within the new surah.

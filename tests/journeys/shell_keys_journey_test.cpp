@@ -118,6 +118,19 @@ TEST_F(ShellKeysJourney, TheKeysWorkAfterEveryDialog)
              jj.clickNamed(QStringLiteral("closeSettings"));
              return Journey::waitFor([&] { return jj.shown(QStringLiteral("closeSettings")) == nullptr; }, 3000);
          }},
+        {"a click into the tree's filter field, then one beside it",
+         [](Journey& jj) {
+             if (!jj.clickNamed(QStringLiteral("treeFilterField")))
+                 return false;
+             if (!Journey::waitFor([&] { return jj.focusItem() && jj.focusItem()->objectName() == QStringLiteral("treeFilterField"); }, 2000))
+                 return false;
+             // The reader's margin: no text, nothing that takes the keyboard.
+             QQuickItem* list = jj.shown(QStringLiteral("mushafList"));
+             if (!list)
+                 return false;
+             jj.clickAt(list->mapToScene(QPointF(12, list->height() / 2)));
+             return true;
+         }},
         {"the quick note, saved",
          [](Journey& jj) {
              jj.key(Qt::Key_N);
