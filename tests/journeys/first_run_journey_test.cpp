@@ -96,6 +96,7 @@ TEST_F(FirstRunJourney, AfterASignOutTheKeyboardWalksEveryStep)
     j.pause(300);
 
     ASSERT_TRUE(tabTo(j, QStringLiteral("Los geht's"))) << j.describeFocus();
+    j.snapshot(QStringLiteral("first-run-welcome-focus"));
     j.key(Qt::Key_Return);
     ASSERT_TRUE(j.waitText(QStringLiteral("So findest du dich zurecht")));
     j.pause(300);
@@ -131,6 +132,7 @@ TEST_F(FirstRunJourney, AfterASignOutTheKeyboardWalksEveryStep)
     ASSERT_TRUE(j.clickText(QStringLiteral("Groß")));
     j.snapshot(QStringLiteral("first-run-preferences"));
     ASSERT_TRUE(tabTo(j, QStringLiteral("Kalimor öffnen"))) << j.describeFocus();
+    j.snapshot(QStringLiteral("first-run-preferences-focus"));
     j.key(Qt::Key_Return);
     ASSERT_TRUE(j.waitShown(QStringLiteral("tabArea"), 20000));
     j.pause(300);
