@@ -9,6 +9,7 @@
 #include "app/core/asset_paths.h"
 #include "app/core/edge.h"
 #include "app/features/startup/start_up.h"
+#include "app/l10n/qt_translations.h"
 #include "app/platform/appcast_update_service.h"
 #include "app/state/providers.h"
 #include "app/theme/fonts.h"
@@ -27,6 +28,8 @@ std::unique_ptr<AppRoot> appMain(QQuickView& view, ServiceRegistry& services)
     // to the toolkit is English (United States) only; our own texts are German.
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     view.engine()->setUiLanguage(QStringLiteral("en_US"));
+    // Qt's own dialogs and menus in German all the same.
+    installQtGermanTranslations();
 
     // Updates: feed, schedule, and a check in the background that start-up
     // does not wait for. A host without the service starts all the same.

@@ -17,7 +17,7 @@ APT_PACKAGES=(
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good
   libgl-dev libegl-dev libxkbcommon-dev
   libsqlite3-dev libgtest-dev libgmock-dev libbenchmark-dev qtkeychain-qt6-dev
-  fonts-hosny-amiri
+  fonts-hosny-amiri qt6-translations-l10n
   dbus dbus-x11 gnome-keyring xvfb xauth ccache
 )
 
