@@ -1,8 +1,10 @@
 # The bottom layer: state cells, the error policy at the edges, asset paths,
-# the QML singleton presets and JSON as text. Includes nothing of ours above it.
+# the QML singleton presets, JSON as text and text bounded for echoing.
+# Includes nothing of ours above it.
 target_sources(App PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/export.h ${CMAKE_CURRENT_LIST_DIR}/cell.h
     ${CMAKE_CURRENT_LIST_DIR}/edge.h ${CMAKE_CURRENT_LIST_DIR}/edge.cpp
     ${CMAKE_CURRENT_LIST_DIR}/asset_paths.h ${CMAKE_CURRENT_LIST_DIR}/asset_paths.cpp
     ${CMAKE_CURRENT_LIST_DIR}/qml_preset.h
-    ${CMAKE_CURRENT_LIST_DIR}/json_text.h ${CMAKE_CURRENT_LIST_DIR}/json_text.cpp)
+    ${CMAKE_CURRENT_LIST_DIR}/json_text.h ${CMAKE_CURRENT_LIST_DIR}/json_text.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/text_bound.h ${CMAKE_CURRENT_LIST_DIR}/text_bound.cpp)

@@ -136,9 +136,11 @@ Rectangle {
             elide: Text.ElideRight
         }
 
+        // Whatever a body holds stays below the bar and the status line.
         Item {
             Layout.fillWidth: true
             Layout.fillHeight: true
+            clip: true
 
             StartState {
                 objectName: "searchStart"
@@ -504,6 +506,8 @@ Rectangle {
                 color: Theme.text.titleMedium.color
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.Wrap
+                maximumLineCount: 3
+                elide: Text.ElideRight
             }
 
             Item { width: 1; height: 6 }

@@ -1,6 +1,7 @@
 #include "app/features/search/search_screen.h"
 
 #include "app/core/edge.h"
+#include "app/core/text_bound.h"
 #include "app/features/search/search_open.h"
 #include "app/l10n/strings.h"
 
@@ -88,7 +89,7 @@ QString SearchScreenState::status() const
         return S::invalidQuery();
     const QString q = trimmed();
     if (isSearchableQuery(q))
-        return S::results(outcome().count(), q);
+        return S::results(outcome().count(), boundedText(q, kEchoedQueryChars));
     return S::minTwoChars();
 }
 
@@ -109,7 +110,7 @@ bool SearchScreenState::showNoResults() const
 
 QString SearchScreenState::noResultsTitle() const
 {
-    return S::searchNoHits(trimmed());
+    return S::searchNoHits(boundedText(trimmed(), kEchoedQueryChars));
 }
 
 void SearchScreenState::setText(const QString& text)

@@ -74,6 +74,9 @@ public:
     static constexpr int kDebounceMs = 350;
     // Results kept per tab; the oldest go first beyond this.
     static constexpr int kKeptResults = 64;
+    // How much of the query the status line and the "no hits" notice echo:
+    // a pasted page would otherwise fill the screen with itself.
+    static constexpr int kEchoedQueryChars = 60;
 
     explicit SearchScreenState(QObject* parent = nullptr);
 

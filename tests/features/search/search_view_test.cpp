@@ -34,12 +34,12 @@ QString renderDir()
 
 class SearchViewBase : public ::testing::Test {
 protected:
-    void open(test::TestApp& app, const QString& query, const QString& theme)
+    void open(test::TestApp& app, const QString& query, const QString& theme, QSize size = QSize(1512, 900))
     {
         app.theme().setAppTheme(theme);
         QString error;
-        ASSERT_TRUE(view_.show(QStringLiteral("features/search/SearchScreen.qml"), {{"query", query}},
-                               QSize(1512, 900), app.theme().colors().background, &error))
+        ASSERT_TRUE(view_.show(QStringLiteral("features/search/SearchScreen.qml"), {{"query", query}}, size,
+                               app.theme().colors().background, &error))
             << error.toStdString();
         QTest::qWait(300);
     }
@@ -153,6 +153,41 @@ TEST_F(SearchFixtureViewTest, ASearchTabShowsTheScreenWithItsQuery)
     ASSERT_NE(s, nullptr);
     EXPECT_EQ(s->text(), QStringLiteral("sabrtest"));
     EXPECT_TRUE(s->showResults());
+}
+
+// A pasted page that finds nothing: the notice echoes only the start of it
+// and stays in the body, clear of the search bar, in a wide and a narrow
+// window (rendered as long-query-<theme>-<width>).
+TEST_F(SearchFixtureViewTest, ALongQueryWithoutHitsStaysInTheBody)
+{
+    QString query;
+    while (query.size() < 1000)
+        query += QStringLiteral("Überall finden ");
+    for (const QSize size : {QSize(1512, 982), QSize(860, 620), QSize(860, 520)}) {
+        for (const QString& theme : {QStringLiteral("light"), QStringLiteral("dark")}) {
+            SCOPED_TRACE(std::to_string(size.width()) + "x" + std::to_string(size.height()) + " " + theme.toStdString());
+            open(fixture_.app(), query, theme, size);
+            ASSERT_EQ(test::shownItems(view_.item(), QStringLiteral("searchNoResults")).size(), 1);
+            QQuickItem* title = test::findItem(view_.item(), QStringLiteral("searchNoResultsTitle"));
+            QQuickItem* frame = test::findItem(view_.item(), QStringLiteral("searchFieldFrame"));
+            QQuickItem* status = test::findItem(view_.item(), QStringLiteral("searchStatus"));
+            ASSERT_TRUE(title && frame && status);
+            const QString shown = title->property("text").toString();
+            EXPECT_LT(shown.size(), 100);
+            EXPECT_TRUE(shown.contains(QStringLiteral("Überall finden")));
+            EXPECT_LT(status->property("text").toString().size(), 100);
+
+            const QRectF screen(QPointF(0, 0), QSizeF(size));
+            const QRectF titleRect = title->mapRectToScene(QRectF(0, 0, title->width(), title->height()));
+            const QRectF frameRect = frame->mapRectToScene(QRectF(0, 0, frame->width(), frame->height()));
+            const QRectF statusRect = status->mapRectToScene(QRectF(0, 0, status->width(), status->height()));
+            EXPECT_TRUE(screen.contains(titleRect));
+            EXPECT_GT(titleRect.top(), frameRect.bottom());
+            EXPECT_GE(titleRect.top(), statusRect.bottom());
+            save(QStringLiteral("long-query-%1-%2x%3").arg(theme).arg(size.width()).arg(size.height()));
+            view_.reset();
+        }
+    }
 }
 
 class SearchShippedViewTest : public SearchViewBase {
