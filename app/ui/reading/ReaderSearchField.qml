@@ -94,6 +94,9 @@ Rectangle {
         }
 
         PlainText {
+            objectName: "counter"
+            // Arabic text stands at the input's right edge: keep it off the count.
+            Layout.leftMargin: 6
             Layout.rightMargin: 2
             visible: search.controlsVisible
             text: search.counterText

@@ -149,6 +149,48 @@ ReaderSearchField {
     onPrevious: previouses++
 })";
 
+// Arabic runs from the field's right edge, towards the hit counter: typed
+// text and counter keep a gap, whatever the script and the count.
+TEST_F(ReadingViews, TheSearchFieldKeepsTypedTextClearOfTheCounter)
+{
+    struct Case {
+        const char* typed;
+        int count;
+        int position;
+    };
+    const Case cases[] = {
+        {"هشام", 1181, 1},
+        {"الصبر", 3, 2},
+        {"Geduld", 1181, 1181},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        LiveView view(engine(), kSearchField, QSize(220, 28));
+        ASSERT_TRUE(view.ok()) << view.error().toStdString();
+        view.root()->setProperty("matchCount", c.count);
+        view.root()->setProperty("matchPosition", c.position);
+        view.click("input");
+        for (const QChar ch : QString::fromUtf8(c.typed))
+            QTest::sendKeyEvent(QTest::Click, &view.window(), Qt::Key_unknown, ch, Qt::NoModifier);
+        ASSERT_TRUE(view.settle());
+        QQuickItem* input = view.child("input");
+        QQuickItem* counter = view.child("counter");
+        ASSERT_TRUE(input && counter);
+        ASSERT_EQ(input->property("text").toString(), QString::fromUtf8(c.typed));
+        ASSERT_TRUE(counter->isVisible());
+
+        // The text's extent: the cursor places at its two ends.
+        QRectF first;
+        QRectF last;
+        const int length = int(input->property("text").toString().size());
+        QMetaObject::invokeMethod(input, "positionToRectangle", Q_RETURN_ARG(QRectF, first), Q_ARG(int, 0));
+        QMetaObject::invokeMethod(input, "positionToRectangle", Q_RETURN_ARG(QRectF, last), Q_ARG(int, length));
+        const qreal textRight = input->mapToScene(QPointF(std::max(first.right(), last.right()), 0)).x();
+        const qreal counterLeft = counter->mapToScene(QPointF(0, 0)).x();
+        EXPECT_GE(counterLeft - textRight, 4.0);
+    }
+}
+
 TEST_F(ReadingViews, TheSearchFieldReportsEditsAndStepsWithEnterAndTheArrows)
 {
     LiveView view(engine(), kSearchField, QSize(220, 28));
@@ -216,8 +258,9 @@ TEST_F(ReadingViews, EveryViewDiffersBetweenLightAndDark)
          "Column { anchors.centerIn: parent; spacing: 10\n"
          "  ReaderSearchField { width: 220; hint: \"Im Buch suchen …\" }\n"
          "  ReaderSearchField { width: 220; text: \"Barmherzigkeit\"; matchCount: 12; matchPosition: 3 }\n"
-         "  ReaderSearchField { width: 220; text: \"xyz\"; matchCount: 0; matchPosition: 0 } }",
-         {260, 130}, 1.0},
+         "  ReaderSearchField { width: 220; text: \"xyz\"; matchCount: 0; matchPosition: 0 }\n"
+         "  ReaderSearchField { width: 220; text: \"هشام\"; matchCount: 1181; matchPosition: 1 } }",
+         {260, 170}, 1.0},
         {"zoomable-reader",
          "ZoomableReader { id: reader; anchors.fill: parent; anchors.margins: 20\n"
          "  Rectangle { anchors.fill: parent; color: Theme.colors.background; border.color: Theme.roles.divider\n"
