@@ -5,6 +5,8 @@ import Kalimor
 // The window's toast: a floating card at the bottom centre of this item,
 // which the shell lays over its whole content. Screens show a toast through
 // `toast.show(text, widthPx, durationMs)`; the state may also be handed in.
+// The card is a surface of the page's own theme, not a tooltip: a soft shadow
+// and the outline lift it off a page of nearly its colour.
 Item {
     id: host
 
@@ -42,15 +44,30 @@ Item {
             PlainText {
                 width: card.availableWidth - (toastIcon.visible ? toastIcon.width + 10 : 0)
                 text: host.toast.text
-                color: Theme.tooltip.textColor
+                font: Theme.text.bodySmall.font
+                color: Theme.text.bodySmall.color
                 horizontalAlignment: toastIcon.visible ? Text.AlignLeft : Text.AlignHCenter
                 wrapMode: Text.Wrap
             }
         }
 
-        background: Rectangle {
-            radius: 10
-            color: Theme.tooltip.background
+        background: Item {
+            Rectangle {
+                anchors.fill: parent
+                anchors.topMargin: 2
+                anchors.bottomMargin: -3
+                anchors.leftMargin: -1
+                anchors.rightMargin: -1
+                radius: 12
+                color: "#16000000"
+            }
+
+            Rectangle {
+                anchors.fill: parent
+                radius: 10
+                color: Theme.roles.surface
+                border.color: Theme.roles.outlineVariant
+            }
         }
 
         states: State {

@@ -517,22 +517,33 @@ TEST_F(ControlRenders, ToastFloatsAtTheBottomCentreAndFades)
         ASSERT_TRUE(host);
         EXPECT_TRUE(test::isFlat(scene.grab()));
 
-        host->show(QStringLiteral("Vers kopiert"), 260, 5000);
+        host->show(QStringLiteral("Vers kopiert"), 260, 5000, QStringLiteral("content_copy"));
         Scene::settle();
         const QImage image = scene.grab();
         keep(image, QStringLiteral("toast"), t);
 
-        const QRect card = boxOf(image, theme().tooltip().background.rgb());
+        // A card of the theme's surface, not a tooltip (cream on the dark
+        // theme): its fill stops one pixel inside the 260 wide outline.
+        // Measured along the middle row and column, away from the rounded
+        // corners: on the dark theme their antialiasing blends outline and
+        // page into a near-surface grey.
+        const QRgb surface = theme().roles().surface.rgb();
+        const QRect rough = boxOf(image, surface);
+        ASSERT_FALSE(rough.isEmpty());
+        const QRect card = spanThrough(image, QPoint(image.width() / 2, rough.center().y()), surface);
         ASSERT_FALSE(card.isEmpty());
-        EXPECT_NEAR(card.width(), 260, 1);
+        EXPECT_NEAR(card.width(), 260 - 2, 1);
         EXPECT_NEAR(card.left(), image.width() - card.right() - 1, 1); // centred
-        EXPECT_NEAR(image.height() - card.bottom() - 1, 28, 1);
-        EXPECT_GT(countNear(image, card, theme().tooltip().textColor.rgb(), 40), 20);
+        EXPECT_NEAR(image.height() - card.bottom() - 1, 28 + 1, 1);
+        EXPECT_EQ(countNear(image, card, theme().tooltip().background.rgb(), 8), 0);
+        EXPECT_EQ(image.pixel(card.left() - 1, card.center().y()), theme().roles().outlineVariant.rgb());
+        EXPECT_GT(countNear(image, card, theme().text().bodySmall.color.rgb(), 40), 20); // the message
+        EXPECT_GT(countNear(image, card, theme().kalimorGold().rgb(), 40), 5);          // the icon
 
         // A wider one replaces it; hidden, it fades out to the bare page.
         host->show(QStringLiteral("Lesezeichen gesetzt"), 320, 5000);
         Scene::settle();
-        EXPECT_NEAR(boxOf(scene.grab(), theme().tooltip().background.rgb()).width(), 320, 1);
+        EXPECT_NEAR(spanThrough(scene.grab(), QPoint(image.width() / 2, rough.center().y()), surface).width(), 320 - 2, 1);
         host->hide();
         Scene::settle();
         EXPECT_TRUE(test::isFlat(scene.grab()));
