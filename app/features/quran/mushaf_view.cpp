@@ -301,6 +301,16 @@ void MushafViewState::followAudio(int surah, int ayah)
     }
 }
 
+bool MushafViewState::showsVerse(int surah, int ayah) const
+{
+    if (!items_.surah(surah))
+        return false;
+    const int index = items_.indexFor(surah, ayah);
+    return std::any_of(lastReport_.begin(), lastReport_.end(), [index](const VisibleItem& v) {
+               return v.index == index && v.trailing > kTopVisibleMin && v.leading < 1 - kTopVisibleMin;
+           });
+}
+
 void MushafViewState::onScroll(const QList<VisibleItem>& visible)
 {
     lastReport_ = visible;

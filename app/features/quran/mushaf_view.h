@@ -89,6 +89,9 @@ public:
     // Its tab is the active tab or a split column, now.
     bool isShown() const;
     int reportedSurah() const { return reportedSurah_; }
+    // The verse's item showed more than a sliver in the last report of the
+    // items in view.
+    bool showsVerse(int surah, int ayah) const;
     std::optional<VerseRef> reportedTop() const { return reportedTop_; }
 
 Q_SIGNALS:

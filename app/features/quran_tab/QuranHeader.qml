@@ -14,6 +14,8 @@ Rectangle {
     id: header
 
     readonly property QuranHeaderState controller: headerState
+    // The tab's reader, which knows the verses in view.
+    property MushafViewState reader: null
     readonly property bool compact: headerState.compact
     readonly property color gold: Theme.kalimorGold
     readonly property color emerald: Theme.annotationColor("emerald", Theme.isDark)
@@ -28,6 +30,7 @@ Rectangle {
         id: headerState
         context: ScreenContext
         windowWidth: header.Window.width
+        reader: header.reader
     }
 
     Rectangle {

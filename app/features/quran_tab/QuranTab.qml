@@ -30,6 +30,7 @@ Item {
         spacing: 0
 
         QuranHeader {
+            id: header
             Layout.fillWidth: true
             Layout.preferredHeight: 40
             onNavigatorRequested: tab.openNavigator()
@@ -38,6 +39,7 @@ Item {
         // A model of the one id: a new id replaces the reader.
         Repeater {
             model: [tab.tabId]
+            onItemAdded: (index, item) => header.reader = item.state
 
             delegate: MushafView {
                 required property string modelData

@@ -68,6 +68,14 @@ void QuranHeaderState::setWindowWidth(qreal width)
     Q_EMIT windowWidthChanged();
 }
 
+void QuranHeaderState::setReader(MushafViewState* reader)
+{
+    if (reader_ == reader)
+        return;
+    reader_ = reader;
+    Q_EMIT readerChanged();
+}
+
 QString QuranHeaderState::surahTitle() const
 {
     return current_ ? S::tabSurahTitle(number_, current_->nameDe) : QString();
@@ -267,10 +275,38 @@ void QuranHeaderState::openTafsir()
 {
     if (!context() || !current_ || !tafsir_)
         return;
-    const int ayah = contextAyahHere().value_or(1);
-    const QString title = shortTafsirTitle(tafsir_->title) + QStringLiteral(" · ") + current_->nameDe;
-    atEdgeVoid("QuranHeaderState::openTafsir",
-               [&] { context()->workspace().tabsProvider.openTafsir(tafsir_->key, title, number_, ayah); });
+    atEdgeVoid("QuranHeaderState::openTafsir", [&] {
+        VerseRef target{number_, contextAyahHere().value_or(1)};
+        const std::optional<VerseRef>& selected = context()->workspace().contextAyahProvider.get();
+        if (selected && selected->surah != number_ && reader_ && selected->surah >= 1
+            && selected->surah <= int(surahList_.size()) && reader_->showsVerse(selected->surah, selected->ayah))
+            target = *selected;
+        std::optional<TafsirInfo> tafsir = tafsir_;
+        if (target.surah != number_ && hasRepo()) {
+            Repo& repo = context()->repo();
+            tafsir = chooseHeaderTafsir(tafsirList_, [&](const QString& key) {
+                const std::optional<QString> text = repo.tafsirText(key, target.surah, 1);
+                return text && !text->trimmed().isEmpty();
+            });
+        }
+        if (!tafsir)
+            return;
+        const QString title = shortTafsirTitle(tafsir->title) + QStringLiteral(" · ") + surahList_[target.surah - 1].nameDe;
+        TabsNotifier& tabs = context()->workspace().tabsProvider;
+        const QList<WorkspaceTab>& open = tabs.get().tabs;
+        const auto existing = std::find_if(open.begin(), open.end(), [&](const WorkspaceTab& t) {
+            return t.kind == TabKind::tafsir && t.tafsirKey == tafsir->key;
+        });
+        if (existing == open.end() || existing->surah == target.surah) {
+            tabs.openTafsir(tafsir->key, title, target.surah, target.ayah);
+            return;
+        }
+        // Activate the open tab under its own surah; the request addressed to
+        // its commentary then moves it to the target's surah and verse.
+        const WorkspaceTab shownTab = *existing;
+        tabs.openTafsir(tafsir->key, shownTab.title, shownTab.surah.value_or(target.surah), std::nullopt);
+        context()->quran().tafsirScrollTargetProvider.request({target.ayah, 0, target.surah, tafsir->key});
+    });
 }
 
 void QuranHeaderState::toggleRecitation()

@@ -18,6 +18,7 @@
 
 #include "app/core/cell.h"
 #include "app/data/models.h"
+#include "app/features/quran/mushaf_view.h"
 #include "app/features/quran_tab/header_menus.h"
 #include "app/ui/screen/screen_controller.h"
 
@@ -66,6 +67,10 @@ class QuranHeaderState : public ScreenController {
     // current surah, else verse 1; "" without a surah.
     Q_PROPERTY(QString juzPageText READ juzPageText NOTIFY juzPageTextChanged)
 
+    // The tab's reader, asked whether the selected verse is in view; none
+    // while the reader is not made.
+    Q_PROPERTY(kalimor::MushafViewState* reader READ reader WRITE setReader NOTIFY readerChanged)
+
     Q_PROPERTY(kalimor::ReadingChoiceList* scripts READ scripts CONSTANT)
     Q_PROPERTY(QString scriptLabel READ scriptLabel NOTIFY scriptChanged)
     Q_PROPERTY(QString scriptTooltip READ scriptTooltip NOTIFY scriptChanged)
@@ -103,6 +108,9 @@ public:
     bool playsHere() const { return playsHere_; }
     QString juzPageText() const { return juzPageText_; }
 
+    MushafViewState* reader() const { return reader_; }
+    void setReader(MushafViewState* reader);
+
     ReadingChoiceList* scripts() { return &scripts_; }
     QString scriptLabel() const;
     QString scriptTooltip() const;
@@ -120,8 +128,12 @@ public:
     // By stored name ("uthmani", "wordByWord", ...); other names are ignored.
     Q_INVOKABLE void chooseScript(const QString& name);
     Q_INVOKABLE void chooseLayout(const QString& name);
-    // Opens the chosen commentary at the context verse when it lies in the
-    // current surah, else at verse 1.
+    // Opens the commentary at the context verse when it lies in the current
+    // surah or stands in the reader's view (a jump near the end of the Quran
+    // leaves the previous surah at the top), else at verse 1 of the current
+    // surah. An open tab of that commentary is taken and told to go there,
+    // whatever surah it shows: a second tab would only follow the same
+    // request and become a copy of the first.
     Q_INVOKABLE void openTafsir();
     // Stops a recitation of the current surah, or recites it from the context
     // verse when that lies in it (else from its start).
@@ -129,6 +141,7 @@ public:
 
 Q_SIGNALS:
     void windowWidthChanged();
+    void readerChanged();
     void surahChanged();
     void playsHereChanged();
     void juzPageTextChanged();
@@ -160,6 +173,7 @@ private:
     SurahMenuList surahs_;
     ReadingChoiceList scripts_;
     ReadingChoiceList layouts_;
+    QPointer<MushafViewState> reader_;
     QPointer<ScreenContext> listening_;
     std::vector<Subscription> links_;
 };

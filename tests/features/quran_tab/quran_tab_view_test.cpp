@@ -347,5 +347,56 @@ TEST_F(QuranTabViewTest, RendersInTheLightAndTheDarkTheme)
     }
 }
 
+
+// The "Tafsir" button, clicked after jumps: a jump to 114:6 leaves the end
+// of surah 113 at the top (the list ends below the verse), and the button
+// still opens the selected verse. A second click in another surah takes the
+// open tab of that commentary and asks it to go there, rather than adding a
+// second tab that the same request would turn into a copy of the first.
+TEST_F(QuranTabViewTest, TheTafsirButtonOpensTheSelectedVerseInTheOneTabOfItsCommentary)
+{
+    openTab(1, 1340);
+    const QString quranTab = workspace().tabsProvider.get().activeId;
+    QQuickItem* button = item(QStringLiteral("tafsirButton"));
+    ASSERT_NE(button, nullptr);
+    const auto tafsirTabs = [&] {
+        QList<WorkspaceTab> found;
+        for (const WorkspaceTab& t : workspace().tabsProvider.get().tabs) {
+            if (t.kind == TabKind::tafsir)
+                found.append(t);
+        }
+        return found;
+    };
+    struct Step {
+        VerseRef jump;
+        int headerSurah; // what the top of the reader makes the current surah
+    };
+    for (const Step step : {Step{{114, 6}, 113}, Step{{2, 255}, 2}}) {
+        SCOPED_TRACE(step.jump.surah);
+        workspace().tabsProvider.activate(quranTab);
+        goToAyah(quran(), step.jump.surah, step.jump.ayah);
+        // At the end of the list the verse cannot reach its jump place: wait
+        // for it to show, then for the scroll and its landing to end.
+        ASSERT_TRUE(QTest::qWaitFor([&] { return test::shownVerseStart(tab_, step.jump.surah, step.jump.ayah).has_value(); },
+                                    5000));
+        QTest::qWait(900);
+        ASSERT_EQ(header_->currentSurah(), step.headerSurah);
+        QTest::mouseClick(window_, Qt::LeftButton, {},
+                          button->mapToScene(QPointF(button->width() / 2, button->height() / 2)).toPoint());
+
+        const QList<WorkspaceTab> tabs = tafsirTabs();
+        ASSERT_EQ(tabs.size(), 1);
+        EXPECT_EQ(workspace().tabsProvider.get().activeId, tabs.first().id);
+        const std::optional<TafsirScrollTarget>& request = quran().tafsirScrollTargetProvider.get();
+        ASSERT_TRUE(request.has_value());
+        EXPECT_EQ(request->tafsirKey, tabs.first().tafsirKey);
+        EXPECT_EQ((VerseRef{request->surah, request->ayah}), step.jump);
+        EXPECT_TRUE(workspace().contextCollapsedProvider.get());
+    }
+    // The tab was opened at the first verse's surah and titled by it.
+    const WorkspaceTab tab = tafsirTabs().first();
+    EXPECT_EQ(tab.surah, 114);
+    EXPECT_TRUE(tab.title.endsWith(QStringLiteral(" · Die Menschen"))) << tab.title.toStdString();
+}
 } // namespace
 } // namespace kalimor
