@@ -151,7 +151,7 @@ Item {
                         onMenuRequested: at => area.openMenu(tabId, pinned, at)
                         onDragMoved: pos => {
                             area.dragTabId = tabId
-                            area.dragTitle = title
+                            area.dragTitle = ShellGeometry.dragTitle(title)
                             area.dragKind = kind
                             area.dragPos = pos
                         }
@@ -240,9 +240,10 @@ Item {
         }
     }
 
-    // The drag image: its top left at the pointer.
+    // The drag image: its top left at the pointer, while that is over the window.
     Rectangle {
-        visible: area.dragTabId.length > 0
+        objectName: "tabDragImage"
+        visible: ShellGeometry.dragShown(area.dragTabId.length > 0, area.dragPos, area.Window.width, area.Window.height)
         readonly property point at: area.mapFromItem(null, area.dragPos.x, area.dragPos.y)
         x: at.x
         y: at.y
@@ -266,6 +267,7 @@ Item {
                 color: Theme.roles.primary
             }
             PlainText {
+                objectName: "tabDragTitle"
                 anchors.verticalCenter: parent.verticalCenter
                 text: area.dragTitle
                 font: Theme.withWeight(Theme.text.labelLarge.font, 700)

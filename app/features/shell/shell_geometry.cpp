@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/core/text_bound.h"
 #include "app/l10n/strings.h"
 
 namespace kalimor {
@@ -181,6 +182,16 @@ QString penCursorIcon(const QString& toolKind)
     if (toolKind == QLatin1String("strikethrough"))
         return QStringLiteral("format_strikethrough");
     return QStringLiteral("edit_note");
+}
+
+QString dragImageTitle(const QString& title)
+{
+    return boundedText(title, kDragTitleChars);
+}
+
+bool dragImageShown(bool dragging, QPointF scenePos, QSizeF windowSize)
+{
+    return dragging && QRectF(QPointF(0, 0), windowSize).contains(scenePos);
 }
 
 QStringList tabMenuEntries(bool pinned, int splitCount)

@@ -8,6 +8,8 @@
 
 #include <QColor>
 #include <QObject>
+#include <QPointF>
+#include <QSizeF>
 #include <QString>
 #include <QStringList>
 #include <QVariantMap>
@@ -97,6 +99,16 @@ std::optional<double> revealedStripOffset(double activeRight, double current, do
 // "close".
 QStringList tabMenuEntries(bool pinned, int splitCount);
 
+// The title a dragged tab's image carries: a search tab's title holds its
+// whole query, and a pasted page would make an image wider than any screen.
+inline constexpr int kDragTitleChars = 120;
+QString dragImageTitle(const QString& title);
+
+// Whether the dragged tab's image shows, for a pointer at `scenePos` in a
+// window of `windowSize`: only while a drag is on and the pointer is over
+// the window; outside it the image would stand at the window's edge.
+bool dragImageShown(bool dragging, QPointF scenePos, QSizeF windowSize);
+
 // The rules for QML.
 class ShellGeometry : public QObject {
     Q_OBJECT
@@ -140,6 +152,11 @@ public:
         return revealedStripOffset(activeRight, current, contentWidth, viewWidth).value_or(-1);
     }
     Q_INVOKABLE QString penIcon(const QString& toolKind) const { return penCursorIcon(toolKind); }
+    Q_INVOKABLE QString dragTitle(const QString& title) const { return dragImageTitle(title); }
+    Q_INVOKABLE bool dragShown(bool dragging, QPointF scenePos, double windowWidth, double windowHeight) const
+    {
+        return dragImageShown(dragging, scenePos, QSizeF(windowWidth, windowHeight));
+    }
     // Behind the library pane, the top bar and the tab strip.
     Q_INVOKABLE QColor paneColor(bool dark) const { return dark ? QColor(0x1E, 0x1E, 0x1B) : QColor(0xF1, 0xEF, 0xE9); }
 };

@@ -17,6 +17,7 @@
 #include "app/features/library/book_reader.h"
 #include "app/features/library/hadith_reader.h"
 #include "app/features/palette/command_palette.h"
+#include "app/features/shell/shell_geometry.h"
 #include "app/state/providers.h"
 #include "app/ui/screen/screen_context.h"
 #include "app/theme/theme.h"
@@ -237,6 +238,42 @@ TEST_F(ShellViewTest, PicturesInEveryThemeAndWidth)
         }
     }
     workspace().rightDrawerOpenProvider.set(false);
+}
+
+// A search tab's title holds its query: dragging the tab of a pasted page
+// carries a bounded title, and the image goes when the pointer leaves the
+// window and when the drag ends.
+TEST_F(ShellViewTest, ADraggedTabsImageIsBoundedAndLeavesWithThePointer)
+{
+    showShell(1512);
+    workspace().tabsProvider.openSearch(QString(100000, u'x'));
+    QTest::qWait(300);
+    const QList<QQuickItem*> pills = test::shownItems(shell_, QStringLiteral("tabPill"));
+    ASSERT_FALSE(pills.isEmpty());
+    QQuickItem* pill = pills.back();
+    QQuickItem* image = item(QStringLiteral("tabDragImage"));
+    QQuickItem* title = item(QStringLiteral("tabDragTitle"));
+    ASSERT_TRUE(image && title);
+    QQuickWindow* window = view_.window();
+    const QPoint start = pill->mapToScene(QPointF(pill->width() / 2, pill->height() / 2)).toPoint();
+    QTest::mouseMove(window, start);
+    QTest::mousePress(window, Qt::LeftButton, {}, start);
+    for (int step = 1; step <= 6; ++step)
+        QTest::mouseMove(window, start + QPoint(0, 12 * step));
+    QTest::qWait(50);
+    EXPECT_TRUE(image->isVisible());
+    EXPECT_LE(title->property("text").toString().size(), kDragTitleChars);
+    EXPECT_LE(image->width(), 1512);
+
+    QTest::mouseMove(window, QPoint(start.x(), -40));
+    QTest::qWait(50);
+    EXPECT_FALSE(image->isVisible());
+    QTest::mouseMove(window, start + QPoint(0, 80));
+    QTest::qWait(50);
+    EXPECT_TRUE(image->isVisible());
+    QTest::mouseRelease(window, Qt::LeftButton, {}, start + QPoint(0, 80));
+    QTest::qWait(50);
+    EXPECT_FALSE(image->isVisible());
 }
 
 TEST_F(ShellViewTest, SideRegionsByWidthAndReadingMode)
