@@ -78,6 +78,7 @@
     X(rootEmptyHint, "Gib eine arabische Wurzel ein,\num alle Ableitungen zu finden.") \
     X(close, "Schließen") \
     X(recitation, "Rezitation") \
+    X(noRecitation, "Keine Rezitation verfügbar") \
     X(nextVerse, "Nächster Vers") \
     X(prevVerse, "Vorheriger Vers") \
     X(tafsir, "Tafsir") \

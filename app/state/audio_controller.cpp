@@ -213,6 +213,7 @@ void AudioController::failVerse(const VerseRef& verse, const QString& error)
     qWarning().noquote() << QStringLiteral("AYAHAUDIO HATA ") + verseText(verse) + QStringLiteral(" → ") + error;
     // The recitation ends here; later verses are not tried.
     stop();
+    verseFailures_.set(verseFailures_.get() + 1);
 }
 
 void AudioController::failWord(const QString& error)

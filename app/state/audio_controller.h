@@ -64,6 +64,9 @@ public:
     void dispose();
 
     const QList<VerseRef>& queue() const { return queue_; }
+    // Moves by one each time a recitation ends on a verse that could not be
+    // loaded or played, so that the button that asked can say so.
+    Cell<int>& verseFailures() { return verseFailures_; }
     int index() const { return index_; }
 
 private:
@@ -92,6 +95,7 @@ private:
     VerseRef sourceVerse_;
     // The number of the latest load; the player's reports carry it.
     quint64 generation_ = 0;
+    Cell<int> verseFailures_{0};
 };
 
 // The one controller of the process, made at its first use: the player

@@ -16,6 +16,8 @@ Rectangle {
     readonly property QuranHeaderState controller: headerState
     // The tab's reader, which knows the verses in view.
     property MushafViewState reader: null
+    // Where the header's messages show; none shows nothing.
+    property ToastHostState toast: null
     readonly property bool compact: headerState.compact
     readonly property color gold: Theme.kalimorGold
     readonly property color emerald: Theme.annotationColor("emerald", Theme.isDark)
@@ -31,6 +33,7 @@ Rectangle {
         context: ScreenContext
         windowWidth: header.Window.width
         reader: header.reader
+        toast: header.toast
     }
 
     Rectangle {

@@ -32,6 +32,7 @@ Item {
         QuranHeader {
             id: header
             Layout.fillWidth: true
+            toast: tab.toast
             Layout.preferredHeight: 40
             onNavigatorRequested: tab.openNavigator()
         }

@@ -76,6 +76,14 @@ void QuranHeaderState::setReader(MushafViewState* reader)
     Q_EMIT readerChanged();
 }
 
+void QuranHeaderState::setToast(ToastHost* toast)
+{
+    if (toast_ == toast)
+        return;
+    toast_ = toast;
+    Q_EMIT toastChanged();
+}
+
 QString QuranHeaderState::surahTitle() const
 {
     return current_ ? S::tabSurahTitle(number_, current_->nameDe) : QString();
@@ -104,6 +112,7 @@ void QuranHeaderState::listen()
         return;
     listening_ = ctx;
     links_.clear();
+    failureLink_ = Subscription();
     QuranProviders& quran = ctx->quran();
     // Each listener runs inside a writer's `set`: nothing may escape it.
     const auto guarded = [this](const char* where, void (QuranHeaderState::*update)()) {
@@ -315,6 +324,11 @@ void QuranHeaderState::toggleRecitation()
         return;
     atEdgeVoid("QuranHeaderState::toggleRecitation", [&] {
         AudioController& audio = context()->audio();
+        if (!failureLink_.active())
+            failureLink_ = audio.verseFailures().listen([this](int, int) {
+                if (toast_)
+                    toast_->show(S::noRecitation());
+            });
         if (playsHere_)
             audio.stop();
         else

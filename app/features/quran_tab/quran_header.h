@@ -20,6 +20,7 @@
 #include "app/data/models.h"
 #include "app/features/quran/mushaf_view.h"
 #include "app/features/quran_tab/header_menus.h"
+#include "app/ui/toast_host.h"
 #include "app/ui/screen/screen_controller.h"
 
 namespace kalimor {
@@ -70,6 +71,8 @@ class QuranHeaderState : public ScreenController {
     // The tab's reader, asked whether the selected verse is in view; none
     // while the reader is not made.
     Q_PROPERTY(kalimor::MushafViewState* reader READ reader WRITE setReader NOTIFY readerChanged)
+    // Where a recitation that could not start says so; none shows nothing.
+    Q_PROPERTY(kalimor::ToastHost* toast READ toast WRITE setToast NOTIFY toastChanged)
 
     Q_PROPERTY(kalimor::ReadingChoiceList* scripts READ scripts CONSTANT)
     Q_PROPERTY(QString scriptLabel READ scriptLabel NOTIFY scriptChanged)
@@ -110,6 +113,8 @@ public:
 
     MushafViewState* reader() const { return reader_; }
     void setReader(MushafViewState* reader);
+    ToastHost* toast() const { return toast_; }
+    void setToast(ToastHost* toast);
 
     ReadingChoiceList* scripts() { return &scripts_; }
     QString scriptLabel() const;
@@ -136,12 +141,15 @@ public:
     // request and become a copy of the first.
     Q_INVOKABLE void openTafsir();
     // Stops a recitation of the current surah, or recites it from the context
-    // verse when that lies in it (else from its start).
+    // verse when that lies in it (else from its start). A recitation that
+    // ends on a verse without audio (no file and no reachable service) shows
+    // a toast; the button offers "Rezitation" again.
     Q_INVOKABLE void toggleRecitation();
 
 Q_SIGNALS:
     void windowWidthChanged();
     void readerChanged();
+    void toastChanged();
     void surahChanged();
     void playsHereChanged();
     void juzPageTextChanged();
@@ -174,6 +182,10 @@ private:
     ReadingChoiceList scripts_;
     ReadingChoiceList layouts_;
     QPointer<MushafViewState> reader_;
+    QPointer<ToastHost> toast_;
+    // Made at the first recitation asked for here: the audio controller is
+    // not made for a run that never plays.
+    Subscription failureLink_;
     QPointer<ScreenContext> listening_;
     std::vector<Subscription> links_;
 };

@@ -25,6 +25,7 @@
 #include "app/theme/fonts.h"
 #include "app/theme/theme.h"
 #include "app/theme/theme_data.h"
+#include "app/ui/toast_host.h"
 #include "tests/support/content_views.h"
 #include "tests/support/test_app.h"
 
@@ -85,7 +86,9 @@ protected:
         const QString tabId = test::openQuranTab(workspace(), surah);
         QString error;
         ASSERT_TRUE(view_.show(QStringLiteral("features/quran_tab/QuranTab.qml"),
-                               {{QStringLiteral("surah"), surah}, {QStringLiteral("tabId"), tabId}},
+                               {{QStringLiteral("surah"), surah},
+                                {QStringLiteral("tabId"), tabId},
+                                {QStringLiteral("toast"), QVariant::fromValue(&toast_)}},
                                QSize(width, kWindowHeight), app_->theme().roles().surface, &error))
             << error.toStdString();
         tab_ = view_.item();
@@ -119,6 +122,7 @@ protected:
     QQuickItem* item(const QString& name) const { return test::findItem(tab_, name); }
 
     std::unique_ptr<test::TestApp> app_;
+    ToastHost toast_;
     test::ShownView view_;
     QQuickWindow* window_ = nullptr;
     QQuickItem* tab_ = nullptr;
@@ -316,6 +320,31 @@ TEST_F(QuranTabViewTest, ThePillOpensTheNavigatorAndAPageJumpLandsInTheReader)
         },
         3000));
     grab(QStringLiteral("after-page-42"));
+}
+
+// Without a recitation file and without a service address the recitation
+// cannot start: the click says so in a toast, and the button offers
+// "Rezitation" again and says so again, in both of its forms.
+TEST_F(QuranTabViewTest, ARecitationWithoutAudioSaysSoAndTheButtonStaysUsable)
+{
+    openTab(2, 1340);
+    for (const auto& [width, name] : {std::pair{1340, "reciteButton"}, std::pair{1279, "reciteIcon"}}) {
+        SCOPED_TRACE(name);
+        resize(width);
+        QQuickItem* button = item(QString::fromLatin1(name));
+        ASSERT_NE(button, nullptr);
+        ASSERT_TRUE(shown(button));
+        for (int click = 0; click < 2; ++click) {
+            toast_.hide();
+            QTest::mouseClick(window_, Qt::LeftButton, {},
+                              button->mapToScene(QPointF(button->width() / 2, button->height() / 2)).toPoint());
+            EXPECT_TRUE(toast_.isVisible());
+            EXPECT_EQ(toast_.text(), QStringLiteral("Keine Rezitation verfügbar"));
+            EXPECT_FALSE(quran().playingAyahProvider.get().has_value());
+            EXPECT_FALSE(header_->playsHere());
+            EXPECT_TRUE(button->isEnabled());
+        }
+    }
 }
 
 // The header at the widths around its thresholds, the bottom panel at 2:255
