@@ -15,7 +15,10 @@ const char* kalimorStyleName()
 
 void useKalimorStyle()
 {
-    QQuickStyle::setStyle(QString::fromLatin1(kalimorStyleName()));
+    // The Controls module reads the style once per process; a second start
+    // of the root in the same process (the journey tests) keeps it.
+    if (QQuickStyle::name() != QString::fromLatin1(kalimorStyleName()))
+        QQuickStyle::setStyle(QString::fromLatin1(kalimorStyleName()));
     // Controls of a style without a theme of its own take the application
     // font; plain Text items take it too. Only the family changes: the
     // platform's size stays.

@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QImage>
 #include <QJsonDocument>
+#include <QPointer>
 #include <QQuickView>
 #include <QStandardPaths>
 #include <QTest>
@@ -228,7 +229,25 @@ void Journey::clickAt(QPointF windowPoint, Qt::MouseButton button)
 
 void Journey::click(QQuickItem* item, Qt::MouseButton button)
 {
-    clickAt(item->mapToScene(QPointF(item->width() / 2, item->height() / 2)), button);
+    // Aimed once the item stands still, as a user waits for a list that is
+    // still gliding from a flick.
+    const QPointer<QQuickItem> target(item);
+    const auto centre = [&] { return target->mapToScene(QPointF(target->width() / 2, target->height() / 2)); };
+    QPointF last = centre();
+    int still = 0;
+    waitFor(
+        [&] {
+            if (!target)
+                return true;
+            QTest::qWait(30);
+            const QPointF now = centre();
+            still = (now == last) ? still + 1 : 0;
+            last = now;
+            return still >= 3;
+        },
+        3000);
+    if (target)
+        clickAt(centre(), button);
 }
 
 bool Journey::clickText(const QString& text, Qt::MouseButton button)

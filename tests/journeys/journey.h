@@ -18,12 +18,19 @@
 #include <QTemporaryDir>
 
 #include <functional>
+#include <ostream>
 #include <string>
 #include <memory>
 #include <optional>
 
 namespace kalimor {
 class HostSession;
+}
+
+// Failure messages show texts as texts.
+inline void PrintTo(const QString& text, std::ostream* out)
+{
+    *out << '"' << text.toStdString() << '"';
 }
 
 class QQuickView;

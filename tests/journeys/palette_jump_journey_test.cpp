@@ -20,6 +20,16 @@ QString crumbLabel(const Journey& j)
     return chip ? chip->property("label").toString() : QString();
 }
 
+// The title of the Quran reader's pill in the tab strip.
+QString quranTabTitle(const Journey& j)
+{
+    for (QQuickItem* pill : j.allShown(QStringLiteral("tabPill"))) {
+        if (pill->property("kind").toString() == QStringLiteral("quran"))
+            return pill->property("title").toString();
+    }
+    return {};
+}
+
 // The saved tab of the Quran reader: its surah, or 0.
 int savedQuranSurah(const Journey& j)
 {
@@ -49,7 +59,8 @@ TEST(PaletteJumpJourney, TheVerseIsShownHighlightedAndRestored)
     j.key(Qt::Key_Return);
 
     // The tab takes the surah's name; the breadcrumb the verse.
-    EXPECT_TRUE(j.waitText(QStringLiteral("Die Kuh"), 5000)) << "the tab kept the old surah's title";
+    EXPECT_TRUE(Journey::waitFor([&] { return quranTabTitle(j) == QStringLiteral("Die Kuh"); }, 5000))
+        << "the tab kept the old surah's title: " << quranTabTitle(j).toStdString();
     EXPECT_TRUE(Journey::waitFor([&] { return crumbLabel(j) == QStringLiteral("Vers 255"); }, 3000))
         << crumbLabel(j).toStdString();
     // The verse's first line on screen: inside the reader, clear of the
@@ -87,7 +98,8 @@ TEST(PaletteJumpJourney, TheVerseIsShownHighlightedAndRestored)
 
     ASSERT_TRUE(j.start());
     ASSERT_TRUE(j.waitShown(QStringLiteral("crumbVerse"), 30000));
-    EXPECT_TRUE(j.waitText(QStringLiteral("Die Kuh"), 5000));
+    EXPECT_TRUE(Journey::waitFor([&] { return quranTabTitle(j) == QStringLiteral("Die Kuh"); }, 5000))
+        << quranTabTitle(j).toStdString();
     EXPECT_TRUE(Journey::waitFor([&] { return crumbLabel(j) == QStringLiteral("Vers 255"); }, 5000))
         << crumbLabel(j).toStdString();
 }

@@ -269,8 +269,12 @@ void ReaderScreenBase::onVisibleItems(const QList<VisibleItem>& report)
     // the stored place above all), it reports where it was laid out first,
     // at item 0, and a list in a tab not yet shown stays there: no place the
     // user reached, so neither the top nor the saved place follow it.
-    if (holding_ && !holdTimer_.isActive() && scroller_ && !scroller_->pendingRequest())
+    // A move that waited for its tab to be shown is held from now on.
+    if (holding_ && !holdTimer_.isActive() && scroller_ && !scroller_->pendingRequest()) {
+        holdSince_.start();
+        stillSince_.invalidate();
         holdTimer_.start();
+    }
     if (!loadedFor_ || !isListInPlace())
         return;
     const std::optional<int> top = topItemIndex(report);
@@ -333,8 +337,8 @@ void ReaderScreenBase::gotoMatch(int i)
 void ReaderScreenBase::move(const Move& m)
 {
     holding_ = m;
-    holdStill_ = 0;
-    holdTicks_ = 0;
+    holdSince_.start();
+    stillSince_.invalidate();
     if (!scroller_) {
         waitingMove_ = m;
         return;
@@ -367,8 +371,11 @@ void ReaderScreenBase::holdTick()
     }
     if (scroller_->isAnimating())
         return;
-    holdStill_ = scroller_->settle(holding_->index, holding_->alignment) ? holdStill_ + 1 : 0;
-    if (holdStill_ >= kHoldStillTicks || ++holdTicks_ >= kHoldMaxTicks) {
+    if (!scroller_->settle(holding_->index, holding_->alignment))
+        stillSince_.invalidate();
+    else if (!stillSince_.isValid())
+        stillSince_.start();
+    if ((stillSince_.isValid() && stillSince_.elapsed() >= kHoldStillMs) || holdSince_.elapsed() >= kHoldMaxMs) {
         holding_.reset();
         holdTimer_.stop();
     }

@@ -9,6 +9,7 @@
 // leaves to each reader what differs: its items, its match rule, the id its
 // requests carry, and whether a jump to a group header ends a flash.
 
+#include <QElapsedTimer>
 #include <QList>
 #include <QObject>
 #include <QPointer>
@@ -187,10 +188,11 @@ public:
     static constexpr int kGroupScrollMs = 420;
     static constexpr int kFlashMs = 2400;
     // A move is held in place once a frame until it has stood still for
-    // kHoldStillTicks frames, for at most kHoldMaxTicks.
+    // kHoldStillMs (the rows around it are built and laid out on later
+    // frames, which a busy machine spaces out), for at most kHoldMaxMs.
     static constexpr int kHoldTickMs = 16;
-    static constexpr int kHoldStillTicks = 12;
-    static constexpr int kHoldMaxTicks = 180;
+    static constexpr int kHoldStillMs = 600;
+    static constexpr int kHoldMaxMs = 5000;
 
     explicit ReaderScreenBase(ReaderTargetKind kind, QObject* parent = nullptr);
     ~ReaderScreenBase() override;
@@ -320,8 +322,8 @@ private:
     // the reader's place down the screen.
     std::optional<Move> holding_;
     QTimer holdTimer_;
-    int holdStill_ = 0;
-    int holdTicks_ = 0;
+    QElapsedTimer holdSince_;
+    QElapsedTimer stillSince_;
 
     QPointer<ScreenContext> listening_;
     std::vector<Subscription> links_;
