@@ -8,7 +8,8 @@ target_sources(App PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/flow_text_item.h ${CMAKE_CURRENT_LIST_DIR}/flow_text_item.cpp
     ${CMAKE_CURRENT_LIST_DIR}/interlinear_row.h ${CMAKE_CURRENT_LIST_DIR}/interlinear_row.cpp
     ${CMAKE_CURRENT_LIST_DIR}/verse_share.h ${CMAKE_CURRENT_LIST_DIR}/verse_share.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/verse_menus.h ${CMAKE_CURRENT_LIST_DIR}/verse_menus.cpp)
+    ${CMAKE_CURRENT_LIST_DIR}/verse_menus.h ${CMAKE_CURRENT_LIST_DIR}/verse_menus.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/translation_paragraph.h ${CMAKE_CURRENT_LIST_DIR}/translation_paragraph.cpp)
 qt_target_qml_sources(App QML_FILES
     features/quran/MushafView.qml
     features/quran/AyahBlock.qml

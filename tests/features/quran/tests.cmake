@@ -9,3 +9,4 @@ kalimor_add_test(mushaf_content_test ${CMAKE_CURRENT_LIST_DIR}/mushaf_content_te
 kalimor_add_test(verse_share_test ${CMAKE_CURRENT_LIST_DIR}/verse_share_test.cpp)
 kalimor_add_test(verse_menus_test ${CMAKE_CURRENT_LIST_DIR}/verse_menus_test.cpp)
 target_compile_definitions(verse_menus_test PRIVATE KALIMOR_RENDER_DIR="${CMAKE_BINARY_DIR}/renders")
+kalimor_add_test(translation_paragraph_test ${CMAKE_CURRENT_LIST_DIR}/translation_paragraph_test.cpp)
