@@ -154,6 +154,7 @@ Rectangle {
                         objectName: "tabArea"
                         anchors.fill: parent
                         toast: shell.toast
+                        trailingMargin: ShellGeometry.stripTrailingMargin(shell.geometry.exitChip, readingModeChip.width)
                     }
                 }
 
@@ -189,12 +190,13 @@ Rectangle {
 
     // The way out of reading mode.
     Rectangle {
+        id: readingModeChip
         objectName: "readingModeChip"
         visible: shell.geometry.exitChip
         anchors.top: parent.top
         anchors.topMargin: 14
         anchors.right: parent.right
-        anchors.rightMargin: 16
+        anchors.rightMargin: ShellGeometry.exitChipRight()
         z: 3
         width: chipRow.implicitWidth + 24
         height: 36

@@ -12,6 +12,10 @@ Item {
     id: area
 
     property ToastHostState toast: null
+    // The right chevron's distance from the strip's right end: wider while
+    // something lies over that end (the reading-mode chip), so the chevron
+    // and the last tab stay clear of it.
+    property real trailingMargin: 8
     readonly property color paneColor: ShellGeometry.paneColor(Theme.isDark)
     // The dragged tab while a drag is on, else "".
     property string dragTabId: ""
@@ -179,8 +183,9 @@ Item {
 
         BarIcon {
             id: trailing
+            objectName: "tabsRight"
             anchors.right: parent.right
-            anchors.rightMargin: 8
+            anchors.rightMargin: area.trailingMargin
             anchors.verticalCenter: parent.verticalCenter
             iconName: "chevron_right"
             tooltip: Strings.tabsRight

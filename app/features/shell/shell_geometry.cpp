@@ -194,6 +194,12 @@ bool dragImageShown(bool dragging, QPointF scenePos, QSizeF windowSize)
     return dragging && QRectF(QPointF(0, 0), windowSize).contains(scenePos);
 }
 
+double stripTrailingMargin(bool exitChip, double chipWidth)
+{
+    constexpr double edge = 8;
+    return exitChip ? edge + chipWidth + kExitChipRight + edge : edge;
+}
+
 QStringList tabMenuEntries(bool pinned, int splitCount)
 {
     QStringList entries;

@@ -109,6 +109,13 @@ QString dragImageTitle(const QString& title);
 // the window; outside it the image would stand at the window's edge.
 bool dragImageShown(bool dragging, QPointF scenePos, QSizeF windowSize);
 
+// The reading-mode chip's distance from the window's right edge.
+inline constexpr double kExitChipRight = 16;
+// The right chevron's distance from the tab strip's right end: 8, and while
+// the reading-mode chip of `chipWidth` lies over that end also the chip, its
+// margin and a gap of 8.
+double stripTrailingMargin(bool exitChip, double chipWidth);
+
 // The rules for QML.
 class ShellGeometry : public QObject {
     Q_OBJECT
@@ -152,6 +159,11 @@ public:
         return revealedStripOffset(activeRight, current, contentWidth, viewWidth).value_or(-1);
     }
     Q_INVOKABLE QString penIcon(const QString& toolKind) const { return penCursorIcon(toolKind); }
+    Q_INVOKABLE double stripTrailingMargin(bool exitChip, double chipWidth) const
+    {
+        return kalimor::stripTrailingMargin(exitChip, chipWidth);
+    }
+    Q_INVOKABLE double exitChipRight() const { return kExitChipRight; }
     Q_INVOKABLE QString dragTitle(const QString& title) const { return dragImageTitle(title); }
     Q_INVOKABLE bool dragShown(bool dragging, QPointF scenePos, double windowWidth, double windowHeight) const
     {

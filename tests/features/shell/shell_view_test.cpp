@@ -276,6 +276,38 @@ TEST_F(ShellViewTest, ADraggedTabsImageIsBoundedAndLeavesWithThePointer)
     EXPECT_FALSE(image->isVisible());
 }
 
+// In reading mode the exit chip lies over the strip's right end: the right
+// chevron and the visible part of every tab stay clear of it, with many
+// tabs open, in a wide and a narrow window.
+TEST_F(ShellViewTest, TheReadingModeChipLeavesTheStripsEndClear)
+{
+    showShell(1512);
+    for (int i = 0; i < 12; ++i)
+        workspace().tabsProvider.openSearch(QStringLiteral("Geduld %1").arg(i));
+    workspace().zenModeProvider.set(true);
+    for (const int width : {1512, 860}) {
+        SCOPED_TRACE(width);
+        resize(width);
+        QTest::qWait(400);
+        const auto sceneRect = [](QQuickItem* i) { return i->mapRectToScene(QRectF(0, 0, i->width(), i->height())); };
+        QQuickItem* chip = item(QStringLiteral("readingModeChip"));
+        QQuickItem* chevron = item(QStringLiteral("tabsRight"));
+        QQuickItem* strip = item(QStringLiteral("tabStrip"));
+        ASSERT_TRUE(chip && chevron && strip);
+        ASSERT_TRUE(shown(chip));
+        const QRectF chipRect = sceneRect(chip);
+        EXPECT_FALSE(chipRect.intersects(sceneRect(chevron)));
+        EXPECT_LE(sceneRect(chevron).right() + 4, chipRect.left());
+        const QList<QQuickItem*> pills = test::shownItems(shell_, QStringLiteral("tabPill"));
+        ASSERT_EQ(pills.size(), 13);
+        for (QQuickItem* pill : pills) {
+            const QRectF seen = sceneRect(pill).intersected(sceneRect(strip));
+            EXPECT_FALSE(seen.intersects(chipRect)) << pill->property("title").toString().toStdString();
+        }
+        grab(QStringLiteral("reading-mode-strip-%1").arg(width));
+    }
+}
+
 TEST_F(ShellViewTest, SideRegionsByWidthAndReadingMode)
 {
     showShell(1512);
