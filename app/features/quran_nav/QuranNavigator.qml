@@ -350,6 +350,12 @@ B.Popup {
                             id: pageField
 
                             objectName: "pageField"
+                            // The tab's one field takes the keyboard as the tab opens, so
+                            // that the digits typed next land in it.
+                            Connections {
+                                target: navState
+                                function onTabChanged() { if (navState.tab === pageJump.tab) pageField.forceActiveFocus() }
+                            }
                             width: 140
                             height: 52
                             horizontalAlignment: TextInput.AlignHCenter
@@ -525,6 +531,8 @@ B.Popup {
         property string iconName
         property string label
         readonly property bool selected: navState.tab === tab
+
+        objectName: "navTab" + seg.tab
         readonly property color ink: selected ? Theme.colors.accent : Theme.colors.textMuted
 
         width: parent ? parent.width / 5 : 0

@@ -291,13 +291,15 @@ TEST_F(QuranTabViewTest, ThePillOpensTheNavigatorAndAPageJumpLandsInTheReader)
     ASSERT_TRUE(QTest::qWaitFor([&] { return navigator->property("visible").toBool(); }, 2000));
     QTest::qWait(300);
 
-    QuranNavState* nav = navigator->findChild<QuranNavState*>();
-    ASSERT_NE(nav, nullptr);
-    nav->setTabIndex(2);
+    // The page tab by a click; the digits typed next land in its field.
+    QQuickItem* pageTab = test::findItem(window_->contentItem(), QStringLiteral("navTab2"));
+    ASSERT_NE(pageTab, nullptr);
+    QTest::mouseClick(window_, Qt::LeftButton, {},
+                      pageTab->mapToScene(QPointF(pageTab->width() / 2, pageTab->height() / 2)).toPoint());
     QTest::qWait(250);
     QQuickItem* field = test::findItem(window_->contentItem(), QStringLiteral("pageField"));
     ASSERT_NE(field, nullptr);
-    field->forceActiveFocus();
+    EXPECT_TRUE(field->hasActiveFocus()) << "the page field does not hold the keyboard";
     for (const char key : {'4', 'x', '2'})
         QTest::keyClick(window_, key);
     EXPECT_EQ(field->property("text").toString(), QStringLiteral("42"));
