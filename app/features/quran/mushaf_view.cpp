@@ -223,10 +223,12 @@ void MushafViewState::scrollToAyah(int surah, int ayah, bool animate)
         const QQuickItem* view = scroller_->view();
         if (const std::optional<double> offset = verseOffset(index, surah, ayah); offset && view && view->height() > 0)
             alignment -= *offset / view->height();
-        landing_ = Landing{index, surah, ayah, {}, 0, std::nullopt};
-        landing_->since.start();
-        landingTimer_.start();
     }
+    // Either is held there: rows above it are made with estimated heights
+    // and push it down once they are laid out.
+    landing_ = Landing{index, surah, ayah, {}, {}, std::nullopt};
+    landing_->since.start();
+    landingTimer_.start();
     if (animate)
         scroller_->scrollTo(index, alignment, kJumpScrollMs);
     else
@@ -259,6 +261,14 @@ void MushafViewState::holdLanding()
     // An animated scroll measures and corrects at its end.
     if (scroller_->isAnimating() || !scroller_->isAttached())
         return;
+    // A surah header's top edge is its place: the scroller puts it back.
+    if (landing_->ayah <= 1) {
+        if (scroller_->settle(landing_->index, 0.0))
+            landingStill();
+        else
+            landing_->still.invalidate();
+        return;
+    }
     QQuickItem* view = scroller_->view();
     const std::optional<double> offset = verseOffset(landing_->index, landing_->surah, landing_->ayah);
     if (!offset || !view || view->height() <= 0)
@@ -272,12 +282,19 @@ void MushafViewState::holdLanding()
     const bool unchanged = landing_->lastMiss && std::abs(*landing_->lastMiss - miss) < kLandedPx;
     landing_->lastMiss = miss;
     if (std::abs(miss) < kLandedPx || unchanged) {
-        if (++landing_->stillFrames >= kLandingStillFrames)
-            endLanding();
+        landingStill();
         return;
     }
-    landing_->stillFrames = 0;
+    landing_->still.invalidate();
     scroller_->jumpTo(landing_->index, kJumpAlignment - *offset / height);
+}
+
+void MushafViewState::landingStill()
+{
+    if (!landing_->still.isValid())
+        landing_->still.start();
+    else if (landing_->still.elapsed() >= kLandingStillMs)
+        endLanding();
 }
 
 void MushafViewState::endLanding()

@@ -48,13 +48,15 @@ public:
     // the viewport (verse 1: the header at the very top).
     static constexpr double kJumpAlignment = 0.06;
     static constexpr int kJumpScrollMs = 420;
-    // After a jump the verse is held at its place, measured once a frame,
-    // while the rows made on the way take their heights and the bottom panel
-    // opens: until it stood still this many frames, at most this long, or
-    // until the user moves the list.
+    // After a jump (also the one that keeps the top across a layout switch)
+    // the verse or surah header is held at its place, measured once a frame,
+    // while the rows made on the way and above it take their heights and the
+    // bottom panel opens: until it stood still this long (a busy machine
+    // spaces out the frames in which those rows are laid out), at most
+    // kLandingMaxMs, or until the user moves the list.
     static constexpr int kLandingFrameMs = 16;
-    static constexpr int kLandingStillFrames = 12;
-    static constexpr int kLandingMaxMs = 3000;
+    static constexpr int kLandingStillMs = 600;
+    static constexpr int kLandingMaxMs = 5000;
     // The recited verse is brought back to this fraction when it left the view.
     static constexpr double kFollowAlignment = 0.12;
     static constexpr int kFollowScrollMs = 380;
@@ -115,6 +117,9 @@ private:
     std::optional<double> verseOffset(int index, int surah, int ayah) const;
     // One measurement of the verse being landed, and its correction.
     void holdLanding();
+    // Counts one measurement at which the landed verse stood still; ends
+    // the landing once it has stood still long enough.
+    void landingStill();
     void endLanding();
 
     int surah_ = 1;
@@ -141,7 +146,8 @@ private:
         int surah;
         int ayah;
         QElapsedTimer since;
-        int stillFrames = 0;
+        // Since when it has stood at its place; invalid while it moves.
+        QElapsedTimer still;
         // Its distance from its place at the last measurement, in pixels.
         std::optional<double> lastMiss;
     };

@@ -24,6 +24,7 @@
 #include "app/features/quran/flow_text_item.h"
 #include "app/features/quran/interlinear_row.h"
 #include "app/features/quran/mushaf_view.h"
+#include "app/features/quran_tab/quran_header.h"
 #include "app/state/providers.h"
 #include "app/theme/fonts.h"
 #include "app/theme/theme.h"
@@ -364,6 +365,63 @@ TEST_F(ReaderViewTest, TheWheelRightAfterAJumpIsNotUndone)
     ASSERT_TRUE(verse.has_value());
     const double top = verse->top() - list->mapToScene(QPointF(0, 0)).y();
     EXPECT_LT(top, MushafViewState::kJumpAlignment * list->height() - 100) << "the wheel's move was undone";
+}
+
+// A layout switch keeps the surah header that stood at the top at the very
+// top, also once the rows above it (the tail of the surah before) have been
+// laid out in the new layout and settled their heights: the tab keeps its
+// surah and title and the header bar its surah.
+TEST_F(ReaderViewTest, ALayoutSwitchKeepsTheSurahHeaderAtTheTop)
+{
+    struct Case {
+        MushafLayout from;
+        MushafLayout to;
+    };
+    const Case cases[] = {
+        {MushafLayout::arabic, MushafLayout::translation},
+        {MushafLayout::translation, MushafLayout::arabic},
+        {MushafLayout::arabic, MushafLayout::wordByWordTranslation},
+        {MushafLayout::wordByWord, MushafLayout::translation},
+    };
+    quran().mushafLayoutProvider.set(cases[0].from);
+    quran().quranScrollTargetProvider.set(std::nullopt);
+    const QString tabId = openTab(2);
+    ASSERT_NE(state_, nullptr);
+    QQuickItem* list = test::findItem(reader_, QStringLiteral("mushafList"));
+    ASSERT_NE(list, nullptr);
+    QuranHeaderState* header = findInTree<QuranHeaderState>(reader_);
+    ASSERT_NE(header, nullptr);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(QStringLiteral("%1 to %2").arg(mushafLayoutName(c.from), mushafLayoutName(c.to)).toStdString());
+        quran().mushafLayoutProvider.set(c.from);
+        jumpTo(2, 1);
+        // Until the jump's hold and the bottom panel have settled.
+        QTest::qWait(1200);
+        ASSERT_EQ(state_->reportedTop(), (VerseRef{2, 1}));
+
+        quran().mushafLayoutProvider.set(c.to);
+        // Long enough for the rows above to be made and laid out, and for
+        // any hold of the place to have ended.
+        QTest::qWait(1500);
+        grab(QStringLiteral("layout-switch-header-2-%1").arg(mushafLayoutName(c.to)));
+
+        const int headerIndex = state_->indexFor(2, 1);
+        const QList<VisibleItem>& visible = state_->scroller()->visibleItems();
+        const auto shown = std::find_if(visible.begin(), visible.end(),
+                                        [&](const VisibleItem& v) { return v.index == headerIndex; });
+        ASSERT_NE(shown, visible.end()) << "the header of surah 2 is out of view";
+        EXPECT_NEAR(shown->leading * list->height(), 0.0, 1.0) << "the header of surah 2 is not at the top";
+        EXPECT_EQ(state_->reportedTop(), (VerseRef{2, 1}));
+        std::string report;
+        for (const VisibleItem& v : visible)
+            report += " " + std::to_string(v.index) + "@" + std::to_string(v.leading);
+        EXPECT_EQ(quran().currentSurahProvider.get(), 2) << "reported " << state_->reportedSurah() << report;
+        const WorkspaceTab active = workspace().tabsProvider.get().active();
+        EXPECT_EQ(active.id, tabId);
+        EXPECT_EQ(active.surah, 2);
+        EXPECT_EQ(active.title.toStdString(), "Die Kuh");
+        EXPECT_EQ(header->surahTitle().toStdString(), "Sure 2 · Die Kuh");
+    }
 }
 
 TEST_F(ReaderViewTest, AJumpIntoAnotherSurahShowsTheVerseAboveTheBottomPanelAndRenamesTheTab)
