@@ -1,5 +1,7 @@
 #include "app/features/help/help_paragraphs.h"
 
+#include <algorithm>
+
 namespace kalimor {
 
 namespace {
@@ -10,7 +12,80 @@ constexpr double kBelowHeading = 10;
 constexpr double kBelowBullet = 7;
 constexpr double kBelowSection = 30;
 
+constexpr char16_t kLeftToRightIsolate = u'\u2066';
+constexpr char16_t kPopDirectionalIsolate = u'\u2069';
+
+// Where a Latin run must end: right-to-left script (its letters, its
+// vowel signs and digits, its comma and full stop), a line break, and the
+// directional controls, so that a run already marked is never nested.
+bool endsLatinRun(char32_t c)
+{
+    if ((c >= 0x0590 && c <= 0x08FF) || (c >= 0xFB1D && c <= 0xFEFF) || (c >= 0x202A && c <= 0x202E)
+        || (c >= 0x2066 && c <= 0x2069))
+        return true;
+    switch (QChar::direction(c)) {
+    case QChar::DirR:
+    case QChar::DirAL:
+    case QChar::DirAN:
+    case QChar::DirB: return true;
+    default: return false;
+    }
+}
+
+// Signs at a run's ends that belong to the sentence around it.
+bool outsideLatinRun(char32_t c)
+{
+    static const QString kSentenceSigns = QStringLiteral("«»()[]{}\"'„“”‚‘’.,;:!?\u200E\u200F");
+    return QChar::isSpace(c) || (c <= 0xFFFF && kSentenceSigns.contains(QChar(static_cast<char16_t>(c))));
+}
+
+bool isLatinLetter(char32_t c)
+{
+    return c != 0x200E && QChar::direction(c) == QChar::DirL;
+}
+
 } // namespace
+
+QString isolateLatinRuns(const QString& text)
+{
+    const QList<uint> points = text.toUcs4();
+    QList<uint> out;
+    out.reserve(points.size() + 8);
+    qsizetype i = 0;
+    while (i < points.size()) {
+        if (endsLatinRun(points[i])) {
+            out.append(points[i++]);
+            continue;
+        }
+        qsizetype end = i;
+        while (end < points.size() && !endsLatinRun(points[end]))
+            ++end;
+        qsizetype first = i;
+        qsizetype last = end;
+        while (first < last && outsideLatinRun(points[first]))
+            ++first;
+        while (last > first && outsideLatinRun(points[last - 1]))
+            --last;
+        const bool latin = std::any_of(points.begin() + first, points.begin() + last, isLatinLetter);
+        for (qsizetype k = i; k < end; ++k) {
+            if (latin && k == first)
+                out.append(kLeftToRightIsolate);
+            out.append(points[k]);
+            if (latin && k == last - 1)
+                out.append(kPopDirectionalIsolate);
+        }
+        i = end;
+    }
+    return QString::fromUcs4(reinterpret_cast<const char32_t*>(out.constData()), out.size());
+}
+
+QString helpShownText(const HelpText& text, const QString& language)
+{
+    // A German text standing in for a missing Arabic one is a left-to-right
+    // line of its own and needs no isolates.
+    const QString shown = text.in(language);
+    return helpLanguage(language) == QLatin1String("ar") && text.has(language) ? isolateLatinRuns(shown) : shown;
+}
 
 QList<HelpParagraph> helpParagraphs(const QString& body)
 {
@@ -28,14 +103,21 @@ QList<HelpParagraph> helpParagraphs(const QString& body)
 
 QList<HelpPageRow> helpPageRows(const HelpChapter& chapter, const QString& language)
 {
+    // Lines are isolated after the split, so that a list item's "• " stays
+    // at its line's start.
+    const bool arabic = helpLanguage(language) == QLatin1String("ar");
     QList<HelpPageRow> rows;
     for (const HelpSection& section : chapter.sections) {
-        rows.append({HelpPageRow::Kind::heading, section.title.in(language), kBelowHeading, {}});
+        const bool isolate = arabic && section.body.has(language);
+        const auto shown = [isolate](const QString& line) { return isolate ? isolateLatinRuns(line) : line; };
+        rows.append({HelpPageRow::Kind::heading, helpShownText(section.title, language), kBelowHeading, {}});
         for (const HelpParagraph& p : helpParagraphs(section.body.in(language))) {
             switch (p.kind) {
             case HelpParagraphKind::gap: rows.append({HelpPageRow::Kind::gap, {}, 0, {}}); break;
-            case HelpParagraphKind::bullet: rows.append({HelpPageRow::Kind::bullet, p.text, kBelowBullet, {}}); break;
-            case HelpParagraphKind::text: rows.append({HelpPageRow::Kind::text, p.text, 0, {}}); break;
+            case HelpParagraphKind::bullet:
+                rows.append({HelpPageRow::Kind::bullet, shown(p.text), kBelowBullet, {}});
+                break;
+            case HelpParagraphKind::text: rows.append({HelpPageRow::Kind::text, shown(p.text), 0, {}}); break;
             }
         }
         rows.last().spaceBelow += kBelowSection;

@@ -26,6 +26,21 @@ struct HelpParagraph {
 
 QList<HelpParagraph> helpParagraphs(const QString& body);
 
+// `text` with every run of Latin script (a path, a key, a German interface
+// word, with the blanks and signs between its words) wrapped in a
+// left-to-right isolate, U+2066 ... U+2069. Inside a right-to-left line the
+// bidi algorithm would otherwise resolve the neutral signs of such a run
+// (the slashes and the dot of "~/.local/share", the blank of "Exakte
+// Phrase") by the Arabic around it and scramble the run's order. Brackets,
+// quotation marks, blanks and sentence signs at a run's ends stay outside
+// it: they belong to the Arabic sentence. A stretch without a Latin letter
+// (a verse reference "2:255") is left as it is.
+QString isolateLatinRuns(const QString& text);
+
+// `text` in `language` as the page shows it: the German where that has no
+// text of its own, and an Arabic text with its Latin runs isolated.
+QString helpShownText(const HelpText& text, const QString& language);
+
 // One row of a chapter's page below its ornament: a section title or one
 // line of a section's body.
 struct HelpPageRow {
@@ -40,7 +55,8 @@ struct HelpPageRow {
     bool operator==(const HelpPageRow&) const = default;
 };
 
-// Every section of `chapter` in `language` (German where that has no text).
+// Every section of `chapter` in `language` (German where that has no text),
+// as helpShownText gives it.
 QList<HelpPageRow> helpPageRows(const HelpChapter& chapter, const QString& language);
 
 // The rows of the page shown. A new page replaces every row (the rows are

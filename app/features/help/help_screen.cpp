@@ -105,7 +105,7 @@ QString HelpScreenState::titleOf(int index) const
 {
     if (index < 0 || index >= chapterCount())
         return {};
-    return chapters_.at(index).title.in(language());
+    return helpShownText(chapters_.at(index).title, language());
 }
 
 QString HelpScreenState::chapterTitle() const
@@ -197,7 +197,7 @@ void HelpScreenState::rebuild()
     const int current = chapter();
     QList<HelpTocRow> toc;
     for (int i = 0; i < chapterCount(); ++i)
-        toc.append({i + 1, chapters_.at(i).title.in(lang), chapters_.at(i).icon, i == current});
+        toc.append({i + 1, helpShownText(chapters_.at(i).title, lang), chapters_.at(i).icon, i == current});
     contents_.setRecords(toc);
 
     QList<HelpLanguageRow> chips;

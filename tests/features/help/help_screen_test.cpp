@@ -7,6 +7,8 @@
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>
 
+#include <algorithm>
+
 #include "app/features/help/help_paragraphs.h"
 #include "app/features/help/help_screen.h"
 #include "app/state/providers.h"
@@ -64,6 +66,61 @@ TEST(HelpParagraphs, PageRowsSpaceTitlesBulletsAndSections)
     EXPECT_EQ(ar[4].text, QStringLiteral("اثنان"));
     EXPECT_EQ(ar[5].kind, R::bullet);
     EXPECT_EQ(ar[5].text, QStringLiteral("د"));
+}
+
+// Latin runs in Arabic lines, written with [ for the left-to-right isolate
+// U+2066 and ] for its end U+2069.
+QString markedIsolates(QString text)
+{
+    return text.replace(QChar(0x2066), QLatin1Char('[')).replace(QChar(0x2069), QLatin1Char(']'));
+}
+
+TEST(HelpParagraphs, LatinRunsInArabicAreIsolated)
+{
+    const struct {
+        const char* what;
+        const char* text;
+        const char* expected;
+    } cases[] = {
+        {"a path keeps its slashes and dots inside, the bracket and stop outside",
+         "في المجلد ~/.local/share/Kalimor/Kalimor/db).", "في المجلد [~/.local/share/Kalimor/Kalimor/db])."},
+        {"the mark of the old text stays outside", "المجلد \u200e~/.local/db)", "المجلد \u200e[~/.local/db])"},
+        {"words of one quote form one run, guillemets outside", "اختر «Exakte Phrase» الآن",
+         "اختر «[Exakte Phrase]» الآن"},
+        {"a key with its sign", "الانتقال السريع بـ Ctrl+K", "الانتقال السريع بـ [Ctrl+K]"},
+        {"keys ending in a sign, parted by an Arabic word", "Ctrl+= و Ctrl+- و Ctrl+0",
+         "[Ctrl+=] و [Ctrl+-] و [Ctrl+0]"},
+        {"a run at the line's start, a stop after a key", "Esc يلغي، ثم N.", "[Esc] يلغي، ثم [N]."},
+        {"an ellipsis inside a quote", "(«Notiz …»).", "(«[Notiz …]»)."},
+        {"a vowel sign stays with its letter", "آيةً Ctrl", "آيةً [Ctrl]"},
+        {"each line on its own", "Esc\nH و", "[Esc]\n[H] و"},
+        {"a verse reference has no Latin letter", "آية الكرسي (2:255)", "آية الكرسي (2:255)"},
+        {"Arabic alone", "لا أسمع التلاوة", "لا أسمع التلاوة"},
+        {"nothing", "", ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(markedIsolates(isolateLatinRuns(QString::fromUtf8(c.text))), QString::fromUtf8(c.expected)) << c.what;
+}
+
+TEST(HelpParagraphs, TheArabicPageIsolatesTheDataFolder)
+{
+    const HelpChapter& last = helpChapters().last();
+    const auto hasPath = [](const QList<HelpPageRow>& rows, const QString& path) {
+        return std::any_of(rows.begin(), rows.end(), [&](const HelpPageRow& r) { return r.text.contains(path); });
+    };
+    const QString path = QStringLiteral("~/.local/share/Kalimor/Kalimor/db");
+    EXPECT_TRUE(hasPath(helpPageRows(last, QStringLiteral("ar")), QChar(0x2066) + path + QChar(0x2069)));
+    // German and Turkish lines read left to right already.
+    for (const char* code : {"de", "tr"}) {
+        const QList<HelpPageRow> rows = helpPageRows(last, QString::fromLatin1(code));
+        EXPECT_TRUE(hasPath(rows, path)) << code;
+        EXPECT_FALSE(hasPath(rows, QString(QChar(0x2066)))) << code;
+    }
+    // A list item keeps its mark, and an Arabic title its keys.
+    const QList<HelpPageRow> keys = helpPageRows(helpChapters().at(5), QStringLiteral("ar"));
+    ASSERT_GE(keys.size(), 2);
+    EXPECT_EQ(keys[1].kind, HelpPageRow::Kind::bullet);
+    EXPECT_TRUE(keys[1].text.endsWith(QStringLiteral("[Ctrl+K]").replace(u'[', QChar(0x2066)).replace(u']', QChar(0x2069))));
 }
 
 TEST(HelpScreenRules, ChapterClampAndWords)

@@ -114,6 +114,11 @@ TEST_F(HelpViewTest, TheFirstChapterInEveryLanguageAndTheme)
     workspace().helpLangProvider.set(QStringLiteral("ar"));
     settle();
     save(QStringLiteral("chapter6-ar-light"));
+    // The troubleshooting page in Arabic, tall enough to show the data
+    // folder's path in its own reading order.
+    workspace().helpChapterProvider.set(6);
+    open(QStringLiteral("light"), QSize(1200, 2000));
+    save(QStringLiteral("chapter7-ar-light"));
 }
 
 TEST_F(HelpViewTest, APageStartsAtItsTopAfterAChangeOfLanguageOrChapter)
