@@ -34,41 +34,54 @@ QString shapeOf(const QString& body)
 }
 
 struct SectionCase {
-    const char* titleDe;
+    const char* title[3]; // de, tr, ar
     const char* shape;
 };
 
-// Chapter by chapter. Where this build differs from the first plan of the
-// handbook the titles and shapes follow the build: four Quran views, Ctrl
-// instead of the Command key, nine shortcuts, the marker "BEISPIEL" as the
-// library shows it.
+// Chapter by chapter, the titles as the handbook's plan words them. Where
+// this build differs from that plan the titles and shapes follow the build:
+// four Quran views, Ctrl instead of the Command key, nine shortcuts.
 const QList<QList<SectionCase>> kSections = {
-    {{"Aufbau", "P / P"},
-     {"Tabs — unbegrenzt arbeiten", "P / B B B"},
-     {"Weiterlesen — die App merkt sich deine Stelle", "P / P"}},
-    {{"Vier Ansichten", "P / B B B B"},
-     {"Vers und Wort erkunden", "P / P"},
-     {"Rezitation hören", "P / P"},
-     {"Lesemodus", "P"}},
-    {{"Regale und Bücher", "P / P"},
-     {"Hadith-Sammlungen", "P / P"},
-     {"Zweisprachige Werke und Tafsir", "P / P"}},
-    {{"Die große Suche", "P / B B B B"},
-     {"Überall finden — die Konkordanz", "P / P"},
-     {"Schnellsprung mit Ctrl+K", "P"},
-     {"Wurzelanalyse", "P"}},
-    {{"Passagen markieren", "P / P"},
-     {"Notizen anlegen", "P / P"},
-     {"Die Notizen-Zentrale", "P"},
-     {"Exportieren und sichern", "P / B B / P"}},
-    {{"Alle Kürzel im Überblick", "B B B B B B B B B / P"}},
-    {{"Ich höre keine Rezitation", "P"},
-     {"Die Suche findet nichts", "B B B B B"},
-     {"Eine Markierung erscheint an zwei Stellen", "P"},
-     {"Das Buch öffnet mitten im Text", "P"},
-     {"Inhalte tragen den Hinweis „BEISPIEL“", "P"},
-     {"Meine Daten — wo liegen sie?", "P"},
-     {"Alles zurücksetzen", "P"}},
+    {
+        {{"Aufbau", "Yerleşim", "التخطيط العام"}, "P / P"},
+        {{"Tabs — unbegrenzt arbeiten", "Sekmeler — sınırsız çalışma", "ألسنة التبويب — عمل بلا حدود"}, "P / B B B"},
+        {{"Weiterlesen — die App merkt sich deine Stelle", "Weiterlesen — uygulama kaldığın yeri hatırlar", "متابعة القراءة — يتذكّر التطبيق موضعك"}, "P / P"},
+    },
+    {
+        {{"Vier Ansichten", "Dört görünüm", "أربعة أوضاع للعرض"}, "P / B B B B"},
+        {{"Vers und Wort erkunden", "Âyet ve kelimeyi keşfetmek", "استكشاف الآية والكلمة"}, "P / P"},
+        {{"Rezitation hören", "Tilavet dinleme", "الاستماع إلى التلاوة"}, "P / P"},
+        {{"Lesemodus", "Okuma modu", "وضع القراءة"}, "P"},
+    },
+    {
+        {{"Regale und Bücher", "Raflar ve kitaplar", "الرفوف والكتب"}, "P / P"},
+        {{"Hadith-Sammlungen", "Hadis koleksiyonları", "مجموعات الحديث"}, "P / P"},
+        {{"Zweisprachige Werke und Tafsir", "İki dilli eserler ve tefsir", "الكتب ثنائية اللغة والتفسير"}, "P / P"},
+    },
+    {
+        {{"Die große Suche", "Büyük arama", "البحث الشامل"}, "P / B B B B"},
+        {{"Überall finden — die Konkordanz", "Überall finden — konkordans", "البحث في كل مكان — الكشّاف"}, "P / P"},
+        {{"Schnellsprung mit Ctrl+K", "Ctrl+K ile hızlı atlama", "الانتقال السريع بـ Ctrl+K"}, "P"},
+        {{"Wurzelanalyse", "Kök analizi", "تحليل الجذور"}, "P"},
+    },
+    {
+        {{"Passagen markieren", "Pasaj işaretleme", "تظليل المقاطع"}, "P / P"},
+        {{"Notizen anlegen", "Not alma", "تدوين الملاحظات"}, "P / P"},
+        {{"Die Notizen-Zentrale", "Notlar merkezi", "مركز الملاحظات"}, "P"},
+        {{"Exportieren und sichern", "Dışa aktarma ve yedekleme", "التصدير والنسخ الاحتياطي"}, "P / B B / P"},
+    },
+    {
+        {{"Alle Kürzel im Überblick", "Tüm kısayollar bir bakışta", "جميع الاختصارات في نظرة"}, "B B B B B B B B B / P"},
+    },
+    {
+        {{"Ich höre keine Rezitation", "Tilavet duyamıyorum", "لا أسمع التلاوة"}, "P"},
+        {{"Die Suche findet nichts", "Arama bir şey bulmuyor", "البحث لا يجد شيئًا"}, "B B B B B"},
+        {{"Eine Markierung erscheint an zwei Stellen", "Bir işaret iki yerde görünüyor", "يظهر التظليل في موضعين"}, "P"},
+        {{"Das Buch öffnet mitten im Text", "Kitap metnin ortasında açılıyor", "يُفتَح الكتاب في وسط النص"}, "P"},
+        {{"Inhalte tragen den Hinweis „Beispiel“", "İçerikte „Beispiel“ ibaresi var", "تحمل بعض المواد علامة «نموذج»"}, "P"},
+        {{"Meine Daten — wo liegen sie?", "Verilerim nerede?", "أين بياناتي؟"}, "P"},
+        {{"Alles zurücksetzen", "Her şeyi sıfırlamak", "إعادة الضبط"}, "P"},
+    },
 };
 
 const char* const kChapterTitles[][3] = {
@@ -78,7 +91,7 @@ const char* const kChapterTitles[][3] = {
     {"Suchen & Finden", "Arama ve Bulma", "البحث والعثور"},
     {"Markieren & Notizen", "İşaretleme ve Notlar", "التظليل والملاحظات"},
     {"Tastaturkürzel", "Klavye Kısayolları", "اختصارات لوحة المفاتيح"},
-    {"Wenn etwas nicht klappt", "Bir Sorun Çıkarsa", "إذا واجهتك مشكلة"},
+    {"Wenn etwas nicht klappt", "Bir Şey Olmuyorsa", "إذا تعثّر شيء"},
 };
 
 // Every text of the handbook with a name for failure messages.
@@ -113,15 +126,58 @@ TEST(HelpContent, SevenChaptersWithTheirSectionsAndShapesInEveryLanguage)
         for (qsizetype s = 0; s < chapter.sections.size(); ++s) {
             const HelpSection& section = chapter.sections[s];
             const SectionCase& expected = kSections[c][s];
-            EXPECT_EQ(section.title.de, QString::fromUtf8(expected.titleDe));
-            for (const char* code : kHelpLanguages) {
+            for (int l = 0; l < 3; ++l) {
+                const char* code = kHelpLanguages[l];
                 const QString lang = QString::fromLatin1(code);
+                EXPECT_EQ(section.title.in(lang), QString::fromUtf8(expected.title[l]))
+                    << "section " << c << "." << s + 1 << " in " << code;
                 // Present of its own: no lookup falls back to German.
                 EXPECT_TRUE(section.title.has(lang)) << c << "." << s + 1 << " " << code;
                 EXPECT_TRUE(section.body.has(lang)) << c << "." << s + 1 << " " << code;
                 EXPECT_EQ(shapeOf(section.body.in(lang)), QString::fromLatin1(expected.shape))
                     << "section " << c << "." << s + 1 << " in " << code;
             }
+        }
+    }
+}
+
+TEST(HelpContent, BodiesNameTheInterfaceWordsOfThePlanInEveryLanguage)
+{
+    // The German interface words a body explains stand as the program shows
+    // them in all three languages; the split column menu entry is the one
+    // this build has ("Rechts öffnen (teilen)"), and the number of split
+    // columns is the one the workspace allows: three beside the main one.
+    const struct {
+        int chapter;
+        int section;
+        QList<const char*> words[3]; // de, tr, ar
+    } cases[] = {
+        {0, 2, {{"Rechts öffnen (teilen)", "Schließen", "bis zu drei weitere Spalten", "vier nebeneinander"},
+                {"Rechts öffnen (teilen)", "Schließen", "en fazla üç ek sütun", "dört sütun"},
+                {"Rechts öffnen (teilen)", "Schließen", "حتى ثلاثة أعمدة إضافية", "أربعة أعمدة"}}},
+        {0, 3, {{"Weiterlesen"}, {"Weiterlesen"}, {"Weiterlesen"}}},
+        {3, 1, {{"Exakte Phrase"}, {"Exakte Phrase"}, {"Exakte Phrase"}}},
+        {3, 2, {{"Überall finden"}, {"Überall finden"}, {"Überall finden"}}},
+        {3, 3, {{"2:255"}, {"2:255"}, {"2:255"}}},
+        {4, 1, {{"Markieren …", "Markierung entfernen"}, {"Markieren …", "Markierung entfernen"},
+                {"Markieren …", "Markierung entfernen"}}},
+        {4, 2, {{"Notiz …"}, {"Notiz …"}, {"Notiz …"}}},
+        {4, 3, {{"Notizen"}, {"Notizen"}, {"Notizen"}}},
+        {6, 2, {{"Hadithe", "Exakte Phrase", "Wörter"}, {"Hadithe", "Exakte Phrase", "Wörter"},
+                {"Hadithe", "Exakte Phrase", "Wörter"}}},
+        {6, 5, {{"„Beispiel“", "„BEISPIEL“"}, {"„Beispiel“", "„BEISPIEL“"}, {"«نموذج»", "«Beispiel»", "«BEISPIEL»"}}},
+        {6, 7, {{"Schließen"}, {"Schließen"}, {"Schließen"}}},
+    };
+    const QList<HelpChapter>& chapters = helpChapters();
+    for (const auto& c : cases) {
+        ASSERT_LT(c.chapter, chapters.size());
+        ASSERT_LE(c.section, chapters[c.chapter].sections.size());
+        const HelpText& body = chapters[c.chapter].sections[c.section - 1].body;
+        for (int l = 0; l < 3; ++l) {
+            const QString text = body.in(QString::fromLatin1(kHelpLanguages[l]));
+            for (const char* word : c.words[l])
+                EXPECT_TRUE(text.contains(QString::fromUtf8(word)))
+                    << c.chapter << "." << c.section << " " << kHelpLanguages[l] << " lacks " << word;
         }
     }
 }
