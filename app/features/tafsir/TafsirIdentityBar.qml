@@ -8,16 +8,16 @@ import Kalimor
 // the surah chevrons and menu, and the tab's tools. From 880 of the bar's own
 // width (the tab's column, not the window) the tools sit in the bar; below
 // it everything but the annotation toolbar moves into the "Werkzeuge" menu.
-// Every action is the screen state's.
+// TafsirBarFit decides how the tools give way to the title. Every action is
+// the screen state's.
 Rectangle {
     id: bar
 
     property TafsirTabScreenState screenState: null
     property color tafsirColor: Theme.categoryColor("tafsir")
 
-    readonly property bool wide: bar.width >= 880
-    // The wide tools leave the title too little room beside them below this.
-    readonly property bool twoRows: bar.wide && bar.width < 420 + wideTools.implicitWidth
+    readonly property bool wide: fit.wide
+    readonly property bool twoRows: fit.twoRows
     readonly property color muted: Theme.roles.onSurfaceVariant
     readonly property color gold: Theme.kalimorGold
 
@@ -30,6 +30,17 @@ Rectangle {
 
     implicitHeight: bar.twoRows ? 88 : 52
     color: Theme.colors.surface
+
+    TafsirBarFit {
+        id: fit
+
+        barWidth: bar.width
+        navWidth: surahNav.implicitWidth
+        wideToolsWidth: wideTools.implicitWidth
+        annotationWidth: narrowAnnotation.implicitWidth
+        toolsIconWidth: toolsButton.iconWidth
+        toolsLabelWidth: toolsButton.labelWidth
+    }
 
     Rectangle {
         anchors.fill: parent
@@ -105,22 +116,28 @@ Rectangle {
             }
         }
 
-        BarIcon {
-            objectName: "previousSurah"
-            glyph: "chevron_left"
-            tooltip: Strings.prevSurah
-            active: bar.screenState !== null && bar.screenState.canGoPrevious
-            onActivated: bar.screenState.chooseSurah(bar.screenState.surah - 1)
-        }
+        RowLayout {
+            id: surahNav
 
-        SurahButton {}
+            spacing: 0
 
-        BarIcon {
-            objectName: "nextSurah"
-            glyph: "chevron_right"
-            tooltip: Strings.nextSurah
-            active: bar.screenState !== null && bar.screenState.canGoNext
-            onActivated: bar.screenState.chooseSurah(bar.screenState.surah + 1)
+            BarIcon {
+                objectName: "previousSurah"
+                glyph: "chevron_left"
+                tooltip: Strings.prevSurah
+                active: bar.screenState !== null && bar.screenState.canGoPrevious
+                onActivated: bar.screenState.chooseSurah(bar.screenState.surah - 1)
+            }
+
+            SurahButton {}
+
+            BarIcon {
+                objectName: "nextSurah"
+                glyph: "chevron_right"
+                tooltip: Strings.nextSurah
+                active: bar.screenState !== null && bar.screenState.canGoNext
+                onActivated: bar.screenState.chooseSurah(bar.screenState.surah + 1)
+            }
         }
 
         // Where the wide tools sit when they fit beside the title.
@@ -133,97 +150,115 @@ Rectangle {
             implicitHeight: wideTools.implicitHeight
         }
 
-        // The narrow tools.
-        RowLayout {
-            objectName: "narrowTools"
-            visible: !bar.wide
+        // Where the narrow tools sit when they fit beside the title.
+        Item {
+            id: narrowSlot
+
+            visible: !bar.wide && !bar.twoRows
             Layout.leftMargin: 8
-            spacing: 0
+            implicitWidth: narrowTools.implicitWidth
+            implicitHeight: narrowTools.implicitHeight
+        }
+    }
 
-            AnnotationToolbar {}
+    // The narrow tools: beside the title while it keeps its room, else on a
+    // second line of the bar, to the right.
+    RowLayout {
+        id: narrowTools
 
-            TextButton {
-                id: toolsButton
+        objectName: "narrowTools"
+        parent: bar.twoRows ? secondRow : narrowSlot
+        visible: !bar.wide
+        anchors.right: parent.right
+        anchors.verticalCenter: parent.verticalCenter
+        spacing: 0
 
-                objectName: "toolsButton"
-                Layout.leftMargin: 6
-                glyph: "tune"
-                glyphSize: 15
-                text: Strings.tafsirTools
-                onClicked: toolsMenu.visible ? toolsMenu.close() : toolsMenu.open()
+        AnnotationToolbar {
+            id: narrowAnnotation
+        }
 
-                AppMenu {
-                    id: toolsMenu
+        TextButton {
+            id: toolsButton
 
-                    objectName: "toolsMenu"
-                    x: parent.width - width
-                    y: parent.height + 4
-                    width: 340
-                    height: Math.min(540, implicitHeight)
-                    closePolicy: B.Popup.CloseOnEscape | B.Popup.CloseOnPressOutsideParent
-                    delegate: ToolItem {
-                        glyph: subMenu && subMenu.glyph ? subMenu.glyph : ""
-                        ink: bar.tafsirColor
+            objectName: "toolsButton"
+            Layout.leftMargin: 6
+            glyph: "tune"
+            glyphSize: 15
+            text: Strings.tafsirTools
+            showLabel: fit.toolsLabelShown
+            onClicked: toolsMenu.visible ? toolsMenu.close() : toolsMenu.open()
+
+            AppMenu {
+                id: toolsMenu
+
+                objectName: "toolsMenu"
+                x: parent.width - width
+                y: parent.height + 4
+                width: 340
+                height: Math.min(540, implicitHeight)
+                closePolicy: B.Popup.CloseOnEscape | B.Popup.CloseOnPressOutsideParent
+                delegate: ToolItem {
+                    glyph: subMenu && subMenu.glyph ? subMenu.glyph : ""
+                    ink: bar.tafsirColor
+                }
+
+                ToolItem {
+                    objectName: "followItem"
+                    readonly property bool following: bar.screenState !== null && bar.screenState.follow
+                    glyph: following ? "gps_fixed" : "gps_not_fixed"
+                    ink: following ? bar.tafsirColor : Theme.icon.color
+                    text: following ? Strings.tafsirFollowingItem : Strings.tafsirFollowTooltip
+                    onTriggered: bar.screenState?.toggleFollow()
+                }
+
+                ToolItem {
+                    objectName: "searchItem"
+                    glyph: "search"
+                    text: Strings.tafsirFilterHint
+                    onTriggered: bar.openSearchDialog()
+                }
+
+                ToolSeparator {}
+
+                ToolItem {
+                    glyph: "text_increase"
+                    text: Strings.tafsirFontLarger
+                    onTriggered: bar.screenState?.fontLarger()
+                }
+
+                ToolItem {
+                    glyph: "text_decrease"
+                    text: Strings.tafsirFontSmaller
+                    onTriggered: bar.screenState?.fontSmaller()
+                }
+
+                ToolSeparator {}
+
+                ToolSubMenu {
+                    id: sourceSubMenu
+
+                    title: Strings.tafsirChooseSource
+                    glyph: "swap_horiz"
+
+                    Instantiator {
+                        model: bar.screenState ? bar.screenState.tafsirs : []
+                        delegate: SourceItem {}
+                        onObjectAdded: (index, object) => sourceSubMenu.insertItem(index, object)
+                        onObjectRemoved: (index, object) => sourceSubMenu.removeItem(object)
                     }
+                }
 
-                    ToolItem {
-                        objectName: "followItem"
-                        readonly property bool following: bar.screenState !== null && bar.screenState.follow
-                        glyph: following ? "gps_fixed" : "gps_not_fixed"
-                        ink: following ? bar.tafsirColor : Theme.icon.color
-                        text: following ? Strings.tafsirFollowingItem : Strings.tafsirFollowTooltip
-                        onTriggered: bar.screenState?.toggleFollow()
-                    }
+                ToolSubMenu {
+                    id: compareSubMenu
 
-                    ToolItem {
-                        objectName: "searchItem"
-                        glyph: "search"
-                        text: Strings.tafsirFilterHint
-                        onTriggered: bar.openSearchDialog()
-                    }
+                    title: Strings.tafsirCompareSplit
+                    glyph: "compare"
 
-                    ToolSeparator {}
-
-                    ToolItem {
-                        glyph: "text_increase"
-                        text: Strings.tafsirFontLarger
-                        onTriggered: bar.screenState?.fontLarger()
-                    }
-
-                    ToolItem {
-                        glyph: "text_decrease"
-                        text: Strings.tafsirFontSmaller
-                        onTriggered: bar.screenState?.fontSmaller()
-                    }
-
-                    ToolSeparator {}
-
-                    ToolSubMenu {
-                        id: sourceSubMenu
-
-                        title: Strings.tafsirChooseSource
-                        glyph: "swap_horiz"
-
-                        Instantiator {
-                            model: bar.screenState ? bar.screenState.tafsirs : []
-                            delegate: SourceItem {}
-                            onObjectAdded: (index, object) => sourceSubMenu.insertItem(index, object)
-                            onObjectRemoved: (index, object) => sourceSubMenu.removeItem(object)
-                        }
-                    }
-
-                    ToolSubMenu {
-                        id: compareSubMenu
-
-                        title: Strings.tafsirCompareSplit
-                        glyph: "compare"
-
-                        Instantiator {
-                            model: bar.screenState ? bar.screenState.tafsirs : []
-                            delegate: CompareItem {}
-                            onObjectAdded: (index, object) => compareSubMenu.insertItem(index, object)
-                            onObjectRemoved: (index, object) => compareSubMenu.removeItem(object)
-                        }
+                    Instantiator {
+                        model: bar.screenState ? bar.screenState.tafsirs : []
+                        delegate: CompareItem {}
+                        onObjectAdded: (index, object) => compareSubMenu.insertItem(index, object)
+                        onObjectRemoved: (index, object) => compareSubMenu.removeItem(object)
                     }
                 }
             }
@@ -460,13 +495,18 @@ Rectangle {
         }
     }
 
-    // A compact text button in the tafsir colour, with an icon before the text.
+    // A compact text button in the tafsir colour, with an icon before the
+    // text; without its label the text shows as a tooltip.
     component TextButton: B.AbstractButton {
         id: button
 
         property string glyph
         property real glyphSize: 14
         property color ink: bar.tafsirColor
+        property bool showLabel: true
+        // The button without its label, and what the label adds, whether shown or not.
+        readonly property real iconWidth: button.glyphSize + button.leftPadding + button.rightPadding
+        readonly property real labelWidth: buttonLabel.implicitWidth + 5
 
         implicitWidth: implicitContentWidth + leftPadding + rightPadding
         implicitHeight: 28
@@ -486,7 +526,10 @@ Rectangle {
             }
 
             PlainText {
+                id: buttonLabel
+
                 anchors.verticalCenter: parent.verticalCenter
+                visible: button.showLabel
                 text: button.text
                 font.family: Theme.text.labelLarge.font.family
                 font.weight: Theme.text.labelLarge.font.weight
@@ -498,6 +541,11 @@ Rectangle {
         background: Rectangle {
             radius: 8
             color: ControlTint.background(Theme.roles, button.enabled, button.hovered, button.down, false)
+        }
+
+        AppToolTip {
+            text: button.text
+            visible: !button.showLabel && button.hovered
         }
     }
 

@@ -3,7 +3,8 @@
 target_sources(App PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/tafsir_body.h ${CMAKE_CURRENT_LIST_DIR}/tafsir_body.cpp
     ${CMAKE_CURRENT_LIST_DIR}/tafsir_tab.h ${CMAKE_CURRENT_LIST_DIR}/tafsir_tab.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/tafsir_page_rows.h ${CMAKE_CURRENT_LIST_DIR}/tafsir_page_rows.cpp)
+    ${CMAKE_CURRENT_LIST_DIR}/tafsir_page_rows.h ${CMAKE_CURRENT_LIST_DIR}/tafsir_page_rows.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/tafsir_bar_fit.h ${CMAKE_CURRENT_LIST_DIR}/tafsir_bar_fit.cpp)
 qt_target_qml_sources(App QML_FILES
     features/tafsir/TafsirTabScreen.qml
     features/tafsir/TafsirIdentityBar.qml

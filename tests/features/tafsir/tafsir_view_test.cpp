@@ -103,6 +103,48 @@ TEST_F(TafsirViewTest, ToolsFoldIntoTheMenuBelow880)
     }
 }
 
+// Nothing in the bar is drawn over anything else at any column width, the
+// whole bar stays inside the column, and the title keeps a readable room:
+// the tools give way (the label of "Werkzeuge", then a line of their own)
+// before the title is cut. 560 is a split column's narrowest.
+TEST_F(TafsirViewTest, BarGivesWayToTheTitle)
+{
+    for (const char* theme : {"dark", "light"}) {
+        app_->theme().setAppTheme(QString::fromLatin1(theme));
+        for (const int width : {560, 620, 700, 860, 879, 880, 1000, 1400}) {
+            SCOPED_TRACE(std::string(theme) + " " + std::to_string(width));
+            openTab(QStringLiteral("sundrel_en"), 2, width);
+            auto* bar = screen_->findChild<QQuickItem*>(QStringLiteral("tafsirIdentityBar"));
+            ASSERT_NE(bar, nullptr);
+            const auto rectOf = [bar](QQuickItem* item) {
+                return item->mapRectToItem(bar, QRectF(0, 0, item->width(), item->height()));
+            };
+            const auto only = [this](const char* name) {
+                const QList<QQuickItem*> items = test::shownItems(screen_, QString::fromLatin1(name));
+                return items.size() == 1 ? items.first() : nullptr;
+            };
+            QQuickItem* title = only("tafsirTitle");
+            QQuickItem* previous = only("previousSurah");
+            QQuickItem* tools = only(width < 880 ? "narrowTools" : "wideTools");
+            ASSERT_TRUE(title && previous && tools);
+            const QRectF titleRect = rectOf(title);
+            const QRectF toolsRect = rectOf(tools);
+            const QRectF navRect = rectOf(previous);
+            EXPECT_GE(titleRect.width(), std::min<qreal>(title->implicitWidth(), 180));
+            EXPECT_LE(titleRect.right(), navRect.left());
+            EXPECT_LE(toolsRect.right(), bar->width());
+            EXPECT_GE(toolsRect.left(), 0);
+            // Beside the title the tools start after the chevrons; on a line
+            // of their own they lie below them.
+            if (toolsRect.top() < navRect.bottom()) {
+                EXPECT_GE(toolsRect.left(), navRect.right());
+            }
+            EXPECT_LE(toolsRect.bottom(), bar->height());
+            save(QStringLiteral("bar-%1-%2").arg(QString::fromLatin1(theme)).arg(width));
+        }
+    }
+}
+
 TEST_F(TafsirViewTest, ToolsButtonOpensItsMenu)
 {
     openTab(QStringLiteral("sundrel_en"), 2, 879);
