@@ -322,6 +322,7 @@
     X(guestName, "Gast") \
     X(signOut, "Abmelden") \
     X(hadithSearchHint, "In der Sammlung suchen …") \
+    X(hadithDivisionTable, "Abschnitte") \
     X(translationTagDe, "DEUTSCH") \
     X(translationTagEn, "ENGLISCH") \
     X(otherHadiths, "Weitere Hadithe") \

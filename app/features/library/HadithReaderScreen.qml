@@ -27,6 +27,7 @@ Item {
         context: ScreenContext
         bookId: root.bookId
         scroller: scroll
+        viewWidth: root.width
     }
 
     IndexScrollController {
@@ -52,6 +53,16 @@ Item {
             anchors.bottomMargin: 14
             anchors.rightMargin: 24
             spacing: 0
+
+            IconButton {
+                objectName: "divisionTableToggle"
+                Layout.rightMargin: 10
+                visible: reader.tableCollapsed
+                name: "format_list_numbered"
+                tooltip: Strings.hadithDivisionTable
+                checked: reader.tableOverlayShown
+                onClicked: reader.toggleTableOverlay()
+            }
 
             ColumnLayout {
                 Layout.fillWidth: true
@@ -115,10 +126,12 @@ Item {
         id: table
 
         objectName: "divisionTable"
-        visible: reader.showDivisionTable
+        // Docked beside the text, or called up over it when it gave way.
+        visible: reader.tableDocked || reader.tableOverlayShown
+        z: reader.tableOverlayShown ? 3 : 0
         anchors.top: header.bottom
         anchors.bottom: parent.bottom
-        width: visible ? 280 : 0
+        width: 280
         color: Theme.roles.surface
 
         ListView {
@@ -151,8 +164,8 @@ Item {
 
         anchors.top: header.bottom
         anchors.bottom: parent.bottom
-        anchors.left: table.right
-        anchors.right: panelLoader.active ? panelLoader.left : parent.right
+        anchors.left: reader.tableDocked ? table.right : parent.left
+        anchors.right: panelLoader.active && !reader.sharhOverlay ? panelLoader.left : parent.right
         maxScale: 4
 
         ListView {
@@ -175,6 +188,17 @@ Item {
         }
     }
 
+    // A click beside the called-up table puts it away.
+    MouseArea {
+        objectName: "divisionTableScrim"
+        visible: reader.tableOverlayShown
+        z: 2
+        anchors.top: header.bottom
+        anchors.bottom: parent.bottom
+        width: parent.width
+        onClicked: reader.closeTableOverlay()
+    }
+
     Loader {
         id: panelLoader
 
@@ -182,7 +206,7 @@ Item {
         anchors.top: header.bottom
         anchors.bottom: parent.bottom
         anchors.right: parent.right
-        width: active ? 420 : 0
+        width: reader.sharhWidth
 
         sourceComponent: SharhPanel {
             objectName: "sharhPanel"
@@ -201,6 +225,7 @@ Item {
         required property string name
         readonly property bool current: entry.index === reader.currentGroup
 
+        objectName: "divisionEntry"
         implicitHeight: entryRow.implicitHeight + 16
 
         Rectangle {

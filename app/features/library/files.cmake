@@ -15,6 +15,7 @@ qt_target_qml_sources(App QML_FILES
 target_sources(App PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/hadith_divisions.h ${CMAKE_CURRENT_LIST_DIR}/hadith_divisions.cpp
     ${CMAKE_CURRENT_LIST_DIR}/hadith_items.h ${CMAKE_CURRENT_LIST_DIR}/hadith_items.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/hadith_panes.h ${CMAKE_CURRENT_LIST_DIR}/hadith_panes.cpp
     ${CMAKE_CURRENT_LIST_DIR}/hadith_reader.h ${CMAKE_CURRENT_LIST_DIR}/hadith_reader.cpp
     ${CMAKE_CURRENT_LIST_DIR}/sharh_panel.h ${CMAKE_CURRENT_LIST_DIR}/sharh_panel.cpp)
 qt_target_qml_sources(App QML_FILES

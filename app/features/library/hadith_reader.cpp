@@ -10,6 +10,36 @@ namespace kalimor {
 HadithReaderScreenState::HadithReaderScreenState(QObject* parent)
     : ReaderScreenBase(ReaderTargetKind::hadith, parent), items_(this), divisions_(this)
 {
+    // Whether there is a table and whether a panel is open both move the panes.
+    connect(this, &ReaderScreenBase::bookChanged, this, &HadithReaderScreenState::panesChanged);
+    connect(this, &HadithReaderScreenState::sharhChanged, this, &HadithReaderScreenState::panesChanged);
+}
+
+void HadithReaderScreenState::setViewWidth(double width)
+{
+    if (qFuzzyCompare(viewWidth_ + 1, width + 1))
+        return;
+    viewWidth_ = width;
+    Q_EMIT panesChanged();
+}
+
+HadithPanes HadithReaderScreenState::panes() const
+{
+    return computeHadithPanes({viewWidth_, showDivisionTable(), sharh_.has_value()});
+}
+
+void HadithReaderScreenState::toggleTableOverlay()
+{
+    tableOverlayOpen_ = !tableOverlayShown() && tableCollapsed();
+    Q_EMIT panesChanged();
+}
+
+void HadithReaderScreenState::closeTableOverlay()
+{
+    if (!tableOverlayOpen_)
+        return;
+    tableOverlayOpen_ = false;
+    Q_EMIT panesChanged();
 }
 
 QString HadithReaderScreenState::byline() const
@@ -120,6 +150,7 @@ void HadithReaderScreenState::goToHadith(qint64 hadithId, bool animate)
 
 void HadithReaderScreenState::goToDivision(int divisionIndex)
 {
+    closeTableOverlay();
     atEdgeVoid("HadithReaderScreenState::goToDivision", [&] { goToGroup(divisionIndex); });
 }
 

@@ -19,6 +19,7 @@
 #include "app/data/models.h"
 #include "app/features/library/hadith_divisions.h"
 #include "app/features/library/hadith_items.h"
+#include "app/features/library/hadith_panes.h"
 #include "app/features/library/reader_base.h"
 
 namespace kalimor {
@@ -40,6 +41,15 @@ class HadithReaderScreenState : public ReaderScreenBase {
     Q_PROPERTY(qint64 sharhHadithId READ sharhHadithId NOTIFY sharhChanged)
     Q_PROPERTY(int sharhHadithNo READ sharhHadithNo NOTIFY sharhChanged)
 
+    // The reader's own width, from the view; the panes below follow it.
+    Q_PROPERTY(double viewWidth READ viewWidth WRITE setViewWidth NOTIFY panesChanged)
+    Q_PROPERTY(bool tableDocked READ tableDocked NOTIFY panesChanged)
+    // There is a table, but it stands only on request, over the text.
+    Q_PROPERTY(bool tableCollapsed READ tableCollapsed NOTIFY panesChanged)
+    Q_PROPERTY(bool tableOverlayShown READ tableOverlayShown NOTIFY panesChanged)
+    Q_PROPERTY(double sharhWidth READ sharhWidth NOTIFY panesChanged)
+    Q_PROPERTY(bool sharhOverlay READ sharhOverlay NOTIFY panesChanged)
+
 public:
     static constexpr const char* kFortySlug = "tedrin40";
 
@@ -54,12 +64,21 @@ public:
     qint64 sharhHadithId() const { return sharh_ ? sharh_->id : 0; }
     int sharhHadithNo() const { return sharh_ ? sharh_->hadithNo : 0; }
 
+    double viewWidth() const { return viewWidth_; }
+    void setViewWidth(double width);
+    HadithPanes panes() const;
+    bool tableDocked() const { return panes().tableDocked; }
+    bool tableCollapsed() const { return panes().tableCollapsed; }
+    bool tableOverlayShown() const { return tableOverlayOpen_ && tableCollapsed(); }
+    double sharhWidth() const { return panes().sharhWidth; }
+    bool sharhOverlay() const { return panes().sharhOverlay; }
+
     const HadithLayout& layout() const { return layout_; }
     // The item index of a hadith in the list, if it is there.
     std::optional<int> indexOfHadith(qint64 hadithId) const { return itemOfTarget(hadithId); }
 
     // A click in the table of divisions: scrolls the header to the top; a
-    // running flash goes on.
+    // running flash goes on. The table's overlay closes, its work done.
     Q_INVOKABLE void goToDivision(int divisionIndex);
     // Scrolls to the hadith (8 % below the top) and flashes it; nothing for
     // a hadith not in the list.
@@ -67,9 +86,13 @@ public:
     // The commentary button of the hadith at item `index` (forty only).
     Q_INVOKABLE void openSharh(int index);
     Q_INVOKABLE void closeSharh();
+    // The header's button for a collapsed table, and a click beside it.
+    Q_INVOKABLE void toggleTableOverlay();
+    Q_INVOKABLE void closeTableOverlay();
 
 Q_SIGNALS:
     void sharhChanged();
+    void panesChanged();
 
 protected:
     void loadItems(Repo& repo, const Book& book) override;
@@ -92,6 +115,8 @@ private:
     HadithItemList items_;
     HadithDivisionList divisions_;
     std::optional<Hadith> sharh_;
+    double viewWidth_ = 0;
+    bool tableOverlayOpen_ = false;
 };
 
 } // namespace kalimor

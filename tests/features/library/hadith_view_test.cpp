@@ -14,6 +14,7 @@
 #include <memory>
 
 #include "app/data/repo.h"
+#include "app/features/library/hadith_panes.h"
 #include "app/features/library/hadith_reader.h"
 #include "app/state/providers.h"
 #include "app/theme/theme.h"
@@ -30,12 +31,11 @@ QString renderDir()
 
 class HadithViewBase : public ::testing::Test {
 protected:
-    void open(test::TestApp& app, int bookId, const QString& theme)
+    void open(test::TestApp& app, int bookId, const QString& theme, QSize size = QSize(1400, 900))
     {
         app.theme().setAppTheme(theme);
         QString error;
-        ASSERT_TRUE(view_.show(QStringLiteral("features/library/HadithReaderScreen.qml"), {{"bookId", bookId}},
-                               QSize(1400, 900), app.theme().roles().surface, &error))
+        ASSERT_TRUE(view_.show(QStringLiteral("features/library/HadithReaderScreen.qml"), {{"bookId", bookId}}, size, app.theme().roles().surface, &error))
             << error.toStdString();
         settle();
         view_.window()->setColor(app.theme().roles().surface);
@@ -48,6 +48,18 @@ protected:
     }
 
     void settle() { QTest::qWait(400); }
+
+    void click(QQuickItem* item)
+    {
+        const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+        QTest::mouseClick(view_.window(), Qt::LeftButton, {}, centre.toPoint());
+        settle();
+    }
+
+    static QRectF sceneRect(QQuickItem* item)
+    {
+        return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+    }
 
     void save(const QString& name)
     {
@@ -187,6 +199,62 @@ TEST_F(HadithShippedViewTest, TheFortysCommentaryShowsIbnRajabsParagraphs)
         ASSERT_EQ(byline.size(), 1);
         EXPECT_EQ(byline[0]->property("text").toString(), QStringLiteral("Orvane · Kommentar zu Hadith 1"));
         save(QStringLiteral("forty-sharh-") + theme);
+    }
+}
+
+// The reader beside the library tree and the context panel of a default
+// window (1512 less 248, 360 and the two handles), and alone in the smallest
+// window. Opening a commentary must leave the hadith a readable line and its
+// "Scharh" button in sight; the table of divisions gives way and comes back
+// over the text from the header.
+TEST_F(HadithShippedViewTest, TheCommentaryLeavesTheHadithReadable)
+{
+    const std::optional<Book> forty = app_->root().screenContext().repo().bookBySlug(QStringLiteral("tedrin40"));
+    ASSERT_TRUE(forty);
+    struct Window {
+        const char* name;
+        QSize size;
+    };
+    for (const Window& w : {Window{"default", QSize(894, 880)}, Window{"smallest", QSize(860, 520)}}) {
+        for (const QString& theme : {QStringLiteral("light"), QStringLiteral("dark")}) {
+            SCOPED_TRACE(std::string(w.name) + " " + theme.toStdString());
+            open(*app_, static_cast<int>(forty->id), theme, w.size);
+            HadithReaderScreenState* r = state();
+            ASSERT_NE(r, nullptr);
+            const QList<QQuickItem*> buttons = test::shownItems(view_.item(), QStringLiteral("sharhButton"));
+            ASSERT_FALSE(buttons.isEmpty());
+            QQuickItem* button = buttons.front();
+            click(button);
+            ASSERT_NE(r->sharhHadithNo(), 0);
+            const QList<QQuickItem*> panel = test::shownItems(view_.item(), QStringLiteral("sharhPanel"));
+            ASSERT_EQ(panel.size(), 1);
+
+            EXPECT_LE(sceneRect(button).right(), sceneRect(panel[0]).left()) << "the panel covers the button";
+            const QList<QQuickItem*> arabic = test::shownItems(view_.item(), QStringLiteral("hadithArabic"));
+            ASSERT_FALSE(arabic.isEmpty());
+            for (QQuickItem* a : arabic)
+                EXPECT_GE(a->width(), kMinHadithTextWidth);
+            for (QQuickItem* t : test::shownItems(view_.item(), QStringLiteral("divisionTitle")))
+                EXPECT_GE(t->width(), kMinHadithTextWidth);
+            EXPECT_TRUE(test::shownItems(view_.item(), QStringLiteral("divisionTable")).isEmpty());
+            save(QStringLiteral("forty-sharh-%1-").arg(QString::fromLatin1(w.name)) + theme);
+
+            // The table from the header's button, over the text; an entry
+            // jumps and puts it away.
+            const QList<QQuickItem*> toggle = test::shownItems(view_.item(), QStringLiteral("divisionTableToggle"));
+            ASSERT_EQ(toggle.size(), 1);
+            click(toggle[0]);
+            ASSERT_EQ(test::shownItems(view_.item(), QStringLiteral("divisionTable")).size(), 1);
+            const QList<QQuickItem*> entries = test::shownItems(view_.item(), QStringLiteral("divisionEntry"));
+            ASSERT_GE(entries.size(), 2);
+            save(QStringLiteral("forty-sharh-table-%1-").arg(QString::fromLatin1(w.name)) + theme);
+            click(entries[1]);
+            QTest::qWait(400);
+            EXPECT_EQ(r->currentGroup(), 1);
+            EXPECT_TRUE(test::shownItems(view_.item(), QStringLiteral("divisionTable")).isEmpty());
+            EXPECT_EQ(test::shownItems(view_.item(), QStringLiteral("sharhPanel")).size(), 1);
+            view_.reset();
+        }
     }
 }
 

@@ -4,6 +4,7 @@ kalimor_add_test(book_sections_test ${CMAKE_CURRENT_LIST_DIR}/book_sections_test
 kalimor_add_test(book_reader_view_test ${CMAKE_CURRENT_LIST_DIR}/book_reader_view_test.cpp ${CMAKE_CURRENT_LIST_DIR}/book_fixture.h)
 target_compile_definitions(book_reader_view_test PRIVATE KALIMOR_RENDER_DIR="${CMAKE_BINARY_DIR}/renders")
 kalimor_add_test(hadith_divisions_test ${CMAKE_CURRENT_LIST_DIR}/hadith_divisions_test.cpp)
+kalimor_add_test(hadith_panes_test ${CMAKE_CURRENT_LIST_DIR}/hadith_panes_test.cpp)
 kalimor_add_test(sharh_panel_test ${CMAKE_CURRENT_LIST_DIR}/sharh_panel_test.cpp ${CMAKE_CURRENT_LIST_DIR}/hadith_fixture.h)
 kalimor_add_test(hadith_reader_test ${CMAKE_CURRENT_LIST_DIR}/hadith_reader_test.cpp ${CMAKE_CURRENT_LIST_DIR}/hadith_fixture.h)
 kalimor_add_test(hadith_view_test ${CMAKE_CURRENT_LIST_DIR}/hadith_view_test.cpp ${CMAKE_CURRENT_LIST_DIR}/hadith_fixture.h)
