@@ -28,6 +28,11 @@ QString S::rootOccurrences(int count)
     return QString::number(count) + QStringLiteral(" Vorkommen im Koran");
 }
 
+QString S::rootOccurrencesShown(int shown, int count)
+{
+    return QStringLiteral("Angezeigt werden die ersten %1 von %2 Vorkommen.").arg(shown).arg(count);
+}
+
 QString S::sharhOfHadith(int hadithNumber)
 {
     return QStringLiteral("Kommentar zu Hadith ") + QString::number(hadithNumber);

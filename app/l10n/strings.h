@@ -350,6 +350,8 @@ public:
     static QString searchNoHits(const QString& query);
     static QString rootOccurrences(int count);
     static QString sharhOfHadith(int hadithNumber);
+    // Under a list cut short: "Angezeigt werden die ersten 300 von 2851 Vorkommen."
+    static QString rootOccurrencesShown(int shown, int count);
     static QString worksIn(int works);
     // "Hadith <number>"
     static QString hadithLabel(int hadithNumber);

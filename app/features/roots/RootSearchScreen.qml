@@ -169,6 +169,19 @@ Rectangle {
                         B.ScrollBar.vertical: B.ScrollBar {}
                         delegate: OccurrenceRow { width: ListView.view.width - 12 }
                     }
+
+                    // The list stops at its first occurrences: say so under it.
+                    PlainText {
+                        objectName: "rootMoreOccurrences"
+                        Layout.fillWidth: true
+                        Layout.bottomMargin: 12
+                        visible: search.moreOccurrencesHint.length > 0
+                        text: search.moreOccurrencesHint
+                        font: Theme.text.bodySmall.font
+                        color: Theme.colors.textMuted
+                        horizontalAlignment: Text.AlignHCenter
+                        wrapMode: Text.Wrap
+                    }
                 }
             }
         }

@@ -84,6 +84,12 @@ QString RootSearchScreenState::occurrencesHeading() const
     return S::rootOccurrences(occurrenceCount_);
 }
 
+QString RootSearchScreenState::moreOccurrencesHint() const
+{
+    const int shown = shownOccurrenceCount();
+    return shown < occurrenceCount_ ? S::rootOccurrencesShown(shown, occurrenceCount_) : QString();
+}
+
 QStringList RootSearchScreenState::exampleRoots()
 {
     return {QStringLiteral("كتب"), QStringLiteral("سلم"), QStringLiteral("رحم"), QStringLiteral("علم"),

@@ -90,6 +90,11 @@ class RootSearchScreenState : public ScreenController {
     // All occurrences of the picked root, not only the listed ones.
     Q_PROPERTY(int occurrenceCount READ occurrenceCount NOTIFY changed)
     Q_PROPERTY(QString occurrencesHeading READ occurrencesHeading NOTIFY changed)
+    // How many occurrences the list holds, at most kOccurrenceLimit.
+    Q_PROPERTY(int shownOccurrenceCount READ shownOccurrenceCount NOTIFY changed)
+    // Below the list when it holds fewer than all occurrences, so that the
+    // cut is not taken for the end; empty otherwise.
+    Q_PROPERTY(QString moreOccurrencesHint READ moreOccurrencesHint NOTIFY changed)
     Q_PROPERTY(QStringList exampleRoots READ exampleRoots CONSTANT)
 
 public:
@@ -105,6 +110,8 @@ public:
     RootOccurrenceList* occurrences() { return &occurrences_; }
     int occurrenceCount() const { return occurrenceCount_; }
     QString occurrencesHeading() const;
+    int shownOccurrenceCount() const { return int(occurrences_.count()); }
+    QString moreOccurrencesHint() const;
     static QStringList exampleRoots();
 
     // The field changed: the query becomes its text without blanks, and the

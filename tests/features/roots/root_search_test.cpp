@@ -118,6 +118,9 @@ TEST_F(RootSearchTest, APickListsItsOccurrencesInQuranOrderAndMarksItsRow)
 
     EXPECT_EQ(screen_->occurrenceCount(), 7);
     EXPECT_EQ(screen_->occurrencesHeading(), S::rootOccurrences(7));
+    // All of them listed: nothing to say below the list.
+    EXPECT_EQ(screen_->shownOccurrenceCount(), 7);
+    EXPECT_EQ(screen_->moreOccurrencesHint(), QString());
     EXPECT_EQ(references(*screen_->occurrences()),
               (QStringList{"2:2", "2:25", "2:26", "2:30", "2:250", "2:259", "12:25"}));
     const RootOccurrenceList& list = *screen_->occurrences();
@@ -211,7 +214,7 @@ TEST_F(RootSearchTest, TheQueryAndThePickOutliveTheScreen)
     EXPECT_EQ(again.occurrences()->count(), 0);
 }
 
-TEST(RootSearchShippedTest, ARootWithMoreThan300OccurrencesShowsItsFullCountAndTheFirst300)
+TEST(RootSearchShippedTest, ARootWithMoreThan300OccurrencesShowsItsFullCountTheFirst300AndSaysSo)
 {
     if (!test::hasShippedContent(QStringLiteral("quran.db")))
         GTEST_SKIP() << "the content is not built";
@@ -227,6 +230,9 @@ TEST(RootSearchShippedTest, ARootWithMoreThan300OccurrencesShowsItsFullCountAndT
     EXPECT_EQ(screen.occurrencesHeading(), S::rootOccurrences(all));
     const QList<RootOccurrence>& rows = screen.occurrences()->records();
     ASSERT_EQ(rows.size(), RootSearchScreenState::kOccurrenceLimit);
+    EXPECT_EQ(screen.shownOccurrenceCount(), RootSearchScreenState::kOccurrenceLimit);
+    EXPECT_EQ(screen.moreOccurrencesHint(),
+              QStringLiteral("Angezeigt werden die ersten 300 von %1 Vorkommen.").arg(all));
     EXPECT_EQ(rows.front().surah, 1);
     for (qsizetype i = 1; i < rows.size(); ++i) {
         const auto key = [](const RootOccurrence& o) { return std::tuple(o.surah, o.ayah, o.pos); };

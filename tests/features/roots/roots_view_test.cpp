@@ -1,6 +1,7 @@
 // The root search and the root study on the shipped content, shown in an
 // offscreen window of the program's size: the search with a picked root
-// lists its first occurrences under the full count, a fresh screen starts
+// lists its first occurrences under the full count and says under the
+// list how many of how many it shows, a fresh screen starts
 // with an empty field while the last results still show, and the study of
 // the most frequent root filtered by "2:25" keeps only matching rows, which
 // the list builds as they come into view. Each state is kept as a picture
@@ -14,6 +15,7 @@
 
 #include "app/features/roots/root_search.h"
 #include "app/features/roots/root_study.h"
+#include "app/l10n/strings.h"
 #include "app/state/providers.h"
 #include "app/theme/theme.h"
 #include "tests/support/content_views.h"
@@ -116,6 +118,12 @@ TEST_P(RootsViewTest, TheRootSearchShowsThePickedRootAndStartsWithAnEmptyField)
     EXPECT_FALSE(emptyState->isVisible());
     EXPECT_FALSE(noRoot->isVisible());
     EXPECT_EQ(list->property("count").toInt(), RootSearchScreenState::kOccurrenceLimit);
+    // The cut list says under it how many of how many it shows.
+    QQuickItem* more = test::findItem(view_.item(), QStringLiteral("rootMoreOccurrences"));
+    ASSERT_NE(more, nullptr);
+    EXPECT_TRUE(more->isVisible());
+    EXPECT_LE(more->mapToScene({0, more->height()}).y(), kWindow.height());
+    EXPECT_EQ(more->property("text").toString(), S::rootOccurrencesShown(RootSearchScreenState::kOccurrenceLimit, all));
     ASSERT_FALSE(grab(QStringLiteral("root-search-picked")).isNull());
 
     // The tab closed and opened again: the field is empty, the results and
