@@ -301,6 +301,7 @@ Rectangle {
             AppMenu {
                 id: sourceMenu
 
+                objectName: "sourceMenu"
                 y: parent.height + 4
                 closePolicy: B.Popup.CloseOnEscape | B.Popup.CloseOnPressOutsideParent
 
@@ -682,9 +683,9 @@ Rectangle {
         }
     }
 
-    // The filter text of the state, edited here: it follows the state while
-    // the field is not being typed in, so the bar's field and the dialog's
-    // show the same filter.
+    // The filter text of the state, edited here: it always follows the state,
+    // so the bar's field and the dialog's show the same filter, and a jump
+    // that clears the filter clears the field even while it has the focus.
     component FilterField: B.TextField {
         id: field
 
@@ -713,7 +714,6 @@ Rectangle {
             target: field
             property: "text"
             value: bar.screenState ? bar.screenState.filterText : ""
-            when: !field.activeFocus
             restoreMode: Binding.RestoreNone
         }
 
@@ -741,7 +741,13 @@ Rectangle {
 
         text: source.modelData.title
         iconName: source.modelData.current ? "radio_button_checked" : "radio_button_unchecked"
-        onTriggered: if (!source.modelData.current) bar.screenState.chooseTafsir(source.modelData.key)
+        // The choice rebuilds the list of entries, this one too, and an entry
+        // taken out of its menu no longer closes it: close it first.
+        onTriggered: {
+            source.menu?.dismiss()
+            if (!source.modelData.current)
+                bar.screenState.chooseTafsir(source.modelData.key)
+        }
     }
 
     // An entry per tafsir but the one shown: opens it beside this tab.

@@ -145,6 +145,57 @@ TEST_F(TafsirViewTest, BarGivesWayToTheTitle)
     }
 }
 
+// A choice in "Quelle" closes the menu and switches the tab.
+TEST_F(TafsirViewTest, SourceMenuClosesAfterAChoice)
+{
+    openTab(QStringLiteral("sundrel_en"), 2, 1400);
+    const QList<QQuickItem*> buttons = test::shownItems(screen_, QStringLiteral("sourceButton"));
+    ASSERT_EQ(buttons.size(), 1);
+    QObject* menu = screen_->findChild<QObject*>(QStringLiteral("sourceMenu"));
+    ASSERT_NE(menu, nullptr);
+    QTest::mouseClick(window_, Qt::LeftButton, {},
+                      buttons.first()->mapToScene(QPointF(buttons.first()->width() / 2, 14)).toPoint());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return menu->property("opened").toBool(); }, 2000));
+    // The first entry that is not the tafsir shown.
+    QQuickItem* other = nullptr;
+    QString otherKey;
+    const QVariantList tafsirs = state()->property("tafsirs").toList();
+    for (int i = 0; i < tafsirs.size() && !other; ++i) {
+        if (tafsirs[i].toMap().value(QStringLiteral("current")).toBool())
+            continue;
+        ASSERT_TRUE(QMetaObject::invokeMethod(menu, "itemAt", Q_RETURN_ARG(QQuickItem*, other), Q_ARG(int, i)));
+        otherKey = tafsirs[i].toMap().value(QStringLiteral("key")).toString();
+    }
+    ASSERT_NE(other, nullptr);
+    settle();
+    QTest::mouseClick(window_, Qt::LeftButton, {}, other->mapToScene(QPointF(other->width() / 2, other->height() / 2)).toPoint());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !menu->property("visible").toBool(); }, 2000));
+    EXPECT_EQ(state()->property("tafsirKey").toString(), otherKey);
+}
+
+// Typing in the filter field and then tapping a verse chip: the jump clears
+// the filter, and the field shows it cleared although it still has the focus.
+TEST_F(TafsirViewTest, VerseChipClearsTheFilterField)
+{
+    openTab(QStringLiteral("sundrel_en"), 2, 1400);
+    const QList<QQuickItem*> fields = test::shownItems(screen_, QStringLiteral("filterField"));
+    ASSERT_EQ(fields.size(), 1);
+    QQuickItem* field = fields.first();
+    QTest::mouseClick(window_, Qt::LeftButton, {}, field->mapToScene(QPointF(field->width() / 2, field->height() / 2)).toPoint());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return field->hasActiveFocus(); }, 2000));
+    for (const char c : {'A', 'l', 'l', 'a', 'h'})
+        QTest::keyClick(window_, c);
+    settle();
+    ASSERT_EQ(state()->property("filterText").toString(), QStringLiteral("Allah"));
+    const QList<QQuickItem*> chips = test::shownItems(screen_, QStringLiteral("tafsirVerseChip"));
+    ASSERT_FALSE(chips.isEmpty());
+    QTest::mouseClick(window_, Qt::LeftButton, {},
+                      chips.first()->mapToScene(QPointF(chips.first()->width() / 2, chips.first()->height() / 2)).toPoint());
+    settle();
+    EXPECT_TRUE(state()->property("filterText").toString().isEmpty());
+    EXPECT_TRUE(field->property("text").toString().isEmpty());
+}
+
 TEST_F(TafsirViewTest, ToolsButtonOpensItsMenu)
 {
     openTab(QStringLiteral("sundrel_en"), 2, 879);
