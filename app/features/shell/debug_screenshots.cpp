@@ -13,6 +13,7 @@
 
 #include "app/core/edge.h"
 #include "app/data/repo.h"
+#include "app/features/quran_tab/quran_header.h"
 #include "app/state/audio_controller.h"
 #include "app/state/quran_providers.h"
 #include "app/state/workspace_providers.h"
@@ -129,6 +130,18 @@ void DebugScreenshotDriverState::buildScript()
             return true;
         };
     };
+    // The Quran header's buttons as the user presses them: its controllers
+    // all act on the current surah, and each reports a failed recitation in
+    // the window's toast.
+    const auto header = [this]() -> QuranHeaderState* {
+        if (!boundary_)
+            return nullptr;
+        for (QuranHeaderState* h : boundary_->findChildren<QuranHeaderState*>()) {
+            if (h->canRecite())
+                return h;
+        }
+        return nullptr;
+    };
     const auto always = [](auto f) {
         return [f] {
             f();
@@ -178,7 +191,19 @@ void DebugScreenshotDriverState::buildScript()
         }
     }));
     shot(QStringLiteral("4_analyse"));
-    act(always([=] { ws->contextModeProvider.set(ContextMode::tafsir); }));
+    // The panel has no tafsir mode of its own to show: the shot shows the
+    // commentary the header's "Tafsir" button opens for the verse, or the
+    // first commentary when the header offers none.
+    act(always([=] {
+        ws->contextModeProvider.set(ContextMode::tafsir);
+        if (QuranHeaderState* h = header())
+            h->openTafsir();
+        if (tabs->get().active().kind != TabKind::tafsir) {
+            const std::vector<TafsirInfo> all = ctx->repo().tafsirs();
+            if (!all.empty())
+                tabs->openTafsir(all.front().key, all.front().title, 67, 2);
+        }
+    }));
     shot(QStringLiteral("5_tafsir"));
     act(always([this, ws, tabs] {
         ws->contextModeProvider.set(ContextMode::analyse);
@@ -207,11 +232,17 @@ void DebugScreenshotDriverState::buildScript()
         ctx->appTheme().set(AppTheme::light);
     }));
     shot(QStringLiteral("8_hell_mushaf"));
+    // "Rezitation" pressed in the header: what the user sees then is the
+    // recitation playing or, when none can start, the header's toast, which
+    // hides after a moment; so the shot comes before it goes.
     act(always([=] {
         ctx->appTheme().set(AppTheme::dark);
-        ctx->audio().playSurah(67);
+        if (QuranHeaderState* h = header())
+            h->toggleRecitation();
+        else
+            ctx->audio().playSurah(67);
     }));
-    wait(2500);
+    wait(kRecitationShotMs);
     act(always([this, quran] {
         const std::optional<VerseRef> playing = quran->playingAyahProvider.get();
         write(QStringLiteral("AUDIO: playing=")

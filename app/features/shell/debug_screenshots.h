@@ -52,6 +52,9 @@ public:
     static constexpr int kDefaultWaitMs = 1600;
     static constexpr int kCaptureSettleMs = 400;
     static constexpr int kDbPollMs = 500;
+    // From pressing "Rezitation" to the audio shot (the capture's own settle
+    // added): within the toast's time on screen.
+    static constexpr int kRecitationShotMs = 300;
 
     explicit DebugScreenshotDriverState(QObject* parent = nullptr);
 

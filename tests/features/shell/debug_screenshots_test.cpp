@@ -69,6 +69,11 @@ protected:
         DebugScreenshotDriverState* tour = drivers.front();
         EXPECT_FALSE(tour->running()) << "the tour ran without its switch";
         tour->setPace(0.02);
+        // The tab shown as each shot is written (the line follows the capture).
+        QObject::connect(tour, &DebugScreenshotDriverState::lineWritten, tour, [this](const QString& line) {
+            if (line.startsWith(QStringLiteral("SHOT: ")))
+                activeAtShot_.append(fixture_.context().workspace().tabsProvider.get().active());
+        });
         tour->setEnabled(true);
         EXPECT_TRUE(QTest::qWaitFor([&] { return tour->running(); }, 3000));
         EXPECT_TRUE(QTest::qWaitFor([&] { return !tour->running(); }, 60000));
@@ -79,6 +84,7 @@ protected:
 
     test::FixtureApp fixture_;
     test::ShownView view_;
+    QList<WorkspaceTab> activeAtShot_;
 };
 
 TEST_F(DebugScreenshotTourTest, AMissingCollectionEndsTheTourAfterTheFirstShots)
@@ -119,7 +125,19 @@ TEST_F(DebugScreenshotTourTest, TheWholeTourWritesEveryShotAndEnds)
         QFile::remove(kept);
         QFile::copy(path, kept);
     }
-    EXPECT_EQ(shots, kAllShots);
+    ASSERT_EQ(shots, kAllShots);
+    ASSERT_EQ(activeAtShot_.size(), kAllShots.size());
+    // Every shot shows something the others do not: no step that changes
+    // nothing on screen.
+    QList<QImage> images;
+    for (const QString& name : kAllShots)
+        images.append(QImage(shotPath(support(), name)).convertToFormat(QImage::Format_ARGB32));
+    for (qsizetype a = 0; a < images.size(); ++a) {
+        for (qsizetype b = a + 1; b < images.size(); ++b)
+            EXPECT_NE(images[a], images[b]) << kAllShots[a].toStdString() << " and " << kAllShots[b].toStdString();
+    }
+    // The tafsir shot shows a commentary, not the Quran tab of the shot before.
+    EXPECT_EQ(activeAtShot_[kAllShots.indexOf(QStringLiteral("5_tafsir"))].kind, TabKind::tafsir);
     ASSERT_FALSE(lines.isEmpty());
     EXPECT_EQ(lines.back(), QStringLiteral("SHOTS DONE"));
     // No recitation plays here: no file ships and no service is set.
