@@ -9,7 +9,9 @@ import Kalimor
 // menu on the left; script, layout, "Tafsir", recitation, the juz and page
 // label and the Arabic surah name on the right. What it shows and does is
 // QuranHeaderState's; the compact form (below 1280 of window width) turns
-// the text buttons into icons.
+// the text buttons into icons, and a bar narrower than its controls (a split
+// column, the context panel beside it) lets them give way one by one before
+// the surah title is cut.
 Rectangle {
     id: header
 
@@ -27,11 +29,22 @@ Rectangle {
 
     implicitHeight: 40
     color: Theme.colors.surface
+    // Nothing of the bar draws over the panel beside it.
+    clip: true
 
     QuranHeaderState {
         id: headerState
         context: ScreenContext
         windowWidth: header.Window.width
+        barWidth: controls.width
+        rowWidth: controls.implicitWidth
+        juzPageWidth: juzPageLabel.implicitWidth
+        surahNameArWidth: surahNameAr.implicitWidth
+        reciteTextWidth: reciteButton.implicitWidth
+        reciteIconWidth: reciteIcon.implicitWidth
+        menuTextWidth: scriptMenu.textWidth + layoutMenu.textWidth
+        menuIconWidth: scriptMenu.iconWidth + layoutMenu.iconWidth
+        pillLabelWidth: navigationPill.labelWidth
         reader: header.reader
         toast: header.toast
     }
@@ -45,12 +58,15 @@ Rectangle {
     }
 
     RowLayout {
+        id: controls
         anchors.fill: parent
         anchors.leftMargin: 12
         anchors.rightMargin: 14
         spacing: 0
 
-        NavigationPill {}
+        NavigationPill {
+            id: navigationPill
+        }
 
         Item { implicitWidth: 10 }
 
@@ -82,6 +98,7 @@ Rectangle {
         Item { Layout.fillWidth: true }
 
         MenuAnchor {
+            id: scriptMenu
             objectName: "scriptMenu"
             iconName: "text_fields"
             label: headerState.scriptLabel
@@ -92,6 +109,7 @@ Rectangle {
         }
 
         MenuAnchor {
+            id: layoutMenu
             objectName: "layoutMenu"
             iconName: "view_agenda"
             label: headerState.layoutLabel
@@ -119,8 +137,9 @@ Rectangle {
         }
 
         IconButton {
+            id: reciteIcon
             objectName: "reciteIcon"
-            visible: headerState.canRecite && header.compact
+            visible: headerState.canRecite && !headerState.reciteLabelled
             size: 30
             name: headerState.playsHere ? "stop" : "play_arrow"
             tooltip: headerState.playsHere ? Strings.stop : Strings.recitation
@@ -129,8 +148,9 @@ Rectangle {
         }
 
         TextButton {
+            id: reciteButton
             objectName: "reciteButton"
-            visible: headerState.canRecite && !header.compact
+            visible: headerState.canRecite && headerState.reciteLabelled
             iconName: headerState.playsHere ? "stop" : "play_arrow"
             text: headerState.playsHere ? Strings.stop : Strings.recitation
             ink: headerState.playsHere ? Theme.colors.accent : Theme.colors.textMuted
@@ -138,18 +158,20 @@ Rectangle {
         }
 
         PlainText {
+            id: juzPageLabel
             objectName: "juzPageLabel"
             visible: headerState.showJuzPage && headerState.hasSurah
-            Layout.leftMargin: 12
+            Layout.leftMargin: headerState.juzPageGap
             text: headerState.juzPageText
             font: Theme.text.labelSmall.font
             color: Theme.text.labelSmall.color
         }
 
         PlainText {
+            id: surahNameAr
             objectName: "surahNameAr"
-            visible: !header.compact && headerState.hasSurah
-            Layout.leftMargin: 14
+            visible: headerState.showSurahNameAr && headerState.hasSurah
+            Layout.leftMargin: headerState.surahNameArGap
             // The Quran face sits low in its line box; lifted to the buttons' middle.
             Layout.bottomMargin: 4
             text: headerState.surahNameAr
@@ -161,20 +183,22 @@ Rectangle {
     }
 
     // Opens the navigator: a gold to emerald pill, the compass alone when
-    // compact.
+    // compact or short of room.
     component NavigationPill: B.AbstractButton {
         id: pill
 
+        readonly property real labelWidth: pillLabel.implicitWidth
+
         objectName: "navigationPill"
         implicitHeight: 30
-        leftPadding: header.compact ? 7 : 12
-        rightPadding: header.compact ? 7 : 14
+        leftPadding: headerState.pillLeftPadding
+        rightPadding: headerState.pillRightPadding
         hoverEnabled: true
         Accessible.name: Strings.navigation
         onClicked: header.navigatorRequested()
 
         contentItem: Row {
-            spacing: 6
+            spacing: headerState.pillSpacing
 
             Icon {
                 anchors.verticalCenter: parent.verticalCenter
@@ -184,7 +208,9 @@ Rectangle {
             }
 
             PlainText {
-                visible: !header.compact
+                id: pillLabel
+                objectName: "navigationLabel"
+                visible: headerState.pillLabelled
                 anchors.verticalCenter: parent.verticalCenter
                 text: Strings.navigation
                 color: "white"
@@ -362,6 +388,7 @@ Rectangle {
             spacing: 4
 
             PlainText {
+                objectName: "surahTitle"
                 Layout.fillWidth: true
                 text: headerState.surahTitle
                 font: Theme.text.titleMedium.font
@@ -455,19 +482,22 @@ Rectangle {
         property color ink
         property ReadingChoiceList choices
 
+        readonly property real textWidth: textForm.implicitWidth
+        readonly property real iconWidth: iconForm.implicitWidth
+
         signal chosen(string name)
 
         function toggle() {
             menu.visible ? menu.close() : menu.open()
         }
 
-        implicitWidth: header.compact ? iconForm.implicitWidth : textForm.implicitWidth
+        implicitWidth: headerState.menusLabelled ? textForm.implicitWidth : iconForm.implicitWidth
         implicitHeight: 30
 
         IconButton {
             id: iconForm
 
-            visible: header.compact
+            visible: !headerState.menusLabelled
             anchors.verticalCenter: parent.verticalCenter
             size: 30
             name: menuAnchor.iconName
@@ -479,7 +509,7 @@ Rectangle {
         TextButton {
             id: textForm
 
-            visible: !header.compact
+            visible: headerState.menusLabelled
             anchors.verticalCenter: parent.verticalCenter
             text: menuAnchor.label
             ink: menuAnchor.ink

@@ -55,6 +55,19 @@ QString shortTafsirTitle(const QString& title)
     return (paren < 0 ? title : title.left(paren)).trimmed();
 }
 
+int headerStepsToFit(qreal available, qreal fullWidth, const HeaderSavings& savings)
+{
+    if (available <= 0)
+        return 0;
+    // Half a pixel of rounding in the measured widths is no reason to give way.
+    constexpr qreal kSlack = 0.5;
+    int steps = 0;
+    qreal width = fullWidth;
+    while (width > available + kSlack && steps < kHeaderGiveWaySteps)
+        width -= savings[steps++];
+    return steps;
+}
+
 QuranHeaderState::QuranHeaderState(QObject* parent)
     : ScreenController(parent), surahs_(this), scripts_(this), layouts_(this)
 {
@@ -66,6 +79,42 @@ void QuranHeaderState::setWindowWidth(qreal width)
         return;
     windowWidth_ = width;
     Q_EMIT windowWidthChanged();
+    updateFit();
+    Q_EMIT fitChanged();
+}
+
+void QuranHeaderState::setMeasure(qreal& field, qreal width)
+{
+    if (qFuzzyCompare(field + 1, width + 1))
+        return;
+    field = width;
+    Q_EMIT measuresChanged();
+    updateFit();
+}
+
+void QuranHeaderState::updateFit()
+{
+    const qreal pillWide = kPillLeftPadding + kPillRightPadding + pillSpacing() + pillLabelWidth_;
+    const qreal pillNarrow = 2 * kPillIconPadding;
+    const HeaderSavings savings{juzPageGap() + juzPageWidth_, surahNameArGap() + surahNameArWidth_,
+                                reciteTextWidth_ - reciteIconWidth_, menuTextWidth_ - menuIconWidth_,
+                                pillWide - pillNarrow};
+    // Parts the window's form already leaves out save nothing more; the row
+    // as measured lacks those and the parts given way now.
+    const std::array<bool, kHeaderGiveWaySteps> formOmits{windowWidth_ < kJuzPageFrom, compact(), compact(),
+                                                          compact(), compact()};
+    HeaderSavings left{};
+    qreal fullWidth = rowWidth_;
+    for (int i = 0; i < kHeaderGiveWaySteps; ++i) {
+        left[i] = formOmits[i] ? 0 : std::max<qreal>(0, savings[i]);
+        if (!formOmits[i] && i < steps_)
+            fullWidth += left[i];
+    }
+    const int steps = headerStepsToFit(barWidth_, fullWidth, left);
+    if (steps == steps_)
+        return;
+    steps_ = steps;
+    Q_EMIT fitChanged();
 }
 
 void QuranHeaderState::setReader(MushafViewState* reader)

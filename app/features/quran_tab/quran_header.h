@@ -12,6 +12,7 @@
 #include <QString>
 #include <QtQml/qqmlregistration.h>
 
+#include <array>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -33,6 +34,18 @@ std::optional<TafsirInfo> chooseHeaderTafsir(const std::vector<TafsirInfo>& tafs
 // A commentary's title as a tab title: cut before its first "(" and trimmed.
 QString shortTafsirTitle(const QString& title);
 
+// What of the header bar gives way, in this order, when its row of controls
+// is wider than the bar (a split column, or the context panel beside it): the
+// juz and page label, the Arabic surah name, the recitation button's text,
+// the texts of the script and layout menus, the navigation pill's text. The
+// surah title is cut only once all of them have given way.
+inline constexpr int kHeaderGiveWaySteps = 5;
+using HeaderSavings = std::array<qreal, kHeaderGiveWaySteps>;
+// How many steps, from the first, must give way so that a row `fullWidth`
+// wide with every control in its full form fits `available`; step i saves
+// savings[i]. 0 while the bar is not measured (`available` 0 or less).
+int headerStepsToFit(qreal available, qreal fullWidth, const HeaderSavings& savings);
+
 class QuranHeaderState : public ScreenController {
     Q_OBJECT
     QML_ELEMENT
@@ -40,8 +53,31 @@ class QuranHeaderState : public ScreenController {
     Q_PROPERTY(qreal windowWidth READ windowWidth WRITE setWindowWidth NOTIFY windowWidthChanged)
     // Below 1280 the header shows icons in place of text buttons.
     Q_PROPERTY(bool compact READ compact NOTIFY windowWidthChanged)
-    // From 1340 the juz and page label shows.
-    Q_PROPERTY(bool showJuzPage READ showJuzPage NOTIFY windowWidthChanged)
+    // From 1340 the juz and page label shows, while the bar has room for it.
+    Q_PROPERTY(bool showJuzPage READ showJuzPage NOTIFY fitChanged)
+    // The forms of the wide header that stay while the bar has room for them
+    // (see headerStepsToFit); the compact form shows none of them.
+    Q_PROPERTY(bool showSurahNameAr READ showSurahNameAr NOTIFY fitChanged)
+    Q_PROPERTY(bool reciteLabelled READ reciteLabelled NOTIFY fitChanged)
+    Q_PROPERTY(bool menusLabelled READ menusLabelled NOTIFY fitChanged)
+    Q_PROPERTY(bool pillLabelled READ pillLabelled NOTIFY fitChanged)
+    Q_PROPERTY(qreal pillLeftPadding READ pillLeftPadding NOTIFY fitChanged)
+    Q_PROPERTY(qreal pillRightPadding READ pillRightPadding NOTIFY fitChanged)
+    Q_PROPERTY(qreal pillSpacing READ pillSpacing CONSTANT)
+    Q_PROPERTY(qreal juzPageGap READ juzPageGap CONSTANT)
+    Q_PROPERTY(qreal surahNameArGap READ surahNameArGap CONSTANT)
+    // Measured by the view: the width the row of controls has, the row's own
+    // width as it is laid out now (the title at its full length), and the
+    // natural widths of the parts that give way, in both their forms.
+    Q_PROPERTY(qreal barWidth MEMBER barWidth_ WRITE setBarWidth NOTIFY measuresChanged)
+    Q_PROPERTY(qreal rowWidth MEMBER rowWidth_ WRITE setRowWidth NOTIFY measuresChanged)
+    Q_PROPERTY(qreal juzPageWidth MEMBER juzPageWidth_ WRITE setJuzPageWidth NOTIFY measuresChanged)
+    Q_PROPERTY(qreal surahNameArWidth MEMBER surahNameArWidth_ WRITE setSurahNameArWidth NOTIFY measuresChanged)
+    Q_PROPERTY(qreal reciteTextWidth MEMBER reciteTextWidth_ WRITE setReciteTextWidth NOTIFY measuresChanged)
+    Q_PROPERTY(qreal reciteIconWidth MEMBER reciteIconWidth_ WRITE setReciteIconWidth NOTIFY measuresChanged)
+    Q_PROPERTY(qreal menuTextWidth MEMBER menuTextWidth_ WRITE setMenuTextWidth NOTIFY measuresChanged)
+    Q_PROPERTY(qreal menuIconWidth MEMBER menuIconWidth_ WRITE setMenuIconWidth NOTIFY measuresChanged)
+    Q_PROPERTY(qreal pillLabelWidth MEMBER pillLabelWidth_ WRITE setPillLabelWidth NOTIFY measuresChanged)
 
     // Whether the content holds any surah; without one the header shows
     // nothing of a surah and its buttons do nothing.
@@ -92,7 +128,33 @@ public:
     qreal windowWidth() const { return windowWidth_; }
     void setWindowWidth(qreal width);
     bool compact() const { return windowWidth_ < kWideFrom; }
-    bool showJuzPage() const { return windowWidth_ >= kJuzPageFrom; }
+    bool showJuzPage() const { return windowWidth_ >= kJuzPageFrom && steps_ <= 0; }
+    bool showSurahNameAr() const { return !compact() && steps_ <= 1; }
+    bool reciteLabelled() const { return !compact() && steps_ <= 2; }
+    bool menusLabelled() const { return !compact() && steps_ <= 3; }
+    bool pillLabelled() const { return !compact() && steps_ <= 4; }
+    // The pill's paddings with its text and without (the compass alone).
+    static constexpr qreal kPillLeftPadding = 12;
+    static constexpr qreal kPillRightPadding = 14;
+    static constexpr qreal kPillIconPadding = 7;
+    qreal pillLeftPadding() const { return pillLabelled() ? kPillLeftPadding : kPillIconPadding; }
+    qreal pillRightPadding() const { return pillLabelled() ? kPillRightPadding : kPillIconPadding; }
+    qreal pillSpacing() const { return 6; }
+    qreal juzPageGap() const { return 12; }
+    qreal surahNameArGap() const { return 14; }
+    // How many of the steps of headerStepsToFit the bar takes now.
+    int giveWaySteps() const { return steps_; }
+
+    void setBarWidth(qreal width) { setMeasure(barWidth_, width); }
+    void setRowWidth(qreal width) { setMeasure(rowWidth_, width); }
+    void setJuzPageWidth(qreal width) { setMeasure(juzPageWidth_, width); }
+    void setSurahNameArWidth(qreal width) { setMeasure(surahNameArWidth_, width); }
+    void setReciteTextWidth(qreal width) { setMeasure(reciteTextWidth_, width); }
+    void setReciteIconWidth(qreal width) { setMeasure(reciteIconWidth_, width); }
+    // Of the script and the layout anchor together.
+    void setMenuTextWidth(qreal width) { setMeasure(menuTextWidth_, width); }
+    void setMenuIconWidth(qreal width) { setMeasure(menuIconWidth_, width); }
+    void setPillLabelWidth(qreal width) { setMeasure(pillLabelWidth_, width); }
 
     bool hasSurah() const { return current_.has_value(); }
     int currentSurah() const { return current_ ? number_ : 0; }
@@ -148,6 +210,8 @@ public:
 
 Q_SIGNALS:
     void windowWidthChanged();
+    void fitChanged();
+    void measuresChanged();
     void readerChanged();
     void toastChanged();
     void surahChanged();
@@ -171,6 +235,20 @@ private:
     std::optional<int> contextAyahHere() const;
 
     qreal windowWidth_ = 0;
+    void setMeasure(qreal& field, qreal width);
+    // Works out the steps that give way from the measures and the window's
+    // form; emits fitChanged when what shows changes.
+    void updateFit();
+    qreal barWidth_ = 0;
+    qreal rowWidth_ = 0;
+    qreal juzPageWidth_ = 0;
+    qreal surahNameArWidth_ = 0;
+    qreal reciteTextWidth_ = 0;
+    qreal reciteIconWidth_ = 0;
+    qreal menuTextWidth_ = 0;
+    qreal menuIconWidth_ = 0;
+    qreal pillLabelWidth_ = 0;
+    int steps_ = 0;
     std::vector<Surah> surahList_;
     std::vector<TafsirInfo> tafsirList_;
     std::optional<Surah> current_;

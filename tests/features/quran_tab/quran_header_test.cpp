@@ -194,6 +194,34 @@ TEST_F(QuranHeaderTest, WithoutSurahsTheHeaderShowsAndDoesNothingOfASurah)
     EXPECT_EQ(quran().mushafLayoutProvider.get(), MushafLayout::translation);
 }
 
+// The parts give way in their order, each only while the row is still too
+// wide, and none before the bar is measured.
+TEST(HeaderStepsToFitTest, PartsGiveWayInOrderUntilTheRowFits)
+{
+    const HeaderSavings savings{90, 60, 70, 110, 80};
+    struct Case {
+        qreal available;
+        qreal full;
+        int steps;
+    };
+    for (const Case c : {
+             Case{0, 1400, 0},            // not measured
+             Case{1400, 1400, 0},         // fits exactly
+             Case{1400, 1400.4, 0},       // rounding
+             Case{1399, 1400, 1},         // the juz and page label goes
+             Case{1310, 1400, 1},         // its saving is enough
+             Case{1309, 1400, 2},         // the Arabic name follows
+             Case{1100, 1400, 4},         // 90 + 60 + 70 + 110 = 330
+             Case{1069, 1400, 5},         // and the pill's text
+             Case{500, 1400, 5},          // nothing more gives way: the title is cut
+         }) {
+        SCOPED_TRACE(testing::Message() << c.available << " for " << c.full);
+        EXPECT_EQ(headerStepsToFit(c.available, c.full, savings), c.steps);
+    }
+    // A part already left out saves nothing, and the next one goes.
+    EXPECT_EQ(headerStepsToFit(1390, 1400, HeaderSavings{0, 60, 70, 110, 80}), 2);
+}
+
 TEST_F(QuranHeaderTest, WidthFormsFollowTheWindowWidth)
 {
     open();

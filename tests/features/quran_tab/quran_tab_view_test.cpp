@@ -351,6 +351,69 @@ TEST_F(QuranTabViewTest, ARecitationWithoutAudioSaysSoAndTheButtonStaysUsable)
 
 // The header at the widths around its thresholds, the bottom panel at 2:255
 // and the navigator, in the light and the dark theme, for looking at.
+// A bar narrower than the window (the context panel beside the tab, a split
+// column) lets the lesser controls give way before the surah title is cut,
+// and nothing of the bar runs past its edge. Kept as pictures in light and
+// dark.
+TEST_F(QuranTabViewTest, ANarrowBarKeepsTheSurahTitleWhole)
+{
+    struct Case {
+        const char* name;
+        int window;
+        int bar;
+        bool arabicName;
+        bool menuTexts;
+        bool titleWhole;
+    };
+    const Case cases[] = {
+        {"full window", 1512, 1512, true, true, true},
+        {"beside the context panel", 1512, 904, true, true, true},
+        {"split column", 1512, 560, false, false, true},
+        {"small window", 860, 860, false, false, true},
+        // Too narrow for the whole title once all else gave way: it is
+        // cut, inside the bar.
+        {"small window, split column", 860, 430, false, false, false},
+    };
+    openTab(67, 1512);
+    for (const char* theme : {"light", "dark"}) {
+        app_->theme().setAppTheme(QString::fromLatin1(theme));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !app_->theme().isAnimating(); }, 3000));
+        window_->setColor(app_->theme().roles().surface);
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + ", " + theme);
+            window_->resize(c.window, kWindowHeight);
+            tab_->setSize(QSizeF(c.bar, kWindowHeight));
+            ASSERT_TRUE(QTest::qWaitFor([&] { return header_->windowWidth() == c.window; }, 2000));
+            QTest::qWait(100);
+            QQuickItem* title = item(QStringLiteral("surahTitle"));
+            ASSERT_NE(title, nullptr);
+            EXPECT_EQ(title->property("text").toString().toStdString(), "Sure 67 · Die Herrschaft");
+            EXPECT_EQ(!title->property("truncated").toBool(), c.titleWhole);
+            EXPECT_EQ(shown(item(QStringLiteral("surahNameAr"))), c.arabicName);
+            EXPECT_EQ(shown(item(QStringLiteral("reciteButton"))), c.menuTexts);
+            EXPECT_EQ(shown(item(QStringLiteral("reciteIcon"))), !c.menuTexts);
+            EXPECT_TRUE(shown(item(QStringLiteral("tafsirButton"))));
+            // In their order, none over another, all inside the bar.
+            qreal right = 0;
+            for (const char* name : {"navigationPill", "previousSurah", "nextSurah", "surahMenuAnchor", "scriptMenu",
+                                     "layoutMenu", "tafsirButton", "reciteIcon", "reciteButton", "juzPageLabel",
+                                     "surahNameAr"}) {
+                QQuickItem* control = item(QString::fromLatin1(name));
+                ASSERT_NE(control, nullptr) << name;
+                if (!shown(control))
+                    continue;
+                const QRectF box = control->mapRectToScene(QRectF(0, 0, control->width(), control->height()));
+                EXPECT_GE(box.left(), right - 0.5) << name;
+                right = box.right();
+            }
+            EXPECT_LE(right, c.bar) << "a control runs past the bar";
+            const QImage image = window_->grabWindow().copy(0, 0, c.bar, 40);
+            image.save(QDir(renderDir()).filePath(
+                QStringLiteral("narrow-%1-%2-%3.png").arg(c.window).arg(c.bar).arg(QString::fromLatin1(theme))));
+        }
+    }
+}
+
 TEST_F(QuranTabViewTest, RendersInTheLightAndTheDarkTheme)
 {
     openTab(2, 1340);
