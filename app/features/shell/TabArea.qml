@@ -22,24 +22,13 @@ Item {
     property string dragTitle: ""
     property string dragKind: ""
     property point dragPos: Qt.point(0, 0)
-    // The right edge of the active tab's strip entry in the strip, -1 when
-    // no entry is active.
-    property real activeRight: -1
     readonly property bool dragOverZone: dragTabId.length > 0 && dropZone.contains(dropZone.mapFromItem(null, dragPos))
     // The shown screen's position: the active tab, else the first.
     readonly property int shownIndex: Math.max(0, Math.min(Tabs.activeIndex, contentRepeater.count - 1))
 
     function scrollTabs(direction) {
+        reveal.scrolledByHand()
         scrollAnimation.to = ShellGeometry.stripStep(strip.contentX, direction, strip.contentWidth, strip.width)
-        scrollAnimation.restart()
-    }
-
-    // The active entry's right edge at the list's right edge, within the range.
-    function ensureActiveVisible() {
-        const target = ShellGeometry.stripReveal(area.activeRight, strip.contentX, strip.contentWidth, strip.width)
-        if (target < 0)
-            return
-        scrollAnimation.to = target
         scrollAnimation.restart()
     }
 
@@ -60,17 +49,19 @@ Item {
         context: ScreenContext
     }
 
-    // After the frame in which the active tab changed, so its entry is laid out.
-    Timer {
-        id: revealTimer
-        interval: 0
-        onTriggered: area.ensureActiveVisible()
+    // The active entry's right edge at the list's right edge, once the entry
+    // has its place and again while its place or size still changes.
+    TabStripReveal {
+        id: reveal
+        activeId: Tabs.activeId
+        contentX: strip.contentX
+        contentWidth: strip.contentWidth
+        viewWidth: strip.width
+        onRevealRequested: offset => {
+            scrollAnimation.to = offset
+            scrollAnimation.restart()
+        }
     }
-    Connections {
-        target: Tabs
-        function onActiveIdChanged() { revealTimer.restart() }
-    }
-    Component.onCompleted: revealTimer.restart()
 
     // The strip.
     Rectangle {
@@ -147,9 +138,9 @@ Item {
                         id: pill
                         y: (pillRow.height - height) / 2
                         readonly property real rightEdge: pill.x + pill.width
-                        onRightEdgeChanged: if (pill.active) area.activeRight = pill.rightEdge
-                        onActiveChanged: if (pill.active) area.activeRight = pill.rightEdge
-                        Component.onCompleted: if (pill.active) area.activeRight = pill.rightEdge
+                        onRightEdgeChanged: if (pill.active) reveal.placeEntry(pill.tabId, pill.rightEdge)
+                        onActiveChanged: if (pill.active) reveal.placeEntry(pill.tabId, pill.rightEdge)
+                        Component.onCompleted: if (pill.active) reveal.placeEntry(pill.tabId, pill.rightEdge)
                         onActivated: Tabs.activate(tabId)
                         onCloseRequested: Tabs.close(tabId)
                         onMenuRequested: at => area.openMenu(tabId, pinned, at)
@@ -175,6 +166,7 @@ Item {
                 onWheel: event => {
                     const delta = event.angleDelta.y !== 0 ? event.angleDelta.y : event.angleDelta.x
                     const max = Math.max(0, strip.contentWidth - strip.width)
+                    reveal.scrolledByHand()
                     scrollAnimation.stop()
                     strip.contentX = Math.max(0, Math.min(max, strip.contentX - delta / 2))
                 }

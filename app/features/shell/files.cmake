@@ -5,6 +5,7 @@ target_sources(App PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/shell_geometry.h ${CMAKE_CURRENT_LIST_DIR}/shell_geometry.cpp
     ${CMAKE_CURRENT_LIST_DIR}/shell_commands.h ${CMAKE_CURRENT_LIST_DIR}/shell_commands.cpp
     ${CMAKE_CURRENT_LIST_DIR}/split_geometry.h ${CMAKE_CURRENT_LIST_DIR}/split_geometry.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/tab_strip_reveal.h ${CMAKE_CURRENT_LIST_DIR}/tab_strip_reveal.cpp
     ${CMAKE_CURRENT_LIST_DIR}/debug_screenshots.h ${CMAKE_CURRENT_LIST_DIR}/debug_screenshots.cpp)
 qt_target_qml_sources(App QML_FILES
     features/shell/AppShell.qml

@@ -153,11 +153,6 @@ public:
     {
         return steppedStripOffset(current, direction, contentWidth, viewWidth);
     }
-    // -1 when nothing is to move.
-    Q_INVOKABLE double stripReveal(double activeRight, double current, double contentWidth, double viewWidth) const
-    {
-        return revealedStripOffset(activeRight, current, contentWidth, viewWidth).value_or(-1);
-    }
     Q_INVOKABLE QString penIcon(const QString& toolKind) const { return penCursorIcon(toolKind); }
     Q_INVOKABLE double stripTrailingMargin(bool exitChip, double chipWidth) const
     {

@@ -6,6 +6,10 @@
 #include "app/features/shell/shell_commands.h"
 #include "app/features/shell/shell_geometry.h"
 #include "app/features/shell/tab_content.h"
+#include "app/features/shell/tab_strip_reveal.h"
+
+#include <functional>
+#include <vector>
 
 namespace kalimor {
 namespace {
@@ -283,6 +287,75 @@ TEST(TabStrip, KindIconsAndScrollOffsets)
     EXPECT_FALSE(revealedStripOffset(700, 100, 1000, 600)); // already there
     EXPECT_FALSE(revealedStripOffset(300, 0, 500, 600));    // no overflow
     EXPECT_FALSE(revealedStripOffset(-1, 0, 1000, 600));    // no active entry
+}
+
+// The strip's reveal of a newly active tab, fed in the orders the views
+// report in: the model's active id and the entry's own report come in either
+// order, a new entry first stands at the row's start and only then at its
+// place, the row's width follows later, and the entry widens as the active
+// one. The strip shows 600 px.
+TEST(TabStripReveal, ScrollsOnceTheEntryHasItsPlaceAndAgainWhileItMoves)
+{
+    using Step = std::function<void(TabStripReveal&)>;
+    const auto active = [](const char* id) { return Step([id](TabStripReveal& r) { r.setActiveId(QString::fromLatin1(id)); }); };
+    const auto entry = [](const char* id, double right) {
+        return Step([id, right](TabStripReveal& r) { r.placeEntry(QString::fromLatin1(id), right); });
+    };
+    const auto row = [](double width) { return Step([width](TabStripReveal& r) { r.setContentWidth(width); }); };
+    const auto at = [](double x) { return Step([x](TabStripReveal& r) { r.setContentX(x); }); };
+    const auto view = [](double width) { return Step([width](TabStripReveal& r) { r.setViewWidth(width); }); };
+    const Step byHand = [](TabStripReveal& r) { r.scrolledByHand(); };
+
+    struct Case {
+        const char* name;
+        std::vector<Step> steps;
+        std::vector<double> requested;
+    };
+    const Case cases[] = {
+        {"a new last tab: laid out after it became active",
+         {active("t5"), entry("t5", 180), entry("t5", 900), row(900)},
+         {300}},
+        {"the entry reports before the model names it active",
+         {entry("t5", 900), row(900), active("t5")},
+         {300}},
+        {"the active title turns bold and the entry widens",
+         {active("t5"), entry("t5", 900), row(900), at(300), entry("t5", 912), row(912)},
+         {300, 312}},
+        {"the same target again, mid-scroll, does not restart the scroll",
+         {active("t5"), entry("t5", 900), row(900), at(120), row(901)},
+         {300}},
+        {"a scroll by hand ends the reveal owed to the tab",
+         {active("t5"), entry("t5", 900), row(900), at(300), byHand, entry("t5", 920), row(920)},
+         {300}},
+        {"a narrower window while owed moves the entry back into view",
+         {active("t5"), entry("t5", 900), row(900), at(300), view(500)},
+         {300, 400}},
+        {"the next active tab is owed a reveal again",
+         {active("t5"), entry("t5", 900), row(900), at(300), byHand, active("t2"), entry("t2", 360)},
+         {300, 0}},
+        {"the old active entry's place is not used for the new tab",
+         {entry("t2", 900), row(900), at(0), active("t5")},
+         {}},
+        {"an active id that names no entry moves nothing",
+         {entry("t2", 900), row(900), active("gone")},
+         {}},
+        {"a strip without its width yet moves nothing",
+         {view(0), active("t2"), entry("t2", 360), row(400), view(600)},
+         {}},
+        {"tabs that fit move nothing",
+         {active("t2"), entry("t2", 360), row(400)},
+         {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TabStripReveal reveal;
+        reveal.setViewWidth(600);
+        std::vector<double> requested;
+        QObject::connect(&reveal, &TabStripReveal::revealRequested, [&](double offset) { requested.push_back(offset); });
+        for (const Step& step : c.steps)
+            step(reveal);
+        EXPECT_EQ(requested, c.requested);
+    }
 }
 
 TEST(TabMenu, EntriesByPinAndSplitCount)
