@@ -1,5 +1,6 @@
 # The bottom layer: state cells, the error policy at the edges, asset paths,
-# the QML singleton presets, JSON as text and text bounded for echoing.
+# the QML singleton presets, JSON as text, text bounded for echoing and the
+# Arabic-script test.
 # Includes nothing of ours above it.
 target_sources(App PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/export.h ${CMAKE_CURRENT_LIST_DIR}/cell.h
@@ -7,4 +8,5 @@ target_sources(App PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/asset_paths.h ${CMAKE_CURRENT_LIST_DIR}/asset_paths.cpp
     ${CMAKE_CURRENT_LIST_DIR}/qml_preset.h
     ${CMAKE_CURRENT_LIST_DIR}/json_text.h ${CMAKE_CURRENT_LIST_DIR}/json_text.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/text_bound.h ${CMAKE_CURRENT_LIST_DIR}/text_bound.cpp)
+    ${CMAKE_CURRENT_LIST_DIR}/text_bound.h ${CMAKE_CURRENT_LIST_DIR}/text_bound.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/arabic_script.h ${CMAKE_CURRENT_LIST_DIR}/arabic_script.cpp)

@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QPalette>
 
+#include "app/core/arabic_script.h"
 #include "app/theme/category_colors.h"
 #include "app/theme/kalimor_colors.h"
 
@@ -93,6 +94,25 @@ QColor Theme::kalimorGold() const
 QColor Theme::selectionGlow() const
 {
     return KalimorColors::selectionGlow(current_.brightness);
+}
+
+QFont Theme::scriptFont(const QString& text, const QFont& latin, bool latinItalic) const
+{
+    QFont f = latin;
+    if (isArabicText(text)) {
+        // Italic Arabic does not exist as a style; a slanted Amiri would be
+        // synthesised and read as a mistake.
+        f.setFamilies({kArabicFontFamily});
+        f.setItalic(false);
+    } else {
+        f.setItalic(latinItalic);
+    }
+    return f;
+}
+
+int Theme::scriptAlignment(const QString& text) const
+{
+    return isArabicText(text) ? Qt::AlignRight : Qt::AlignLeft;
 }
 
 QColor Theme::categoryColor(const QString& slug) const

@@ -41,6 +41,7 @@ class Theme : public QObject {
     Q_PROPERTY(kalimor::TooltipStyle tooltip READ tooltip NOTIFY changed)
     Q_PROPERTY(kalimor::ScrollbarStyle scrollbar READ scrollbar NOTIFY changed)
     Q_PROPERTY(QString fontFamily READ fontFamily CONSTANT)
+    Q_PROPERTY(QString arabicFontFamily READ arabicFontFamily CONSTANT)
     Q_PROPERTY(QColor kalimorGold READ kalimorGold NOTIFY changed)
     Q_PROPERTY(QColor selectionGlow READ selectionGlow NOTIFY changed)
 
@@ -69,6 +70,7 @@ public:
     TooltipStyle tooltip() const { return current_.tooltip; }
     ScrollbarStyle scrollbar() const { return current_.scrollbar; }
     QString fontFamily() const { return current_.fontFamily; }
+    QString arabicFontFamily() const { return kArabicFontFamily; }
 
     // The gold accent and the recitation tint for the brightness now shown.
     QColor kalimorGold() const;
@@ -96,6 +98,15 @@ public:
         f.setLetterSpacing(QFont::AbsoluteSpacing, spacing);
         return f;
     }
+    // The font for a text that may be in either script (a quoted snippet, a
+    // search hit): Arabic-script text (`isArabicText`) in the Arabic family at
+    // `latin`'s size and weight, upright; any other text in `latin`, italic
+    // when `latinItalic` asks for it.
+    Q_INVOKABLE QFont scriptFont(const QString& text, const QFont& latin,
+                                 bool latinItalic = false) const;
+    // Right for Arabic-script text, left for any other: a Text's
+    // `horizontalAlignment`, which an elided or one-line text needs set.
+    Q_INVOKABLE int scriptAlignment(const QString& text) const;
     // A library category's colour; an unknown slug gets the "misc" colour.
     Q_INVOKABLE QColor categoryColor(const QString& slug) const;
     // The same with the caller's colour for an unknown slug; passing a theme

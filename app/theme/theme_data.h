@@ -22,6 +22,8 @@
 namespace kalimor {
 
 inline const QString kLatinFontFamily = QStringLiteral("HankenGrotesk");
+// The family of Arabic-script prose outside the Quran text (quotes, snippets).
+inline const QString kArabicFontFamily = QStringLiteral("Amiri");
 
 // The value on the weight axis for a nominal weight: regular to bold are
 // drawn 20 to 30 units heavier than named, the extremes stay as they are.

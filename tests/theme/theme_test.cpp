@@ -170,6 +170,36 @@ TEST_F(ThemeTest, MarkingAndCategoryColoursFollowTheShownBrightness)
     EXPECT_EQ(theme.selectionGlow().rgba(), 0x2EC99A52u);
 }
 
+TEST_F(ThemeTest, ScriptFontSetsArabicScriptUprightInTheArabicFamily)
+{
+    Cell<AppTheme> choice(AppTheme::light);
+    Theme theme(choice);
+    const QFont body = theme.text().bodyMedium.font();
+    struct Case {
+        const char* name;
+        QString text;
+        bool latinItalic;
+        QString family;
+        bool italic;
+        int alignment;
+    };
+    const Case cases[] = {
+        {"Urdu, italic asked", QStringLiteral("„اللہ نے کہا ہے“"), true, QStringLiteral("Amiri"), false, Qt::AlignRight},
+        {"Arabic", QStringLiteral("…‹الصبر› مع الصابرين…"), false, QStringLiteral("Amiri"), false, Qt::AlignRight},
+        {"Latin, italic asked", QStringLiteral("„Geduld“"), true, body.family(), true, Qt::AlignLeft},
+        {"Latin", QStringLiteral("Geduld"), false, body.family(), false, Qt::AlignLeft},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QFont f = theme.scriptFont(c.text, body, c.latinItalic);
+        EXPECT_EQ(f.family().toStdString(), c.family.toStdString());
+        EXPECT_EQ(f.italic(), c.italic);
+        // The size is the role's, whichever the family.
+        EXPECT_EQ(f.pointSizeF(), body.pointSizeF());
+        EXPECT_EQ(theme.scriptAlignment(c.text), c.alignment);
+    }
+}
+
 TEST_F(ThemeTest, QmlReadsColoursTextRolesAndInvokables)
 {
     Cell<AppTheme> choice(AppTheme::dark);

@@ -178,9 +178,8 @@ Item {
             anchors.fill: parent
             anchors.margins: 8
             text: "„" + parent.snippet + "“"
-            font.family: Theme.text.bodySmall.font.family
-            font.pixelSize: Theme.text.bodySmall.font.pixelSize
-            font.italic: true
+            font: Theme.scriptFont(parent.snippet, Theme.text.bodySmall.font, true)
+            horizontalAlignment: Theme.scriptAlignment(parent.snippet)
             color: Theme.colors.textMuted
             wrapMode: Text.Wrap
             maximumLineCount: 3

@@ -350,9 +350,8 @@ Rectangle {
             PlainText {
                 Layout.fillWidth: true
                 text: card.quotedSnippet
-                font.family: Theme.text.bodyMedium.font.family
-                font.pointSize: Theme.text.bodyMedium.font.pointSize
-                font.italic: true
+                font: Theme.scriptFont(card.quotedSnippet, Theme.text.bodyMedium.font, true)
+                horizontalAlignment: Theme.scriptAlignment(card.quotedSnippet)
                 color: Theme.colors.textMuted
                 lineHeight: 1.5
                 wrapMode: Text.Wrap

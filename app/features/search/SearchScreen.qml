@@ -324,7 +324,8 @@ Rectangle {
                         objectName: "searchHitSnippet"
                         Layout.fillWidth: true
                         text: row.text
-                        font: Theme.text.bodyMedium.font
+                        font: Theme.scriptFont(row.text, Theme.text.bodyMedium.font)
+                        horizontalAlignment: Theme.scriptAlignment(row.text)
                         color: Theme.colors.text
                         lineHeight: 1.45
                         wrapMode: Text.Wrap

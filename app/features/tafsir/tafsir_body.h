@@ -41,12 +41,9 @@ struct TafsirBody {
     bool operator==(const TafsirBody&) const = default;
 };
 
-// The Arabic-text test: more code points in U+0600..U+06FF than ASCII
-// letters; a tie (also none of either) is Latin.
-bool isArabicText(const QString& text);
-
 // The lines of `text`, trimmed, the empty ones dropped, merged with "\n" into
-// runs of one kind; consecutive segments always differ in kind.
+// runs of one kind (Arabic by `isArabicText`); consecutive segments always
+// differ in kind.
 QList<TafsirSegment> _segments(const QString& text);
 
 // The blocks ("t" the kind, "x" the text) as pieces: a heading "\n" + x +

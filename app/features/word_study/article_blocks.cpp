@@ -8,7 +8,7 @@
 #include <array>
 #include <utility>
 
-#include "app/features/tafsir/tafsir_body.h"
+#include "app/core/arabic_script.h"
 
 namespace kalimor {
 

@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 
 #include <memory>
@@ -187,6 +188,59 @@ TEST_F(SearchFixtureViewTest, ALongQueryWithoutHitsStaysInTheBody)
             save(QStringLiteral("long-query-%1-%2x%3").arg(theme).arg(size.width()).arg(size.height()));
             view_.reset();
         }
+    }
+}
+
+// Urdu in a book section beside the fixture's Arabic verse and German
+// translation: Arabic-script snippets are set in the Arabic family, right
+// aligned, since the Latin body font's fallback cannot join ہ and ے.
+class SearchScriptViewTest : public SearchViewBase {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(fixture_.open([](const QString& dbDir) {
+            test::addSabrRows(dbDir);
+            Database library = Database::open(QDir(dbDir).filePath(QStringLiteral("library.db")),
+                                              Database::Mode::readWriteCreate);
+            library.exec(QStringLiteral("INSERT INTO sections (id, book_id, chapter_id, sort, heading, content) "
+                                        "VALUES (72, 1, 1, 10, NULL, 'اللہ نے sabrtest کے بارے میں کہا ہے');"));
+        }));
+    }
+    void TearDown() override { view_.reset(); }
+    test::FixtureApp fixture_;
+};
+
+TEST_F(SearchScriptViewTest, ArabicScriptSnippetsTakeTheArabicFamily)
+{
+    for (const QString& theme : {QStringLiteral("light"), QStringLiteral("dark")}) {
+        SCOPED_TRACE(theme.toStdString());
+        open(fixture_.app(), QStringLiteral("sabrtest"), theme);
+        const QList<QQuickItem*> snippets = test::shownItems(view_.item(), QStringLiteral("searchHitSnippet"));
+        struct Case {
+            const char* name;
+            QString contains;
+            QString family;
+            int alignment;
+        };
+        const QString latin = fixture_.app().theme().text().bodyMedium.font().family();
+        const Case cases[] = {
+            {"Urdu section", QStringLiteral("کے بارے"), QStringLiteral("Amiri"), Qt::AlignRight},
+            {"Arabic verse", QStringLiteral("الصابرين"), QStringLiteral("Amiri"), Qt::AlignRight},
+            {"German translation", QStringLiteral("Geduld"), latin, Qt::AlignLeft},
+        };
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.name);
+            const auto it = std::find_if(snippets.begin(), snippets.end(), [&](QQuickItem* item) {
+                return item->property("text").toString().contains(c.contains);
+            });
+            ASSERT_NE(it, snippets.end());
+            const QFont font = qvariant_cast<QFont>((*it)->property("font"));
+            EXPECT_EQ(font.family().toStdString(), c.family.toStdString());
+            EXPECT_FALSE(font.italic());
+            EXPECT_EQ((*it)->property("horizontalAlignment").toInt(), c.alignment);
+        }
+        save(QStringLiteral("script-snippets-") + theme);
+        view_.reset();
     }
 }
 
