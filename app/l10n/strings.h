@@ -323,6 +323,7 @@
     X(signOut, "Abmelden") \
     X(hadithSearchHint, "In der Sammlung suchen …") \
     X(hadithDivisionTable, "Abschnitte") \
+    X(readerMoreTools, "Weitere Werkzeuge") \
     X(translationTagDe, "DEUTSCH") \
     X(translationTagEn, "ENGLISCH") \
     X(otherHadiths, "Weitere Hadithe") \

@@ -66,57 +66,66 @@ Rectangle {
             anchors.rightMargin: 24
             spacing: 0
 
-            // The badge: the Arabic title's first letter on the category's colour.
-            Item {
-                objectName: "bookBadge"
-                Layout.preferredWidth: 30
-                Layout.preferredHeight: 40
+            // The badge with its space, measured as one.
+            RowLayout {
+                id: headerLead
 
-                Shape {
-                    id: badge
-                    anchors.fill: parent
-                    antialiasing: true
-                    readonly property real r: 6
+                spacing: 0
 
-                    ShapePath {
-                        strokeWidth: -1
-                        fillGradient: LinearGradient {
-                            x1: 0
-                            y1: 0
-                            x2: badge.width
-                            y2: badge.height
-                            GradientStop { position: 0; color: root.categoryColor }
-                            GradientStop { position: 1; color: Qt.rgba(root.categoryColor.r * 0.65, root.categoryColor.g * 0.65, root.categoryColor.b * 0.65, 1) }
+                // The badge: the Arabic title's first letter on the category's colour.
+                Item {
+                    objectName: "bookBadge"
+                    Layout.preferredWidth: 30
+                    Layout.rightMargin: 14
+                    Layout.preferredHeight: 40
+
+                    Shape {
+                        id: badge
+                        anchors.fill: parent
+                        antialiasing: true
+                        readonly property real r: 6
+
+                        ShapePath {
+                            strokeWidth: -1
+                            fillGradient: LinearGradient {
+                                x1: 0
+                                y1: 0
+                                x2: badge.width
+                                y2: badge.height
+                                GradientStop { position: 0; color: root.categoryColor }
+                                GradientStop { position: 1; color: Qt.rgba(root.categoryColor.r * 0.65, root.categoryColor.g * 0.65, root.categoryColor.b * 0.65, 1) }
+                            }
+                            startX: badge.r
+                            startY: 0
+                            PathLine { x: badge.width - badge.r; y: 0 }
+                            PathArc { x: badge.width; y: badge.r; radiusX: badge.r; radiusY: badge.r }
+                            PathLine { x: badge.width; y: badge.height - badge.r }
+                            PathArc { x: badge.width - badge.r; y: badge.height; radiusX: badge.r; radiusY: badge.r }
+                            PathLine { x: badge.r; y: badge.height }
+                            PathArc { x: 0; y: badge.height - badge.r; radiusX: badge.r; radiusY: badge.r }
+                            PathLine { x: 0; y: badge.r }
+                            PathArc { x: badge.r; y: 0; radiusX: badge.r; radiusY: badge.r }
                         }
-                        startX: badge.r
-                        startY: 0
-                        PathLine { x: badge.width - badge.r; y: 0 }
-                        PathArc { x: badge.width; y: badge.r; radiusX: badge.r; radiusY: badge.r }
-                        PathLine { x: badge.width; y: badge.height - badge.r }
-                        PathArc { x: badge.width - badge.r; y: badge.height; radiusX: badge.r; radiusY: badge.r }
-                        PathLine { x: badge.r; y: badge.height }
-                        PathArc { x: 0; y: badge.height - badge.r; radiusX: badge.r; radiusY: badge.r }
-                        PathLine { x: 0; y: badge.r }
-                        PathArc { x: badge.r; y: 0; radiusX: badge.r; radiusY: badge.r }
                     }
-                }
 
-                PlainText {
-                    anchors.centerIn: parent
-                    text: reader.badgeLetter
-                    font.family: "Amiri"
-                    font.pointSize: Theme.pointSize(16)
-                    color: "white"
+                    PlainText {
+                        anchors.centerIn: parent
+                        text: reader.badgeLetter
+                        font.family: "Amiri"
+                        font.pointSize: Theme.pointSize(16)
+                        color: "white"
+                    }
                 }
             }
 
             ColumnLayout {
                 Layout.fillWidth: true
-                Layout.leftMargin: 14
                 Layout.rightMargin: 12
                 spacing: 2
 
                 PlainText {
+                    id: headerTitle
+
                     objectName: "bookTitle"
                     Layout.fillWidth: true
                     text: reader.title
@@ -136,16 +145,27 @@ Rectangle {
                 }
             }
 
-            FontSizeControl {}
+            FontSizeControl {
+                id: headerFontSize
+
+                objectName: "headerFontSize"
+                visible: headerFit.showFontSize
+            }
 
             AnnotationToolbar {
+                id: headerTools
+
+                objectName: "headerTools"
                 Layout.leftMargin: 10
+                visible: headerFit.showTools
             }
 
             ReaderSearchField {
+                id: headerSearch
+
                 objectName: "bookSearchField"
                 Layout.leftMargin: 12
-                Layout.preferredWidth: 220
+                Layout.preferredWidth: headerFit.fittedSearchWidth
                 hint: Strings.bookSearchHint
                 matchCount: reader.matchCount
                 matchPosition: reader.matchPosition
@@ -154,28 +174,54 @@ Rectangle {
                 onNext: reader.nextMatch()
             }
 
-            Rectangle {
-                objectName: "sampleBadge"
-                visible: reader.isSample
-                Layout.leftMargin: 12
-                implicitWidth: sampleText.implicitWidth + 16
-                implicitHeight: sampleText.implicitHeight + 8
-                radius: 7
-                color: root.tint(Theme.roles.secondary, 0.12)
-                border.width: 1
-                border.color: root.tint(Theme.roles.secondary, 0.4)
+            ReaderHeaderOverflow {
+                Layout.leftMargin: 10
+                visible: headerFit.showOverflow
+                holdsFontSize: !headerFit.showFontSize
+                holdsTools: !headerFit.showTools
+            }
 
-                PlainText {
-                    id: sampleText
-                    anchors.centerIn: parent
-                    text: Strings.sampleContent
-                    font.family: Theme.fontFamily
-                    font.pointSize: 10
-                    font.weight: Font.ExtraBold
-                    font.letterSpacing: 1
-                    color: Theme.roles.secondary
+            // The sample mark with its space, measured as one.
+            RowLayout {
+                id: headerTrail
+
+                spacing: 0
+
+                Rectangle {
+                    objectName: "sampleBadge"
+                    visible: reader.isSample
+                    Layout.leftMargin: 12
+                    implicitWidth: sampleText.implicitWidth + 16
+                    implicitHeight: sampleText.implicitHeight + 8
+                    radius: 7
+                    color: root.tint(Theme.roles.secondary, 0.12)
+                    border.width: 1
+                    border.color: root.tint(Theme.roles.secondary, 0.4)
+
+                    PlainText {
+                        id: sampleText
+                        anchors.centerIn: parent
+                        text: Strings.sampleContent
+                        font.family: Theme.fontFamily
+                        font.pointSize: 10
+                        font.weight: Font.ExtraBold
+                        font.letterSpacing: 1
+                        color: Theme.roles.secondary
+                    }
                 }
             }
+        }
+
+        // What of the row gives way to the title, from the parts' natural widths.
+        ReaderHeaderFit {
+            id: headerFit
+
+            available: headerRow.width
+            fixedWidth: headerLead.implicitWidth + headerTrail.implicitWidth
+            titleWidth: headerTitle.implicitWidth
+            fontSizeWidth: headerFontSize.implicitWidth
+            toolsWidth: headerTools.implicitWidth
+            searchWidth: headerSearch.implicitWidth
         }
     }
 
@@ -564,6 +610,8 @@ Rectangle {
 
     ReaderHeader {
         id: header
+
+        objectName: "bookHeader"
         anchors.top: parent.top
         anchors.left: parent.left
         anchors.right: parent.right

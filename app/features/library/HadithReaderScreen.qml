@@ -54,27 +54,39 @@ Item {
             anchors.rightMargin: 24
             spacing: 0
 
-            IconButton {
-                objectName: "divisionTableToggle"
-                Layout.rightMargin: 10
-                visible: reader.tableCollapsed
-                name: "format_list_numbered"
-                tooltip: Strings.hadithDivisionTable
-                checked: reader.tableOverlayShown
-                onClicked: reader.toggleTableOverlay()
+            // The table's button where the table gave way; a layout of its
+            // own, so that its width with its space is measured as one.
+            RowLayout {
+                id: headerLead
+
+                spacing: 0
+
+                IconButton {
+                    objectName: "divisionTableToggle"
+                    Layout.rightMargin: 10
+                    visible: reader.tableCollapsed
+                    name: "format_list_numbered"
+                    tooltip: Strings.hadithDivisionTable
+                    checked: reader.tableOverlayShown
+                    onClicked: reader.toggleTableOverlay()
+                }
             }
 
             ColumnLayout {
                 Layout.fillWidth: true
+                Layout.rightMargin: 12
                 spacing: 2
 
                 PlainText {
+                    id: headerTitle
+
                     objectName: "hadithTitle"
                     Layout.fillWidth: true
                     text: reader.title
                     font: Theme.text.titleLarge.font
                     color: Theme.text.titleLarge.color
                     elide: Text.ElideRight
+                    maximumLineCount: 1
                 }
 
                 PlainText {
@@ -83,19 +95,31 @@ Item {
                     font: Theme.text.bodySmall.font
                     color: Theme.text.bodySmall.color
                     elide: Text.ElideRight
+                    maximumLineCount: 1
                 }
             }
 
-            FontSizeControl {}
+            FontSizeControl {
+                id: headerFontSize
+
+                objectName: "headerFontSize"
+                visible: headerFit.showFontSize
+            }
 
             AnnotationToolbar {
+                id: headerTools
+
+                objectName: "headerTools"
                 Layout.leftMargin: 10
+                visible: headerFit.showTools
             }
 
             ReaderSearchField {
+                id: headerSearch
+
                 objectName: "hadithSearch"
                 Layout.leftMargin: 12
-                Layout.preferredWidth: 220
+                Layout.preferredWidth: headerFit.fittedSearchWidth
                 hint: Strings.hadithSearchHint
                 matchCount: reader.matchCount
                 matchPosition: reader.matchPosition
@@ -104,14 +128,37 @@ Item {
                 onNext: reader.nextMatch()
             }
 
+            ReaderHeaderOverflow {
+                Layout.leftMargin: 10
+                visible: headerFit.showOverflow
+                holdsFontSize: !headerFit.showFontSize
+                holdsTools: !headerFit.showTools
+            }
+
             PlainText {
+                id: headerTitleAr
+
                 objectName: "hadithTitleAr"
                 Layout.leftMargin: 14
+                visible: headerFit.showArabicTitle
                 text: reader.titleAr
                 font: Qt.font({ family: "Amiri", pointSize: Theme.pointSize(20) })
                 color: root.categoryColor
                 horizontalAlignment: Text.AlignRight
             }
+        }
+
+        // What of the row gives way to the title, from the parts' natural widths.
+        ReaderHeaderFit {
+            id: headerFit
+
+            available: headerRow.width
+            fixedWidth: headerLead.implicitWidth
+            titleWidth: headerTitle.implicitWidth
+            arabicTitleWidth: headerTitleAr.implicitWidth
+            fontSizeWidth: headerFontSize.implicitWidth
+            toolsWidth: headerTools.implicitWidth
+            searchWidth: headerSearch.implicitWidth
         }
 
         Rectangle {

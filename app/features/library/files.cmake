@@ -3,6 +3,13 @@
 target_sources(App PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/reader_base.h ${CMAKE_CURRENT_LIST_DIR}/reader_base.cpp)
 
+# The readers' header: what gives way to the title in a narrow column, and
+# the overflow menu that holds it.
+target_sources(App PRIVATE
+    ${CMAKE_CURRENT_LIST_DIR}/reader_header_fit.h ${CMAKE_CURRENT_LIST_DIR}/reader_header_fit.cpp)
+qt_target_qml_sources(App QML_FILES
+    features/library/ReaderHeaderOverflow.qml)
+
 # The book reader, its section views' rules, and its view.
 target_sources(App PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/book_sections.h ${CMAKE_CURRENT_LIST_DIR}/book_sections.cpp

@@ -23,6 +23,7 @@
 #include "app/theme/theme.h"
 #include "app/ui/screen/screen_context.h"
 #include "tests/features/library/book_fixture.h"
+#include "tests/features/library/reader_header_checks.h"
 #include "tests/fixtures/fixture_builder.h"
 #include "tests/support/content_views.h"
 #include "tests/support/render.h"
@@ -61,12 +62,12 @@ protected:
 
     // Built hidden (`visible` off) as the tab area builds the screens of the
     // tabs behind the active one.
-    void open(int bookId, const QString& theme, bool visible = true)
+    void open(int bookId, const QString& theme, bool visible = true, QSize size = kSize)
     {
         app_->theme().setAppTheme(theme);
         QString error;
         ASSERT_TRUE(view_.show(QStringLiteral("features/library/BookReaderScreen.qml"),
-                               {{QStringLiteral("bookId"), bookId}, {QStringLiteral("visible"), visible}}, kSize,
+                               {{QStringLiteral("bookId"), bookId}, {QStringLiteral("visible"), visible}}, size,
                                app_->theme().roles().surface, &error))
             << error.toStdString();
         settle();
@@ -115,6 +116,38 @@ TEST_F(BookReaderViewTest, TheSiraWithItsContents)
         QTest::qWait(700);
         EXPECT_EQ(reader()->currentChapterRow(), 5);
         save(QStringLiteral("sira-chapter6-") + theme);
+    }
+}
+
+// The header of the Sira in a split column of 560, at the default window
+// and in a wide one: the title stays clear of "A− 100% A+" and keeps its
+// text while anything else can give way, every control stays inside the
+// column, and in the column the overflow menu holds the font size and the
+// pens, which act.
+TEST_F(BookReaderViewTest, TheHeaderGivesWayToItsTitle)
+{
+    if (!test::hasShippedContent(QStringLiteral("library.db")))
+        GTEST_SKIP() << "the content is not built";
+    app_ = test::openShippedContent();
+    ASSERT_NE(app_, nullptr);
+    const std::optional<Book> sira = app_->root().screenContext().repo().bookBySlug(QStringLiteral("sira-ibn-hisham"));
+    if (!sira)
+        GTEST_SKIP() << "the shipped library has no Sira";
+    for (const int width : {560, 894, 1512}) {
+        for (const QString& theme : {QStringLiteral("light"), QStringLiteral("dark")}) {
+            SCOPED_TRACE(std::to_string(width) + " " + theme.toStdString());
+            open(int(sira->id), theme, true, QSize(width, 700));
+            test::expectHeaderFits(view_.window(), view_.item(), QStringLiteral("bookHeader"),
+                                   QStringLiteral("bookTitle"), QStringLiteral("bookSearchField"));
+            save(QStringLiteral("header-%1-").arg(width) + theme);
+            if (width == 560) {
+                test::expectOverflowHoldsTools(view_.window(), view_.item(), QStringLiteral("bookHeader"),
+                                               app_->providers());
+                test::clickAt(view_.window(), test::shownItems(view_.item(), QStringLiteral("headerOverflow")).at(0));
+                save(QStringLiteral("header-560-menu-") + theme);
+            }
+            view_.reset();
+        }
     }
 }
 

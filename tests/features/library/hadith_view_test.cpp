@@ -19,6 +19,7 @@
 #include "app/state/providers.h"
 #include "app/theme/theme.h"
 #include "tests/features/library/hadith_fixture.h"
+#include "tests/features/library/reader_header_checks.h"
 #include "tests/support/content_views.h"
 
 namespace kalimor {
@@ -253,6 +254,47 @@ TEST_F(HadithShippedViewTest, TheCommentaryLeavesTheHadithReadable)
             EXPECT_EQ(r->currentGroup(), 1);
             EXPECT_TRUE(test::shownItems(view_.item(), QStringLiteral("divisionTable")).isEmpty());
             EXPECT_EQ(test::shownItems(view_.item(), QStringLiteral("sharhPanel")).size(), 1);
+            view_.reset();
+        }
+    }
+}
+
+// The header in a split column of 560, beside the tree and the context
+// panel of a default window, and alone in a wide one: the title stays clear
+// of "A− 100% A+" and keeps its text while anything else can give way,
+// every control stays inside the column, and in the column the overflow
+// menu holds the font size and the pens.
+TEST_F(HadithShippedViewTest, TheHeaderGivesWayToItsTitle)
+{
+    const std::optional<Book> forty = app_->root().screenContext().repo().bookBySlug(QStringLiteral("tedrin40"));
+    ASSERT_TRUE(forty);
+    // The collection's title is short enough to stand whole in the column
+    // once the tools have gone into the menu; beside the tools from the
+    // default window on, the Arabic title with them only in a wide one.
+    struct Column {
+        int width;
+        bool titleWhole;
+        bool overflow;
+    };
+    for (const Column c : {Column{560, true, true}, Column{894, true, false}, Column{1512, true, false}}) {
+        for (const QString& theme : {QStringLiteral("light"), QStringLiteral("dark")}) {
+            SCOPED_TRACE(std::to_string(c.width) + " " + theme.toStdString());
+            open(*app_, static_cast<int>(forty->id), theme, QSize(c.width, 700));
+            test::expectHeaderFits(view_.window(), view_.item(), QStringLiteral("hadithHeader"),
+                                   QStringLiteral("hadithTitle"), QStringLiteral("hadithSearch"));
+            EXPECT_EQ(test::shownItems(view_.item(), QStringLiteral("headerOverflow")).size(), c.overflow ? 1 : 0);
+            const QList<QQuickItem*> title = test::shownItems(view_.item(), QStringLiteral("hadithTitle"));
+            ASSERT_EQ(title.size(), 1);
+            if (c.titleWhole) {
+                EXPECT_GE(title[0]->width() + 0.5, title[0]->implicitWidth()) << "the title is cut";
+            }
+            save(QStringLiteral("header-%1-").arg(c.width) + theme);
+            if (c.width == 560) {
+                test::expectOverflowHoldsTools(view_.window(), view_.item(), QStringLiteral("hadithHeader"),
+                                               app_->providers());
+                test::clickAt(view_.window(), test::shownItems(view_.item(), QStringLiteral("headerOverflow")).at(0));
+                save(QStringLiteral("header-560-menu-") + theme);
+            }
             view_.reset();
         }
     }
