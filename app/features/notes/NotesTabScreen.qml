@@ -283,6 +283,7 @@ Rectangle {
 
     component MarkingCard: Card {
         id: card
+        objectName: "markingCard"
         required property int index
         required property string colorName
         required property bool underline
@@ -341,13 +342,19 @@ Rectangle {
             Layout.rightMargin: 8
             spacing: 10
 
+            // As tall as the snippet itself, not as the row: the row's height
+            // is only settled once the snippet has wrapped at its width.
             Rectangle {
-                Layout.fillHeight: true
+                objectName: "markingBar"
+                Layout.alignment: Qt.AlignTop
+                Layout.preferredHeight: snippet.height
                 implicitWidth: 2.5
                 color: Qt.rgba(card.tint.r, card.tint.g, card.tint.b, 0.6)
             }
 
             PlainText {
+                id: snippet
+                objectName: "markingSnippet"
                 Layout.fillWidth: true
                 text: card.quotedSnippet
                 font: Theme.scriptFont(card.quotedSnippet, Theme.text.bodyMedium.font, true)
@@ -361,6 +368,7 @@ Rectangle {
         }
 
         NoteText {
+            objectName: "markingNote"
             visible: card.hasNote
             text: card.note
         }

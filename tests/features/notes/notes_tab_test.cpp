@@ -413,6 +413,78 @@ TEST_F(NotesTabTest, LineSpacingHoldsForEveryBlockAfterTheTextChanges)
     }
 }
 
+// Stored before the screen opens, the screen built hidden (as a tab behind
+// another) and then shown: from its first frames each marking card's colour
+// bar runs beside its snippet only, never into the note below it or out of
+// its card, also beside a snippet cut at three lines.
+TEST_F(NotesTabTest, AMarkingsBarStaysBesideItsSnippetFromTheFirstFrame)
+{
+    userData().addMarking(docKey::section(1),
+                          QStringLiteral("Wer vor Sonnenaufgang betet und nach dem Gebet sitzen bleibt, bis die Sonne "
+                                         "aufgeht, und dann zwei Einheiten betet, dem wird der Lohn einer Pilgerfahrt "
+                                         "geschrieben, vollständig, vollständig, vollständig. So lehrte es der Prophet seine "
+                                         "Gefährten, und sie gaben es weiter an die, die nach ihnen kamen."),
+                          QStringLiteral("emerald"), QStringLiteral("highlight"),
+                          QStringLiteral("Erste Zeile der Notiz.\nZweite Zeile.\nDritte Zeile, die länger ist als "
+                                         "die anderen beiden und deshalb umbricht."));
+    userData().addMarking(docKey::section(1), s("الشرح الأول في باب الصلاة"), QStringLiteral("gold"),
+                          QStringLiteral("highlight"), QStringLiteral("Kurz.\nZwei Zeilen."));
+    const QString dir = QStringLiteral(KALIMOR_RENDER_DIR "/notes");
+    QDir().mkpath(dir);
+    for (const char* theme : {"light", "dark"}) {
+        SCOPED_TRACE(theme);
+        app_->theme().setAppTheme(QString::fromLatin1(theme));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !app_->theme().isAnimating(); }, 3000));
+        engine_ = std::make_unique<QQmlEngine>();
+        engine_->addImportPath(QStringLiteral("qrc:/qt/qml"));
+        QQmlComponent component(engine_.get(),
+                                QUrl(QStringLiteral("qrc:/qt/qml/Kalimor/features/notes/NotesTabScreen.qml")));
+        ASSERT_TRUE(component.isReady()) << component.errorString().toStdString();
+        screen_.reset(qobject_cast<QQuickItem*>(component.create()));
+        ASSERT_TRUE(screen_);
+        QQuickWindow window;
+        const QSize size(980, 820);
+        window.resize(size);
+        screen_->setParentItem(window.contentItem());
+        screen_->setVisible(false);
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        QTest::qWait(50);
+        screen_->setSize(size);
+        screen_->setVisible(true);
+        QTest::qWait(20);
+
+        const auto check = [&](const char* when) {
+            SCOPED_TRACE(when);
+            const QList<QQuickItem*> cards = test::shownItems(screen_.get(), QStringLiteral("markingCard"));
+            ASSERT_EQ(cards.size(), 2);
+            for (QQuickItem* card : cards) {
+                QQuickItem* bar = test::findItem(card, QStringLiteral("markingBar"));
+                QQuickItem* snippet = test::findItem(card, QStringLiteral("markingSnippet"));
+                QQuickItem* note = test::findItem(card, QStringLiteral("markingNote"));
+                ASSERT_TRUE(bar && snippet && note);
+                const QRectF barRect = bar->mapRectToScene(QRectF(0, 0, bar->width(), bar->height()));
+                const QRectF snippetRect = snippet->mapRectToScene(QRectF(0, 0, snippet->width(), snippet->height()));
+                const QRectF noteRect = note->mapRectToScene(QRectF(0, 0, note->width(), note->height()));
+                const QRectF cardRect = card->mapRectToScene(QRectF(0, 0, card->width(), card->height()));
+                EXPECT_GT(barRect.height(), 0);
+                EXPECT_LE(barRect.bottom(), noteRect.top());
+                EXPECT_LE(barRect.bottom(), snippetRect.bottom() + 0.5);
+                EXPECT_TRUE(cardRect.contains(barRect));
+                EXPECT_TRUE(cardRect.contains(noteRect));
+            }
+            // The long snippet is cut at three lines.
+            QQuickItem* longSnippet = test::findItem(cards.back(), QStringLiteral("markingSnippet"));
+            EXPECT_EQ(longSnippet->property("lineCount").toInt(), 3);
+        };
+        check("first frame");
+        QTest::qWait(80);
+        check("settled");
+        EXPECT_TRUE(window.grabWindow().save(dir + QStringLiteral("/notes_long_marking_%1.png").arg(QString::fromLatin1(theme))));
+        screen_.reset();
+    }
+}
+
 TEST_F(NotesTabTest, RendersTheNotesCentre)
 {
     addSamples();
