@@ -1,10 +1,12 @@
 // The first start on a fresh home, walked with the keyboard and with the
 // mouse; after a sign-out, the whole first-run flow with the keyboard, and
 // the preferences step's choices across a normal quit.
+#include <QElapsedTimer>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QQuickItem>
 #include <QQuickView>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -82,6 +84,79 @@ TEST_F(FirstRunJourney, TheMouseSignsIn)
     ASSERT_TRUE(j.clickText(QStringLiteral("Anmelden")));
     ASSERT_TRUE(j.waitShown(QStringLiteral("tabArea"), 20000));
     EXPECT_TRUE(j.preferenceText().contains(QStringLiteral("maus@beispiel.de")));
+}
+
+// "Überspringen" with a few saved tabs (a hadith collection, the Quran, a
+// tafsir): the very next frame shows that the workspace is on its way, and
+// the workspace follows, rather than the flow standing frozen while every
+// tab's screen is built.
+TEST_F(FirstRunJourney, SkippingTheLastStepAnswersInTheNextFrame)
+{
+    Journey& j = journey;
+    ASSERT_TRUE(j.walkFirstRun());
+    j.pause(300);
+    ASSERT_TRUE(j.clickText(QStringLiteral("Sahih al-Bukhari")));
+    ASSERT_TRUE(j.waitShown(QStringLiteral("hadithList"), 15000));
+    for (QQuickItem* pill : j.allShown(QStringLiteral("tabPill"))) {
+        if (pill->property("title").toString() == QStringLiteral("Bibliothek"))
+            j.click(pill);
+    }
+    ASSERT_TRUE(j.openQuranFromHome());
+    j.pause(300);
+    ASSERT_TRUE(j.clickNamed(QStringLiteral("tafsirButton")));
+    ASSERT_TRUE(j.waitShown(QStringLiteral("tafsirList"), 15000));
+    j.pause(500);
+
+    ASSERT_TRUE(j.signOut());
+    j.pause(300);
+    ASSERT_TRUE(j.clickText(QStringLiteral("Los geht's")));
+    ASSERT_TRUE(j.waitText(QStringLiteral("So findest du dich zurecht")));
+    j.pause(300);
+    ASSERT_TRUE(j.clickText(QStringLiteral("Weiter")));
+    ASSERT_TRUE(j.waitText(QStringLiteral("Melde dich mit deiner E-Mail-Adresse an.")));
+    j.pause(300);
+    j.key(Qt::Key_Return);
+    ASSERT_TRUE(j.waitText(QStringLiteral("Ganz nach deinem Geschmack")));
+    j.pause(300);
+    ASSERT_TRUE(j.revealText(QStringLiteral("Überspringen"), QPointF(j.window().width() * 0.6, j.window().height() / 2.0)));
+    QQuickItem* skip = j.shownText(QStringLiteral("Überspringen"));
+    ASSERT_NE(skip, nullptr);
+
+    // What the first frame after the click shows. This set-up renders on the
+    // GUI thread, so the scene can be read as each frame goes out.
+    const QString busy = QStringLiteral("Arbeitsbereich wird geöffnet …");
+    bool clicked = false;
+    bool framed = false;
+    bool busyFirst = false;
+    bool shellFirst = false;
+    qint64 firstFrameMs = -1;
+    QElapsedTimer sinceClick;
+    const QMetaObject::Connection watch = QObject::connect(
+        &j.window(), &QQuickWindow::frameSwapped, &j.window(),
+        [&] {
+            if (!clicked || framed)
+                return;
+            framed = true;
+            firstFrameMs = sinceClick.elapsed();
+            busyFirst = j.shownText(busy) != nullptr;
+            shellFirst = j.shown(QStringLiteral("tabArea")) != nullptr;
+        },
+        Qt::DirectConnection);
+    // Pressed and let go by hand: the button acts on the release, and the
+    // frames before it still show the flow.
+    const QPoint centre = skip->mapToScene(QPointF(skip->width() / 2, skip->height() / 2)).toPoint();
+    QTest::mouseMove(&j.window(), centre);
+    QTest::mousePress(&j.window(), Qt::LeftButton, Qt::NoModifier, centre);
+    clicked = true;
+    sinceClick.start();
+    QTest::mouseRelease(&j.window(), Qt::LeftButton, Qt::NoModifier, centre);
+    ASSERT_TRUE(Journey::waitFor([&] { return framed; }, 20000));
+    ASSERT_TRUE(j.waitShown(QStringLiteral("tabArea"), 30000));
+    QObject::disconnect(watch);
+    EXPECT_TRUE(busyFirst) << "the first frame after the click showed " << (shellFirst ? "the shell" : "neither")
+                           << ", " << firstFrameMs << " ms after it";
+    EXPECT_EQ(j.shownText(busy), nullptr) << "the busy state outlived the workspace";
+    EXPECT_EQ(j.shownText(QStringLiteral("Ganz nach deinem Geschmack")), nullptr);
 }
 
 // After a sign-out the flow runs from its welcome step: every button is

@@ -259,6 +259,8 @@ TEST_F(HomeFixture, FollowsTheAccountForTheLifeOfTheProcess)
     Bootstrap bootstrap(app->providers());
     bootstrap.start();
     ASSERT_EQ(settledPage(bootstrap), Bootstrap::Shell);
+    // After the splash the shell comes directly.
+    EXPECT_FALSE(bootstrap.openingShell());
 
     AccountNotifier& notifier = app->providers().accountProvider.notifier();
     notifier.resetAll(); // "Abmelden"
@@ -266,6 +268,11 @@ TEST_F(HomeFixture, FollowsTheAccountForTheLifeOfTheProcess)
     notifier.signIn(QStringLiteral("a@b.de"), QStringLiteral("a"));
     EXPECT_EQ(bootstrap.page(), Bootstrap::Onboarding);
     notifier.finishOnboarding(QStringLiteral("ar"));
+    EXPECT_EQ(bootstrap.page(), Bootstrap::Shell);
+    // The shell that follows the flow is announced by the busy page first;
+    // with no view to draw it, it is built all the same.
+    EXPECT_TRUE(bootstrap.openingShell());
+    EXPECT_TRUE(waitUntil([&] { return !bootstrap.openingShell(); }));
     EXPECT_EQ(bootstrap.page(), Bootstrap::Shell);
 }
 

@@ -3,7 +3,8 @@ import Kalimor
 
 // The home view: the splash while the databases open, their error for good
 // when opening failed, then the workspace shell or the first-run flow as the
-// Bootstrap controller decides.
+// Bootstrap controller decides, with a busy page before a shell that
+// follows the first-run flow.
 // A focus scope, so that the page stack's focus reaches the loader and,
 // through it, the field or view each page marks with `focus`.
 FocusScope {
@@ -14,7 +15,7 @@ FocusScope {
         // A focus scope: the page it shows gets the keyboard.
         focus: true
         sourceComponent: Bootstrap.page === Bootstrap.DatabaseError ? errorPage
-                       : Bootstrap.page === Bootstrap.Shell ? shell
+                       : Bootstrap.page === Bootstrap.Shell ? (Bootstrap.openingShell ? opening : shell)
                        : Bootstrap.page === Bootstrap.Onboarding ? onboarding
                        : splash
     }
@@ -32,6 +33,10 @@ FocusScope {
     Component {
         id: shell
         AppShell {}
+    }
+    Component {
+        id: opening
+        ShellOpeningPage {}
     }
     Component {
         id: onboarding

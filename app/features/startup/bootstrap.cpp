@@ -1,5 +1,7 @@
 #include "app/features/startup/bootstrap.h"
 
+#include <QQuickWindow>
+
 #include "app/core/edge.h"
 #include "app/state/providers.h"
 #include "app/state/account/account.h"
@@ -7,7 +9,19 @@
 
 namespace kalimor {
 
-Bootstrap::Bootstrap(Providers& providers, QObject* parent) : QObject(parent), providers_(providers) {}
+namespace {
+// How long the shell waits for the busy page to report itself, and then for
+// a frame of it, before it is built anyway: without a view nothing reports,
+// and a window can stop drawing (minimised) at any time.
+constexpr int pageReportWaitMs = 1000;
+constexpr int frameWaitMs = 5000;
+} // namespace
+
+Bootstrap::Bootstrap(Providers& providers, QObject* parent) : QObject(parent), providers_(providers)
+{
+    openingFallback_.setSingleShot(true);
+    connect(&openingFallback_, &QTimer::timeout, this, [this] { finishOpening(); });
+}
 
 Bootstrap::~Bootstrap() = default;
 
@@ -49,9 +63,67 @@ void Bootstrap::update()
     }
     if (next == page_ && error == errorText_)
         return;
+    // Both facts change before either signal, so that the view never builds
+    // the shell on its way to the busy page.
+    const bool opening = next == Shell && page_ == Onboarding;
+    const bool openingChanged = opening != openingShell_;
+    if (!opening)
+        stopWatchingFrames();
+    openingShell_ = opening;
     page_ = next;
     errorText_ = error;
+    if (opening)
+        openingFallback_.start(pageReportWaitMs);
+    if (openingChanged)
+        Q_EMIT openingShellChanged();
     Q_EMIT pageChanged();
+}
+
+void Bootstrap::openingShown(QQuickWindow* window)
+{
+    if (!openingShell_ || openingWindow_)
+        return;
+    // Called while the view is still loading the busy page: the shell never
+    // replaces it from inside that call.
+    if (!window || !window->isExposed()) {
+        openingFallback_.start(0);
+        return;
+    }
+    openingWindow_ = window;
+    openingFallback_.start(frameWaitMs);
+    openingFramePrepared_ = false;
+    // A frame that was already under way when the busy page came does not
+    // show it; the next one prepared on the GUI thread does. The frame's
+    // sending may be reported from the render thread, hence the queue: the
+    // shell is then built in a later turn of the GUI thread's loop.
+    framePrepared_ = connect(window, &QQuickWindow::afterAnimating, this,
+                             [this] { openingFramePrepared_ = true; }, Qt::DirectConnection);
+    frameSent_ = connect(
+        window, &QQuickWindow::frameSwapped, this,
+        [this] {
+            if (openingFramePrepared_)
+                finishOpening();
+        },
+        Qt::QueuedConnection);
+    window->update();
+}
+
+void Bootstrap::finishOpening()
+{
+    stopWatchingFrames();
+    if (!openingShell_)
+        return;
+    openingShell_ = false;
+    Q_EMIT openingShellChanged();
+}
+
+void Bootstrap::stopWatchingFrames()
+{
+    openingFallback_.stop();
+    disconnect(framePrepared_);
+    disconnect(frameSent_);
+    openingWindow_.clear();
+    openingFramePrepared_ = false;
 }
 
 double Bootstrap::shellBuilt()

@@ -5,15 +5,27 @@
 // open, the workspace shell when the account is signed in with onboarding
 // done, else the first-run flow. It follows the account for the life of the
 // process (a sign-out brings the first-run flow back).
+//
+// Building the shell builds every saved tab's screen at once, which holds the
+// event loop for a second or more. When the shell follows the first-run flow,
+// the page that asked for it would stand frozen meanwhile; so the shell is
+// first announced by a busy page, and built only once a frame showing that
+// page has gone out. At start-up the splash already says that work is going
+// on, and the shell replaces it directly.
 
+#include <QMetaObject>
 #include <QObject>
+#include <QPointer>
 #include <QString>
+#include <QTimer>
 #include <QtQml/qqmlregistration.h>
 
 #include "app/core/qml_preset.h"
 
 class QQmlEngine;
 class QJSEngine;
+class QQuickWindow;
+Q_MOC_INCLUDE(<QQuickWindow>)
 
 namespace kalimor {
 
@@ -25,6 +37,9 @@ class Bootstrap : public QObject {
     QML_SINGLETON
     Q_PROPERTY(Page page READ page NOTIFY pageChanged)
     Q_PROPERTY(QString errorText READ errorText NOTIFY pageChanged)
+    // Set while the page is Shell but the shell is not built yet: the busy
+    // page stands in for it until a frame has shown that page.
+    Q_PROPERTY(bool openingShell READ openingShell NOTIFY openingShellChanged)
 public:
     enum Page { Splash, DatabaseError, Shell, Onboarding };
     Q_ENUM(Page)
@@ -44,20 +59,36 @@ public:
     Q_INVOKABLE double shellBuilt();
     Q_INVOKABLE void shellTornDown(double persistenceSet);
 
+    // The busy page is shown in `window`: the shell is built once a frame of
+    // that window has gone out, or after a short wait when none comes (a
+    // hidden window, no window at all).
+    Q_INVOKABLE void openingShown(QQuickWindow* window);
+
     Page page() const { return page_; }
+    bool openingShell() const { return openingShell_; }
     // "Datenbank konnte nicht geladen werden:", a line break and the reason.
     QString errorText() const { return errorText_; }
 
 Q_SIGNALS:
     void pageChanged();
+    void openingShellChanged();
 
 private:
     void update();
+    void finishOpening();
+    void stopWatchingFrames();
 
     Providers& providers_;
     bool started_ = false;
     Page page_ = Splash;
     QString errorText_;
+    bool openingShell_ = false;
+    // Between the busy page's first frame being prepared and sent out.
+    bool openingFramePrepared_ = false;
+    QPointer<QQuickWindow> openingWindow_;
+    QMetaObject::Connection framePrepared_;
+    QMetaObject::Connection frameSent_;
+    QTimer openingFallback_;
 };
 
 } // namespace kalimor

@@ -1,0 +1,19 @@
+import QtQuick
+import Kalimor
+
+// Stands in for the workspace while it is built, so that the click that
+// asked for it is answered in the next frame.
+Rectangle {
+    color: Theme.colors.background
+
+    Text {
+        objectName: "shellOpening"
+        anchors.centerIn: parent
+        text: "Arbeitsbereich wird geöffnet …"
+        textFormat: Text.PlainText
+        font: Theme.text.bodyMedium.font
+        color: Theme.colors.textMuted
+    }
+
+    Component.onCompleted: Bootstrap.openingShown(Window.window)
+}
