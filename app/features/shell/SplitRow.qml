@@ -39,6 +39,24 @@ Item {
         boundsBehavior: Flickable.StopAtBounds
         onContentWidthChanged: returnToBounds()
 
+        // A column opened while the row scrolls lies beyond its right edge,
+        // its tools with it: show the new column whole, as the strip shows a
+        // new tab. Closing a column leaves the place alone.
+        property int knownColumns: 0
+        Component.onCompleted: knownColumns = SplitColumns.count
+        function revealLast() {
+            scroller.contentX = SplitGeometry.revealed(row.width, SplitColumns.count, SplitColumns.flex,
+                                                       SplitColumns.count, scroller.contentX, scroller.width)
+        }
+        Connections {
+            target: SplitColumns
+            function onColumnsChanged() {
+                if (SplitColumns.count > scroller.knownColumns)
+                    Qt.callLater(scroller.revealLast)
+                scroller.knownColumns = SplitColumns.count
+            }
+        }
+
         B.ScrollBar.horizontal: B.ScrollBar {
             objectName: "splitScrollBar"
             // The scrolling layout can still fit a wide row: nothing to scroll then.

@@ -78,6 +78,22 @@ double scrolledSplitX(double contentX, double delta, double contentWidth, double
     return std::clamp(contentX - delta, 0.0, max);
 }
 
+double revealedSplitX(const SplitLayout& layout, int column, double contentX, double viewWidth)
+{
+    if (column < 0 || column >= layout.widths.size())
+        return scrolledSplitX(contentX, 0, layout.contentWidth, viewWidth);
+    double left = 0;
+    for (int i = 0; i < column; ++i)
+        left += layout.widths[i] + kSplitDividerWidth;
+    const double right = left + layout.widths[column];
+    double x = contentX;
+    if (right > x + viewWidth)
+        x = right - viewWidth;
+    if (left < x)
+        x = left;
+    return scrolledSplitX(x, 0, layout.contentWidth, viewWidth);
+}
+
 QVariantMap SplitGeometry::layout(double width, int splitCount, const QList<qreal>& flex) const
 {
     const SplitLayout l = computeSplitLayout(width, splitCount, flex);

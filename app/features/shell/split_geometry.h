@@ -55,6 +55,12 @@ std::optional<QList<double>> draggedSplitFlex(double width, int splitCount, cons
 // The row's scroll position after a sideways wheel movement, kept in range.
 double scrolledSplitX(double contentX, double delta, double contentWidth, double viewWidth);
 
+// The row's scroll position that shows column `column` (0 = the main
+// column) whole, moving as little as it can from `contentX`; a column wider
+// than the view shows from its left edge. A newly opened column lies beyond
+// the right edge of a scrolling row, and its tools with it.
+double revealedSplitX(const SplitLayout& layout, int column, double contentX, double viewWidth);
+
 // The rules for QML.
 class SplitGeometry : public QObject {
     Q_OBJECT
@@ -73,6 +79,11 @@ public:
     Q_INVOKABLE double scrolled(double contentX, double delta, double contentWidth, double viewWidth) const
     {
         return scrolledSplitX(contentX, delta, contentWidth, viewWidth);
+    }
+    Q_INVOKABLE double revealed(double width, int splitCount, const QList<qreal>& flex, int column, double contentX,
+                                double viewWidth) const
+    {
+        return revealedSplitX(computeSplitLayout(width, splitCount, flex), column, contentX, viewWidth);
     }
 };
 

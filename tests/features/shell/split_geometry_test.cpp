@@ -173,6 +173,32 @@ TEST(SplitScroll, WheelStaysWithinTheRow)
             << c.contentX << " " << c.delta;
 }
 
+TEST(SplitScroll, RevealShowsAColumnWholeMovingLeast)
+{
+    // A 900 px row with one and with two split columns scrolls: columns of
+    // 560 px, content 1125 and 1690 px wide.
+    const SplitLayout two = computeSplitLayout(900, 1, {});
+    const SplitLayout three = computeSplitLayout(900, 2, {});
+    ASSERT_TRUE(two.scrolling);
+    ASSERT_TRUE(three.scrolling);
+    const struct {
+        const char* name;
+        const SplitLayout& layout;
+        int column;
+        double contentX, viewWidth, expected;
+    } cases[] = {
+        {"new second column from the start", two, 1, 0, 900, 225},
+        {"main column back from the end", two, 0, 225, 900, 0},
+        {"already whole: no move", three, 1, 500, 900, 500},
+        {"third column", three, 2, 0, 900, 790},
+        {"middle column from the end moves to its left edge", three, 1, 790, 900, 565},
+        {"column wider than the view shows its left edge", three, 2, 0, 400, 1130},
+        {"unknown column keeps the place in range", three, 7, 5000, 900, 790},
+    };
+    for (const auto& c : cases)
+        EXPECT_DOUBLE_EQ(revealedSplitX(c.layout, c.column, c.contentX, c.viewWidth), c.expected) << c.name;
+}
+
 WorkspaceTab stripTab(TabsNotifier& tabs, int surah)
 {
     tabs.openQuran(surah, QStringLiteral("Sure %1").arg(surah));

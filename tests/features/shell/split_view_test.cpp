@@ -37,6 +37,15 @@ bool shown(QQuickItem* item)
     return item && item->width() > 0;
 }
 
+// Whether `item` lies whole inside the visible part of `view`.
+bool wholeIn(QQuickItem* item, QQuickItem* view)
+{
+    if (!item || !view)
+        return false;
+    const double left = item->mapToItem(view, QPointF(0, 0)).x();
+    return left >= -0.5 && left + item->width() <= view->width() + 0.5;
+}
+
 QQuickItem* screenOf(QQuickItem* content)
 {
     return content ? content->property("screenItem").value<QQuickItem*>() : nullptr;
@@ -148,6 +157,10 @@ TEST_F(SplitViewTest, ColumnsBesideTheTabAreaKeepItsScreens)
     EXPECT_DOUBLE_EQ(scroller->property("contentWidth").toDouble(), 2 * kSplitMinColumnWidth + kSplitDividerWidth);
     EXPECT_EQ(columnWidths(), (QList<double>{560, 560}));
     EXPECT_TRUE(shown(item(QStringLiteral("splitScrollBar"))));
+    // The new column lies beyond the row's right edge: the row shows it
+    // (once the row has placed it).
+    QTest::qWait(150);
+    EXPECT_TRUE(wholeIn(pane(0), scroller)) << "contentX " << scroller->property("contentX").toDouble();
     grab(QStringLiteral("split-quran-scrolling"));
 
     // A tafsir tab beside them.
@@ -156,6 +169,8 @@ TEST_F(SplitViewTest, ColumnsBesideTheTabAreaKeepItsScreens)
     addSplit(tafsirId);
     waitForColumns(2);
     EXPECT_EQ(paneContent(1)->property("screen").toString(), QStringLiteral("tafsir"));
+    QTest::qWait(150);
+    EXPECT_TRUE(wholeIn(pane(1), scroller)) << "contentX " << scroller->property("contentX").toDouble();
     QPointer<QQuickItem> quranPaneScreen = screenOf(paneContent(0));
 
     // Without the side panes there is room for the two columns side by side,
@@ -167,6 +182,7 @@ TEST_F(SplitViewTest, ColumnsBesideTheTabAreaKeepItsScreens)
     EXPECT_DOUBLE_EQ(scroller->width(), kWidth);
     EXPECT_EQ(columnWidths(), (QList<double>{560, 560, 560}));
     // A sideways wheel scrolls the row, up to its end and no further.
+    scroller->setProperty("contentX", 0);
     QQuickItem* header = item(QStringLiteral("splitHeader:0"));
     const QPointF overHeader = header->mapToScene(QPointF(header->width() / 2, header->height() / 2));
     auto wheel = [&](int dx) {
