@@ -44,6 +44,10 @@ class Theme : public QObject {
     Q_PROPERTY(QString arabicFontFamily READ arabicFontFamily CONSTANT)
     Q_PROPERTY(QColor kalimorGold READ kalimorGold NOTIFY changed)
     Q_PROPERTY(QColor selectionGlow READ selectionGlow NOTIFY changed)
+    // A switch that is off: its track's outline and its handle, which alone
+    // show the switch on a surface of nearly the track's own colour.
+    Q_PROPERTY(QColor switchOffOutline READ switchOffOutline NOTIFY changed)
+    Q_PROPERTY(QColor switchOffHandle READ switchOffHandle NOTIFY changed)
 
 public:
     static constexpr int kAnimationMs = 200;
@@ -75,6 +79,8 @@ public:
     // The gold accent and the recitation tint for the brightness now shown.
     QColor kalimorGold() const;
     QColor selectionGlow() const;
+    QColor switchOffOutline() const { return current_.palette.textFaint; }
+    QColor switchOffHandle() const { return current_.palette.textMuted; }
 
     // A marking colour by stored name. The caller passes the brightness
     // (`Theme.annotationColor(name, Theme.isDark)`): a binding then follows

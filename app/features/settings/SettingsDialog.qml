@@ -236,14 +236,14 @@ B.Popup {
                         radius: 11
                         color: wordAudio.checked ? dialog.gold : Theme.colors.surfaceHigh
                         border.width: wordAudio.checked ? 0 : 1
-                        border.color: Theme.roles.outline
+                        border.color: Theme.switchOffOutline
                         Rectangle {
                             x: wordAudio.checked ? parent.width - width - 3 : 3
                             anchors.verticalCenter: parent.verticalCenter
                             width: 16
                             height: 16
                             radius: 8
-                            color: wordAudio.checked ? Theme.roles.surface : Theme.roles.outline
+                            color: wordAudio.checked ? Theme.roles.surface : Theme.switchOffHandle
                             Behavior on x { NumberAnimation { duration: 120 } }
                         }
                     }

@@ -17,6 +17,7 @@
 #include "app/features/startup/bootstrap.h"
 #include "app/state/account/account.h"
 #include "app/state/providers.h"
+#include "app/theme/contrast.h"
 #include "app/theme/theme.h"
 #include "app/ui/screen/screen_context.h"
 #include "tests/support/content_views.h"
@@ -247,6 +248,39 @@ TEST_F(SettingsViewTest, RendersBothDialogsLightAndDark)
         ASSERT_NE(flick, nullptr);
         flick->setProperty("contentY", flick->property("contentHeight").toDouble() - flick->height());
         grab(QStringLiteral("settings-scrolled") + suffix);
+        QMetaObject::invokeMethod(settings, "close");
+        ASSERT_TRUE(waitClosed(settings));
+    }
+}
+
+// The word-audio switch, off, must stand out from the dialog's surface in
+// every theme: its track's outline and its handle are all that show it.
+TEST_F(SettingsViewTest, TheSwitchOffStandsOutFromTheDialog)
+{
+    app_->providers().quran.wordAudioEnabledProvider.set(false);
+    for (const char* theme : {"light", "sepia", "dark"}) {
+        SCOPED_TRACE(theme);
+        setTheme(theme);
+        QPointer<QObject> settings = open("settings");
+        ASSERT_TRUE(settings);
+        QQuickItem* toggle = test::findItem(window_->contentItem(), QStringLiteral("wordAudioSwitch"));
+        ASSERT_NE(toggle, nullptr);
+        ASSERT_FALSE(toggle->property("checked").toBool());
+        auto* track = qvariant_cast<QQuickItem*>(toggle->property("indicator"));
+        ASSERT_NE(track, nullptr);
+        ASSERT_FALSE(track->childItems().isEmpty());
+        const QColor surface = app_->theme().roles().surface;
+        const QObject* border = qvariant_cast<QObject*>(track->property("border"));
+        ASSERT_NE(border, nullptr);
+        EXPECT_GE(border->property("width").toDouble(), 1.0);
+        const QColor outline = border->property("color").value<QColor>();
+        const QColor handle = track->childItems().first()->property("color").value<QColor>();
+        EXPECT_GE(contrastRatio(outline, surface), kMinControlContrast) << outline.name().toStdString();
+        EXPECT_GE(contrastRatio(handle, surface), kMinControlContrast) << handle.name().toStdString();
+        QQuickItem* flick = test::findItem(window_->contentItem(), QStringLiteral("settingsScroller"));
+        ASSERT_NE(flick, nullptr);
+        flick->setProperty("contentY", flick->property("contentHeight").toDouble() - flick->height());
+        grab(QStringLiteral("settings-switch-off-") + QString::fromLatin1(theme));
         QMetaObject::invokeMethod(settings, "close");
         ASSERT_TRUE(waitClosed(settings));
     }
