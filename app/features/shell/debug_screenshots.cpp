@@ -10,6 +10,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <functional>
 
 #include "app/core/edge.h"
 #include "app/data/repo.h"
@@ -133,14 +134,24 @@ void DebugScreenshotDriverState::buildScript()
     // The Quran header's buttons as the user presses them: its controllers
     // all act on the current surah, and each reports a failed recitation in
     // the window's toast.
+    // The shown Quran header: screens are made by their tab's loader, which
+    // parents their items but not their objects, so the search walks the
+    // items and keeps to those on screen.
     const auto header = [this]() -> QuranHeaderState* {
-        if (!boundary_)
+        std::function<QuranHeaderState*(QQuickItem*)> find = [&](QQuickItem* item) -> QuranHeaderState* {
+            if (!item || !item->isVisible())
+                return nullptr;
+            for (QuranHeaderState* h : item->findChildren<QuranHeaderState*>(QString(), Qt::FindDirectChildrenOnly)) {
+                if (h->canRecite())
+                    return h;
+            }
+            for (QQuickItem* child : item->childItems()) {
+                if (QuranHeaderState* h = find(child))
+                    return h;
+            }
             return nullptr;
-        for (QuranHeaderState* h : boundary_->findChildren<QuranHeaderState*>()) {
-            if (h->canRecite())
-                return h;
-        }
-        return nullptr;
+        };
+        return find(boundary_);
     };
     const auto always = [](auto f) {
         return [f] {
@@ -235,8 +246,11 @@ void DebugScreenshotDriverState::buildScript()
     // "Rezitation" pressed in the header: what the user sees then is the
     // recitation playing or, when none can start, the header's toast, which
     // hides after a moment; so the shot comes before it goes.
+    // The theme first: its change restyles the screens, and a press in the
+    // same turn could reach a header on its way out.
+    act(always([=] { ctx->appTheme().set(AppTheme::dark); }));
+    wait(800);
     act(always([=] {
-        ctx->appTheme().set(AppTheme::dark);
         if (QuranHeaderState* h = header())
             h->toggleRecitation();
         else
