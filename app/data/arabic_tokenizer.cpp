@@ -83,51 +83,211 @@ void appendUtf8(std::string& out, char32_t c)
 // A reader may type either spelling, so a token with a superscript alef is
 // indexed under up to three keys at the same position: the letters alone
 // (الكتب), with each superscript alef as an alef (الكتاب), and with the same
-// but a waw that carries one turned into the alef (الصلاة). Over a ya (alef
-// maqsura, as in عَلَىٰ) it is left out in every key: today's spelling has no
-// alef there either.
-struct TokenKeys {
-    std::string letters;  // superscript alef dropped
-    std::string withAlef; // superscript alef as alef
-    std::string wawAlef;  // as withAlef, and waw + superscript alef as alef
+// but a waw that carries one turned into the alef (الصلاة). Over an alef
+// maqsura (عَلَىٰ) it is left out in every key: today's spelling has no alef
+// there either; over a ya (ٱلْقِيَٰمَةِ) it is the alef of القيامة.
+//
+// The other Uthmani spellings meet today's in every key:
+// - a hamza on the line before an alef is the hamzated alef (ءَامَنُوا۟ is
+//   آمنوا, ٱلْقُرْءَانُ is القرآن), so both fold to the plain alef; not before
+//   a tanwin, where the alef is the tanwin's own (جَزَآءً ا);
+// - a hamza above a tatweel takes today's seat: after a ya or with a kasra or
+//   damma it is the hamza of ئ/ؤ (ٱلصَّٰبِـِٔينَ), otherwise the alef of أ
+//   (يَسْـَٔلُونَكَ is يسألونك);
+// - ئ and ؤ fold to the bare hamza, which the Uthmani text writes on the line
+//   before a ya or waw where today's spelling seats it (إِسْرَٰٓءِيلَ, رَءُوفٌ);
+// - a small ya or waw (U+06E6, U+06E5) inside a word is that letter
+//   (إِبْرَٰهِۦمَ is إبراهيم); at the end of a word it only lengthens the
+//   vowel (بِهِۦ is به) and is dropped.
+class TokenKeys {
+public:
+    std::u32string letters;  // superscript alef dropped
+    std::u32string withAlef; // superscript alef as alef
+    std::u32string wawAlef;  // as withAlef, and waw + superscript alef as alef
     bool hasSuperscriptAlef = false;
 
     void clear()
     {
-        letters.clear();
-        withAlef.clear();
-        wawAlef.clear();
-        hasSuperscriptAlef = false;
+        // Keeps the buffers' capacity: one instance folds every token of a table.
+        std::u32string a = std::move(letters), b = std::move(withAlef), c = std::move(wawAlef);
+        a.clear();
+        b.clear();
+        c.clear();
+        *this = TokenKeys{};
+        letters = std::move(a);
+        withAlef = std::move(b);
+        wawAlef = std::move(c);
     }
-    void append(char32_t c)
+
+    // A word that begins with ya + superscript alef is the vocative particle
+    // joined to its noun (يَٰقَوْمِ, يَٰٓأَيُّهَا).
+    bool startsWithVocative() const { return vocative_; }
+
+    void add(char32_t c, const SearchFold& f)
     {
-        appendUtf8(letters, c);
-        appendUtf8(withAlef, c);
-        appendUtf8(wawAlef, c);
+        if (f.cls == SearchCharClass::kept)
+            letter(c, f.folded);
+        else
+            mark(c);
     }
+
+    // Ends the word: a hamza still waiting for its seat is the bare hamza,
+    // a small ya or waw at the end is dropped.
+    void finish()
+    {
+        if (hamzaOnTatweel_)
+            appendAll(kHamza);
+        hamzaOnTatweel_ = false;
+        smallLetter_ = 0;
+    }
+
+private:
+    static constexpr char32_t kHamza = 0x0621;
+    static constexpr char32_t kAlef = 0x0627;
+    static constexpr char32_t kWaw = 0x0648;
+    static constexpr char32_t kYa = 0x064A;
+    static constexpr char32_t kAlefMaqsura = 0x0649;
+
+    void appendAll(char32_t c)
+    {
+        letters.push_back(c);
+        withAlef.push_back(c);
+        wawAlef.push_back(c);
+    }
+    void replaceLastAll(char32_t c)
+    {
+        letters.back() = c;
+        withAlef.back() = c;
+        wawAlef.back() = c;
+    }
+
+    // The seat of a hamza above a tatweel, now that its vowel is known.
+    void seatHamzaOnTatweel()
+    {
+        hamzaOnTatweel_ = false;
+        const bool afterYa = lastStored_ == kYa || lastStored_ == kAlefMaqsura;
+        if (afterYa || hamzaVowel_ == Vowel::i || hamzaVowel_ == Vowel::u) {
+            appendAll(kHamza);
+            hamzaBeforeAlef_ = HamzaAlef::none;
+        } else {
+            appendAll(kAlef);
+            hamzaBeforeAlef_ = HamzaAlef::alefWritten;
+        }
+    }
+
+    void letter(char32_t stored, char32_t folded)
+    {
+        if (hamzaOnTatweel_)
+            seatHamzaOnTatweel();
+        if (smallLetter_ != 0)
+            appendAll(smallLetter_);
+        smallLetter_ = 0;
+        tatweel_ = false;
+        if (folded == 0x0626 || folded == 0x0624) // ئ ؤ
+            folded = kHamza;
+        const HamzaAlef before = hamzaBeforeAlef_;
+        hamzaBeforeAlef_ = HamzaAlef::none;
+        if (folded == kAlef && before == HamzaAlef::lineHamza && !letters.empty()) {
+            replaceLastAll(kAlef);
+        } else if (folded == kAlef && before == HamzaAlef::alefWritten) {
+            // the hamza's alef is already written
+        } else {
+            appendAll(folded);
+        }
+        if (stored == kHamza)
+            hamzaBeforeAlef_ = HamzaAlef::lineHamza;
+        lastStored_ = stored;
+        ++letterCount_;
+    }
+
+    void mark(char32_t c)
+    {
+        switch (c) {
+        case 0x0640: // tatweel
+            tatweel_ = true;
+            return;
+        case 0x0654: // hamza above
+            if (tatweel_) {
+                hamzaOnTatweel_ = true;
+                hamzaVowel_ = Vowel::none;
+            }
+            return;
+        case 0x0650: // kasra, kasratan
+        case 0x064D:
+            if (hamzaOnTatweel_)
+                hamzaVowel_ = Vowel::i;
+            return;
+        case 0x064F: // damma, dammatan
+        case 0x064C:
+            if (hamzaOnTatweel_)
+                hamzaVowel_ = Vowel::u;
+            return;
+        case 0x064B: // tanwin fath: a following alef is its own
+            if (hamzaBeforeAlef_ == HamzaAlef::lineHamza)
+                hamzaBeforeAlef_ = HamzaAlef::none;
+            return;
+        case 0x06E5: // small waw
+        case 0x06E6: // small ya
+            if (!letters.empty())
+                smallLetter_ = c == 0x06E5 ? kWaw : kYa;
+            return;
+        case 0x0670:
+            superscriptAlef();
+            return;
+        default:
+            return;
+        }
+    }
+
     void superscriptAlef()
     {
-        static const std::string ya = "\xD9\x8A";   // U+064A
-        static const std::string waw = "\xD9\x88";  // U+0648
-        static const std::string alef = "\xD8\xA7"; // U+0627
-        if (endsWith(letters, ya))
+        if (letters.empty() || lastStored_ == kAlefMaqsura)
             return;
+        if (hamzaOnTatweel_) {
+            // hamza, fatha and superscript alef read as one madda alef
+            hamzaVowel_ = Vowel::a;
+            seatHamzaOnTatweel();
+            return;
+        }
+        if (letterCount_ == 1 && lastStored_ == kYa)
+            vocative_ = true;
         hasSuperscriptAlef = true;
-        withAlef += alef;
-        if (endsWith(wawAlef, waw))
-            wawAlef.replace(wawAlef.size() - waw.size(), waw.size(), alef);
+        withAlef.push_back(kAlef);
+        if (!wawAlef.empty() && wawAlef.back() == kWaw)
+            wawAlef.back() = kAlef;
         else
-            wawAlef += alef;
+            wawAlef.push_back(kAlef);
     }
-    static bool endsWith(const std::string& s, const std::string& tail)
-    {
-        return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
-    }
+
+    enum class Vowel { none, a, i, u };
+    enum class HamzaAlef {
+        none,
+        lineHamza,   // the last letter is a hamza on the line
+        alefWritten, // the last letter is a seated hamza already written as alef
+    };
+    char32_t lastStored_ = 0; // the last letter as stored, before folding
+    int letterCount_ = 0;
+    bool tatweel_ = false;        // a tatweel since the last letter
+    bool hamzaOnTatweel_ = false; // a hamza above that tatweel, seat not yet known
+    Vowel hamzaVowel_ = Vowel::none;
+    HamzaAlef hamzaBeforeAlef_ = HamzaAlef::none;
+    char32_t smallLetter_ = 0; // a small ya or waw waiting for a following letter
+    bool vocative_ = false;
 };
+
+std::string toUtf8(const std::u32string& s)
+{
+    std::string out;
+    out.reserve(s.size() * 2);
+    for (const char32_t c : s)
+        appendUtf8(out, c);
+    return out;
+}
 
 // The tokenizer keeps no state between calls; one instance serves a table.
 struct ArabicTokenizer {
-    TokenKeys keys; // reused buffers for the folded token
+    TokenKeys word; // the whole token
+    TokenKeys rest; // after a joined vocative particle, the word that follows it
 };
 
 int tokenizerCreate(void*, const char**, int nArg, Fts5Tokenizer** out)
@@ -151,31 +311,53 @@ int tokenizerTokenize(Fts5Tokenizer* t, void* ctx, int /*flags*/, const char* te
                       int (*xToken)(void*, int, const char*, int, int, int))
 {
     auto* self = reinterpret_cast<ArabicTokenizer*>(t);
-    TokenKeys& keys = self->keys;
+    TokenKeys& word = self->word;
+    TokenKeys& rest = self->rest;
     const auto* begin = reinterpret_cast<const unsigned char*>(text);
     const auto* end = begin + (length < 0 ? 0 : length);
     const auto* p = begin;
     int tokenStart = -1; // byte offset of the token's first code point, -1 outside a token
     int tokenEnd = 0;
-    auto report = [&](int flags, const std::string& key) {
-        return xToken(ctx, flags, key.data(), static_cast<int>(key.size()), tokenStart, tokenEnd);
+    int restStart = -1; // byte offset of the first letter after a joined vocative
+    auto report = [&](int flags, const std::u32string& key, int from, int to) {
+        const std::string utf8 = toUtf8(key);
+        return xToken(ctx, flags, utf8.data(), static_cast<int>(utf8.size()), from, to);
+    };
+    auto reportKeys = [&](const TokenKeys& keys, int flags, int from, int to) {
+        int rc = report(flags, keys.letters, from, to);
+        if (rc == SQLITE_OK && keys.hasSuperscriptAlef) {
+            rc = report(FTS5_TOKEN_COLOCATED, keys.withAlef, from, to);
+            if (rc == SQLITE_OK && keys.wawAlef != keys.withAlef)
+                rc = report(FTS5_TOKEN_COLOCATED, keys.wawAlef, from, to);
+        }
+        return rc;
     };
     auto flush = [&]() -> int {
         int rc = SQLITE_OK;
-        if (tokenStart >= 0 && !keys.letters.empty()) {
-            rc = report(0, keys.letters);
-            if (rc == SQLITE_OK && keys.hasSuperscriptAlef) {
-                rc = report(FTS5_TOKEN_COLOCATED, keys.withAlef);
-                if (rc == SQLITE_OK && keys.wawAlef != keys.withAlef)
-                    rc = report(FTS5_TOKEN_COLOCATED, keys.wawAlef);
+        word.finish();
+        rest.finish();
+        if (tokenStart >= 0 && !word.letters.empty()) {
+            if (restStart >= 0 && rest.letters.size() >= 2) {
+                // يَٰقَوْمِ is found as يا قوم and as the one word it is stored as.
+                static const std::u32string ya = U"\u064A\u0627";
+                rc = report(0, ya, tokenStart, restStart);
+                if (rc == SQLITE_OK)
+                    rc = reportKeys(word, FTS5_TOKEN_COLOCATED, tokenStart, restStart);
+                if (rc == SQLITE_OK)
+                    rc = reportKeys(rest, 0, restStart, tokenEnd);
+            } else {
+                rc = reportKeys(word, 0, tokenStart, tokenEnd);
             }
         }
         tokenStart = -1;
-        keys.clear();
+        restStart = -1;
+        word.clear();
+        rest.clear();
         return rc;
     };
     try {
-        keys.clear();
+        word.clear();
+        rest.clear();
         while (p < end) {
             int n = 1;
             const char32_t c = decodeUtf8(p, end, n);
@@ -190,10 +372,13 @@ int tokenizerTokenize(Fts5Tokenizer* t, void* ctx, int /*flags*/, const char* te
                 // Marks after the last letter belong to the token, so that a
                 // marked hit never splits a letter from its vowel.
                 tokenEnd = offset + n;
-                if (f.cls == SearchCharClass::kept)
-                    keys.append(f.folded);
-                else if (c == 0x0670 && !keys.letters.empty())
-                    keys.superscriptAlef();
+                if (word.startsWithVocative()) {
+                    if (restStart < 0 && f.cls == SearchCharClass::kept)
+                        restStart = offset;
+                    if (restStart >= 0)
+                        rest.add(c, f);
+                }
+                word.add(c, f);
             }
             p += n;
         }

@@ -5,7 +5,9 @@
 #include <QString>
 #include <QStringList>
 
+#include <initializer_list>
 #include <memory>
+#include <utility>
 #include <stdexcept>
 
 namespace kalimor {
@@ -170,6 +172,60 @@ TEST(ArabicTokenizer, SuperscriptAlefIsFoundInEitherSpelling)
     const auto hits = table.match(QStringLiteral("الكتاب"));
     ASSERT_EQ(hits.snippets.size(), 1);
     EXPECT_EQ(hits.snippets.front(), QStringLiteral("ذَٰلِكَ ‹ٱلْكِتَٰبُ›"));
+}
+
+// Verses as stored in quran.db, each found by the words a reader types in
+// today's spelling.
+TEST(ArabicTokenizer, UthmaniSpellingsAreFoundInTodaysSpelling)
+{
+    FtsTable table;
+    const std::pair<const char*, QString> verses[] = {
+        {"2:21", QStringLiteral("يَٰٓأَيُّهَا ٱلنَّاسُ ٱعْبُدُوا۟ رَبَّكُمُ ٱلَّذِى خَلَقَكُمْ وَٱلَّذِينَ مِن قَبْلِكُمْ لَعَلَّكُمْ تَتَّقُونَ")},
+        {"2:40", QStringLiteral("يَٰبَنِىٓ إِسْرَٰٓءِيلَ ٱذْكُرُوا۟ نِعْمَتِىَ ٱلَّتِىٓ أَنْعَمْتُ عَلَيْكُمْ وَأَوْفُوا۟ بِعَهْدِىٓ أُوفِ بِعَهْدِكُمْ وَإِيَّٰىَ فَٱرْهَبُونِ")},
+        {"2:54", QStringLiteral("وَإِذْ قَالَ مُوسَىٰ لِقَوْمِهِۦ يَٰقَوْمِ إِنَّكُمْ ظَلَمْتُمْ أَنفُسَكُم بِٱتِّخَاذِكُمُ ٱلْعِجْلَ فَتُوبُوٓا۟ إِلَىٰ بَارِئِكُمْ فَٱقْتُلُوٓا۟ أَنفُسَكُمْ ذَٰلِكُمْ خَيْرٌ لَّكُمْ عِندَ بَارِئِكُمْ فَتَابَ عَلَيْكُمْ إِنَّهُۥ هُوَ ٱلتَّوَّابُ ٱلرَّحِيمُ")},
+        {"2:62", QStringLiteral("إِنَّ ٱلَّذِينَ ءَامَنُوا۟ وَٱلَّذِينَ هَادُوا۟ وَٱلنَّصَٰرَىٰ وَٱلصَّٰبِـِٔينَ مَنْ ءَامَنَ بِٱللَّهِ وَٱلْيَوْمِ ٱلْءَاخِرِ وَعَمِلَ صَٰلِحًا فَلَهُمْ أَجْرُهُمْ عِندَ رَبِّهِمْ وَلَا خَوْفٌ عَلَيْهِمْ وَلَا هُمْ يَحْزَنُونَ")},
+        {"2:85", QStringLiteral("ثُمَّ أَنتُمْ هَٰٓؤُلَآءِ تَقْتُلُونَ أَنفُسَكُمْ وَتُخْرِجُونَ فَرِيقًا مِّنكُم مِّن دِيَٰرِهِمْ تَظَٰهَرُونَ عَلَيْهِم بِٱلْإِثْمِ وَٱلْعُدْوَٰنِ وَإِن يَأْتُوكُمْ أُسَٰرَىٰ تُفَٰدُوهُمْ وَهُوَ مُحَرَّمٌ عَلَيْكُمْ إِخْرَاجُهُمْ أَفَتُؤْمِنُونَ بِبَعْضِ ٱلْكِتَٰبِ وَتَكْفُرُونَ بِبَعْضٍ فَمَا جَزَآءُ مَن يَفْعَلُ ذَٰلِكَ مِنكُمْ إِلَّا خِزْىٌ فِى ٱلْحَيَوٰةِ ٱلدُّنْيَا وَيَوْمَ ٱلْقِيَٰمَةِ يُرَدُّونَ إِلَىٰٓ أَشَدِّ ٱلْعَذَابِ وَمَا ٱللَّهُ بِغَٰفِلٍ عَمَّا تَعْمَلُونَ")},
+        {"2:99", QStringLiteral("وَلَقَدْ أَنزَلْنَآ إِلَيْكَ ءَايَٰتٍۭ بَيِّنَٰتٍ وَمَا يَكْفُرُ بِهَآ إِلَّا ٱلْفَٰسِقُونَ")},
+        {"2:102", QStringLiteral("وَٱتَّبَعُوا۟ مَا تَتْلُوا۟ ٱلشَّيَٰطِينُ عَلَىٰ مُلْكِ سُلَيْمَٰنَ وَمَا كَفَرَ سُلَيْمَٰنُ وَلَٰكِنَّ ٱلشَّيَٰطِينَ كَفَرُوا۟ يُعَلِّمُونَ ٱلنَّاسَ ٱلسِّحْرَ وَمَآ أُنزِلَ عَلَى ٱلْمَلَكَيْنِ بِبَابِلَ هَٰرُوتَ وَمَٰرُوتَ وَمَا يُعَلِّمَانِ مِنْ أَحَدٍ حَتَّىٰ يَقُولَآ إِنَّمَا نَحْنُ فِتْنَةٌ فَلَا تَكْفُرْ فَيَتَعَلَّمُونَ مِنْهُمَا مَا يُفَرِّقُونَ بِهِۦ بَيْنَ ٱلْمَرْءِ وَزَوْجِهِۦ وَمَا هُم بِضَآرِّينَ بِهِۦ مِنْ أَحَدٍ إِلَّا بِإِذْنِ ٱللَّهِ وَيَتَعَلَّمُونَ مَا يَضُرُّهُمْ وَلَا يَنفَعُهُمْ وَلَقَدْ عَلِمُوا۟ لَمَنِ ٱشْتَرَىٰهُ مَا لَهُۥ فِى ٱلْءَاخِرَةِ مِنْ خَلَٰقٍ وَلَبِئْسَ مَا شَرَوْا۟ بِهِۦٓ أَنفُسَهُمْ لَوْ كَانُوا۟ يَعْلَمُونَ")},
+        {"2:124", QStringLiteral("وَإِذِ ٱبْتَلَىٰٓ إِبْرَٰهِۦمَ رَبُّهُۥ بِكَلِمَٰتٍ فَأَتَمَّهُنَّ قَالَ إِنِّى جَاعِلُكَ لِلنَّاسِ إِمَامًا قَالَ وَمِن ذُرِّيَّتِى قَالَ لَا يَنَالُ عَهْدِى ٱلظَّٰلِمِينَ")},
+        {"2:185", QStringLiteral("شَهْرُ رَمَضَانَ ٱلَّذِىٓ أُنزِلَ فِيهِ ٱلْقُرْءَانُ هُدًى لِّلنَّاسِ وَبَيِّنَٰتٍ مِّنَ ٱلْهُدَىٰ وَٱلْفُرْقَانِ فَمَن شَهِدَ مِنكُمُ ٱلشَّهْرَ فَلْيَصُمْهُ وَمَن كَانَ مَرِيضًا أَوْ عَلَىٰ سَفَرٍ فَعِدَّةٌ مِّنْ أَيَّامٍ أُخَرَ يُرِيدُ ٱللَّهُ بِكُمُ ٱلْيُسْرَ وَلَا يُرِيدُ بِكُمُ ٱلْعُسْرَ وَلِتُكْمِلُوا۟ ٱلْعِدَّةَ وَلِتُكَبِّرُوا۟ ٱللَّهَ عَلَىٰ مَا هَدَىٰكُمْ وَلَعَلَّكُمْ تَشْكُرُونَ")},
+        {"2:189", QStringLiteral("يَسْـَٔلُونَكَ عَنِ ٱلْأَهِلَّةِ قُلْ هِىَ مَوَٰقِيتُ لِلنَّاسِ وَٱلْحَجِّ وَلَيْسَ ٱلْبِرُّ بِأَن تَأْتُوا۟ ٱلْبُيُوتَ مِن ظُهُورِهَا وَلَٰكِنَّ ٱلْبِرَّ مَنِ ٱتَّقَىٰ وَأْتُوا۟ ٱلْبُيُوتَ مِنْ أَبْوَٰبِهَا وَٱتَّقُوا۟ ٱللَّهَ لَعَلَّكُمْ تُفْلِحُونَ")},
+        {"75:1", QStringLiteral("لَآ أُقْسِمُ بِيَوْمِ ٱلْقِيَٰمَةِ")},
+    };
+    for (const auto& [ref, text] : verses)
+        table.insert(text, QString::fromLatin1(ref));
+    const auto refs = [](std::initializer_list<const char*> list) {
+        QStringList out;
+        for (const char* r : list)
+            out.append(QString::fromLatin1(r));
+        return out;
+    };
+    const QueryCase cases[] = {
+        {"ya + superscript alef keeps the alef", QStringLiteral("القيامة"), refs({"2:85", "75:1"})},
+        {"ya + superscript alef, two of them", QStringLiteral("الشياطين"), refs({"2:102"})},
+        {"hamza + alef is the madda alef", QStringLiteral("آمنوا"), refs({"2:62"})},
+        {"the same, after the article", QStringLiteral("الآخر"), refs({"2:62"})},
+        {"the same, inside the word", QStringLiteral("القرآن"), refs({"2:185"})},
+        {"madda alef and superscript alef", QStringLiteral("آيات"), refs({"2:99"})},
+        {"two words", QStringLiteral("الذين آمنوا"), refs({"2:62"})},
+        {"hamza above tatweel with fatha", QStringLiteral("يسألونك"), refs({"2:189"})},
+        {"hamza above tatweel with kasra", QStringLiteral("والصابئين"), refs({"2:62"})},
+        {"hamza on the line before ya", QStringLiteral("إسرائيل"), refs({"2:40"})},
+        {"hamza seated on ya in the text too", QStringLiteral("بارئكم"), refs({"2:54"})},
+        {"small ya inside the word", QStringLiteral("إبراهيم"), refs({"2:124"})},
+        {"small waw at the end is dropped", QStringLiteral("ربه"), refs({"2:124"})},
+        {"joined vocative as a phrase", QStringLiteral("\"يا أيها\""), refs({"2:21"})},
+        {"the word after the vocative", QStringLiteral("أيها"), refs({"2:21"})},
+        {"vocative before a noun", QStringLiteral("\"يا قوم\""), refs({"2:54"})},
+        {"vocative before a construct noun", QStringLiteral("\"يا بني إسرائيل\""), refs({"2:40"})},
+        {"the stored word pasted", QStringLiteral("يَٰقَوْمِ"), refs({"2:54"})},
+    };
+    for (const QueryCase& c : cases)
+        EXPECT_EQ(table.match(c.query).refs, c.refs) << c.name;
+    // The vocative and its noun are two hits inside the one stored word.
+    const auto hits = table.match(QStringLiteral("\"يا قوم\""));
+    ASSERT_EQ(hits.snippets.size(), 1);
+    EXPECT_TRUE(hits.snippets.front().contains(QStringLiteral("‹يَٰقَوْمِ›"))) << hits.snippets.front().toStdString();
 }
 
 TEST(ArabicTokenizer, LongTextIsCutWithTheEllipsis)
