@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/core/edge.h"
+#include "app/data/arabic_normalize.h"
 #include "app/data/repo.h"
 #include "app/l10n/strings.h"
 #include "app/state/quran_providers.h"
@@ -36,6 +37,25 @@ const std::pair<const char*, const char*> kDigraphs[] = {
 bool isAsciiDigit(QChar c)
 {
     return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+}
+
+// The Arabic blocks, their supplement and extension: the letters, vowel
+// signs and Quranic marks of the content. All of them lie in the BMP.
+bool isArabicScript(QChar c)
+{
+    const char16_t u = c.unicode();
+    return (u >= 0x0600 && u <= 0x06FF) || (u >= 0x0750 && u <= 0x077F) || (u >= 0x08A0 && u <= 0x08FF);
+}
+
+// An Arabic letter as the search tokenizer keys it (hamzated alefs and alef
+// wasla as alef, alef maqsura as ya), or nothing for a vowel sign, a Quranic
+// mark, tatweel, an Arabic digit or punctuation.
+std::optional<QChar> arabicNameLetter(QChar c)
+{
+    const SearchFold f = foldForSearch(c.unicode());
+    if (f.cls != SearchCharClass::kept || f.folded > 0xFFFF || !QChar::isLetter(f.folded))
+        return std::nullopt;
+    return QChar(static_cast<char16_t>(f.folded));
 }
 
 // The Part's \d and \s are ASCII: an Arabic-Indic digit is part of a name.
@@ -128,11 +148,15 @@ PaletteHit surahHit(const Surah& surah, const QString& group)
     return hit;
 }
 
-// Whether the folded key (or, unfolded, the Arabic name) names the surah.
+// Whether the folded key (or, unfolded, the Arabic name) names the surah. An
+// empty key names none: every name contains it, so a query of punctuation or
+// of vowel signs alone would otherwise list the first surahs as if found.
 bool surahMatches(const Surah& surah, const QString& key, const QString& raw)
 {
+    if (key.isEmpty())
+        return false;
     return paletteFold(surah.nameDe).contains(key) || paletteFold(surah.nameTranslit).contains(key)
-        || surah.nameAr.contains(raw);
+        || paletteFold(surah.nameAr).contains(key) || surah.nameAr.contains(raw);
 }
 
 // Runs one full-text search under its own guard: rows added before a failure
@@ -169,13 +193,16 @@ std::optional<QList<PaletteHit>> verseJumpsByName(const SurahIndex& surahs, cons
 
 void addBooks(Repo& repo, const QString& key, const QString& q, QList<PaletteHit>& hits)
 {
+    if (key.isEmpty())
+        return;
     std::optional<std::vector<Category>> categories;
     int added = 0;
     for (const Book& book : repo.books()) {
         if (added >= PaletteCaps::books)
             break;
+        const QString titleAr = book.titleAr.value_or(QString());
         const bool matches = paletteFold(book.title).contains(key) || paletteFold(book.author).contains(key)
-            || book.titleAr.value_or(QString()).contains(q);
+            || paletteFold(titleAr).contains(key) || titleAr.contains(q);
         if (!matches)
             continue;
         if (!categories)
@@ -204,6 +231,8 @@ void addBooks(Repo& repo, const QString& key, const QString& q, QList<PaletteHit
 
 void addTafsirs(Repo& repo, const QString& key, QList<PaletteHit>& hits)
 {
+    if (key.isEmpty())
+        return;
     int added = 0;
     for (const TafsirInfo& t : repo.tafsirs()) {
         if (added >= PaletteCaps::tafsirs)
@@ -310,9 +339,13 @@ QString paletteFold(const QString& text)
     QString out;
     out.reserve(s.size());
     for (const QChar c : s) {
-        const bool kept = (c >= QLatin1Char('a') && c <= QLatin1Char('z')) || isAsciiDigit(c);
-        if (kept && (out.isEmpty() || out.back() != c))
-            out.append(c);
+        std::optional<QChar> kept;
+        if ((c >= QLatin1Char('a') && c <= QLatin1Char('z')) || isAsciiDigit(c))
+            kept = c;
+        else if (isArabicScript(c))
+            kept = arabicNameLetter(c);
+        if (kept && (out.isEmpty() || out.back() != *kept))
+            out.append(*kept);
     }
     return out;
 }
@@ -320,12 +353,23 @@ QString paletteFold(const QString& text)
 std::optional<QString> paletteFts(const QString& query)
 {
     static const QString germanLetters = QStringLiteral("äöüÄÖÜß");
-    QString cleaned = query;
-    for (QChar& c : cleaned) {
+    QString cleaned;
+    cleaned.reserve(query.size());
+    for (const QChar c : query) {
+        // Arabic goes in folded as the search tokenizer folds it: a vowel
+        // sign or tatweel inside a word must not cut the word in two, and a
+        // word of marks alone must leave nothing to search for.
+        if (isArabicScript(c)) {
+            const SearchFold f = foldForSearch(c.unicode());
+            if (f.cls == SearchCharClass::kept)
+                cleaned.append(QChar(static_cast<char16_t>(f.folded)));
+            else if (f.cls == SearchCharClass::separator)
+                cleaned.append(QLatin1Char(' '));
+            continue;
+        }
         const bool kept = (c.unicode() < 128 && (c.isLetterOrNumber() || c == QLatin1Char('_'))) || c.isSpace()
             || germanLetters.contains(c);
-        if (!kept)
-            c = QLatin1Char(' ');
+        cleaned.append(kept ? c : QLatin1Char(' '));
     }
     cleaned = cleaned.trimmed();
     if (cleaned.size() < 2)

@@ -67,11 +67,15 @@ struct PaletteCaps {
 };
 
 // The folded form of a name: lower case, diacritics and transliteration
-// digraphs reduced, only a-z and 0-9 kept, runs of one letter collapsed.
+// digraphs reduced, only a-z, 0-9 and the Arabic letters kept, runs of one
+// letter collapsed. Arabic letters fold as full-text search folds them, so a
+// name typed without vowels, with any alef form, finds the vowelled one.
 QString paletteFold(const QString& text);
 
 // The FTS5 query for the palette's full-text searches: every word quoted and
-// prefix-matched, all required. Nothing when fewer than two characters are left.
+// prefix-matched, all required; Latin and German letters as typed, Arabic
+// words folded as the search tokenizer folds them. Nothing when fewer than two
+// characters are left.
 std::optional<QString> paletteFts(const QString& query);
 
 // The ordered hits for a query; empty without a Repo. A full-text search that

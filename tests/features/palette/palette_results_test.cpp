@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -16,6 +17,7 @@
 #include "app/data/repo.h"
 #include "app/features/palette/palette_results.h"
 #include "tests/fixtures/fixture_builder.h"
+#include "tests/support/content_views.h"
 
 namespace kalimor {
 namespace {
@@ -32,11 +34,32 @@ TEST(PaletteFold, FoldsTransliterationsTogether)
         {"Muhammad", "muhamad"},    {"Al-Faatiha", "alfatiha"}, {"Fâtiha", "fatiha"},    {"İhlâs", "ihlas"},
         {"Dschinn", "jin"},         {"Tschad", "cad"},        {"Schams", "sams"},       {"Ḥadīth", "hadit"},
         {"Aṭ-Ṭūr", "atur"},         {"Al-Fajr ", "alfajr"},   {"Straße", "strase"},     {"Qaf", "kaf"},
-        {"Wāqiʿa", "vakia"},        {"Ash-Shams", "ashshams"},   {"Sure 2", "sure2"},      {"الفاتحة", ""},
+        {"Wāqiʿa", "vakia"},        {"Ash-Shams", "ashshams"},   {"Sure 2", "sure2"},      {"ـَُّ", ""},
         {"", ""},                   {"!?", ""},               {"Mūsā’s", "musas"},      {"Dhikr", "dikr"},
     };
     for (const auto& [in, out] : cases)
         EXPECT_EQ(paletteFold(s(in)), s(out)) << in;
+}
+
+TEST(PaletteFold, FoldsArabicAsTheSearchDoes)
+{
+    // Each pair must meet on one key that is not empty: vowels, Quranic
+    // marks, tatweel and the alef forms make no difference.
+    const std::pair<const char*, const char*> same[] = {
+        {"البقرة", "البَقَرَة"},  {"البقرة", "ٱلْبَقَرَةِ"}, {"الإخلاص", "الاخلاص"},
+        {"الأربعون", "الاربعون"}, {"الرحمن", "الرَّحْمَن"},  {"الرحمن", "الرحـــمن"},
+        {"موسى", "موسي"},
+    };
+    for (const auto& [a, b] : same) {
+        EXPECT_FALSE(paletteFold(s(a)).isEmpty()) << a;
+        EXPECT_EQ(paletteFold(s(a)), paletteFold(s(b))) << a << " / " << b;
+    }
+    // Different words stay apart, and Latin folds beside the Arabic.
+    EXPECT_NE(paletteFold(s("البقرة")), paletteFold(s("الرحمن")));
+    EXPECT_EQ(paletteFold(s("Sure البقرة")), s("sure") + paletteFold(s("البقرة")));
+    // Marks, tatweel, Arabic digits and punctuation leave nothing.
+    for (const char* nothing : {"ـ", "َُِّْ", "ـــَـ", "٢٥٥", "،؟"})
+        EXPECT_EQ(paletteFold(s(nothing)), QString()) << nothing;
 }
 
 TEST(PaletteFts, QuotesEveryWordAsAPrefix)
@@ -46,7 +69,12 @@ TEST(PaletteFts, QuotesEveryWordAsAPrefix)
         {"a!", std::nullopt},
         {"a", std::nullopt},
         {"  ", std::nullopt},
-        {"الرحمن", std::nullopt},
+        {"الرحمن", R"("الرحمن"*)"},
+        {"بِسْمِ اللَّهِ", R"("بسم"* "الله"*)"},
+        {"الرحـــمن", R"("الرحمن"*)"},
+        {"Licht، النور", R"("Licht"* "النور"*)"},
+        {"ـَـُ", std::nullopt},
+        {"ب", std::nullopt},
         {"ab", R"("ab"*)"},
         {"Licht und NOT", R"("Licht"* "und"* "NOT"*)"},
         {"AND OR NEAR", R"("AND"* "OR"* "NEAR"*)"},
@@ -226,6 +254,69 @@ TEST_F(PaletteResultsTest, ASurahNumberIsListedOnceAndFirst)
     EXPECT_EQ(surahsOf(hits, "Suren"), (QList<int>{2}));
 }
 
+TEST_F(PaletteResultsTest, ArabicQueriesMatchArabicNamesAndText)
+{
+    open([](Database& quran, Database&) {
+        // Stored as the Uthmani text writes it: vowels and alef wasla.
+        quran.exec(QStringLiteral("UPDATE surahs SET name_ar = '") + s("ٱلْبَقَرَةِ")
+                   + QStringLiteral("' WHERE id = 2"));
+    });
+    struct Case {
+        const char* query;
+        QList<int> surahs;
+        QList<qint64> books;
+        QStringList tafsirs;
+    };
+    const Case cases[] = {
+        {"البقرة", {2}, {}, {}},
+        {"البَقَرَة", {2}, {}, {}},
+        {"بقر", {2}, {}, {}},
+        {"الاخلاص", {112}, {}, {}},
+        {"الناس", {114}, {}, {}},
+        {"ال", {1, 2, 112, 114}, {test::fixture::prayerBook, test::fixture::fortyCollection}, {s("muyassar_ar")}},
+        {"كتاب الصلاة", {}, {test::fixture::prayerBook}, {}},
+        {"الاربعون", {}, {test::fixture::fortyCollection}, {}},
+        {"الميسر", {}, {}, {s("muyassar_ar")}},
+        // Nothing left after folding names nothing.
+        {"ـَـُ", {}, {}, {}},
+        {"!?", {}, {}, {}},
+    };
+    for (const Case& c : cases) {
+        const auto hits = results(c.query);
+        QList<qint64> books;
+        QStringList tafsirs;
+        for (const PaletteHit& h : hits) {
+            if (h.group == s("Bücher"))
+                books.append(h.action.bookId);
+            if (h.group == s("Tafsir"))
+                tafsirs.append(h.action.text);
+        }
+        EXPECT_EQ(surahsOf(hits, "Suren"), c.surahs) << c.query;
+        EXPECT_EQ(books, c.books) << c.query;
+        EXPECT_EQ(tafsirs, c.tafsirs) << c.query;
+    }
+    // A name with a verse, in Arabic.
+    auto hits = results("البقرة 255");
+    ASSERT_EQ(hits.size(), 1);
+    EXPECT_EQ(hits[0].title, s("Die Kuh 2:255"));
+
+    // Arabic words reach the full text, vowelled or not; marks alone do not.
+    for (const char* query : {"الأعمال", "الاعمال", "الأَعْمَال", "بالنيـات"}) {
+        hits = results(query);
+        const auto found = std::find_if(hits.begin(), hits.end(), [](const PaletteHit& h) {
+            return h.action.hadithId == test::fixture::hadithWithGerman;
+        });
+        ASSERT_NE(found, hits.end()) << query;
+        EXPECT_EQ(found->group, s("Verse & Inhalte"));
+    }
+    hits = results("الظهر");
+    EXPECT_TRUE(std::any_of(hits.begin(), hits.end(), [](const PaletteHit& h) {
+        return h.action.sectionId == test::fixture::bilingualSection;
+    }));
+    hits = results("ـَـُ");
+    EXPECT_EQ(inGroup(hits, "Verse & Inhalte") + inGroup(hits, "Wörter"), 0);
+}
+
 TEST_F(PaletteResultsTest, ASurahWhoseNameBeginsAnothersIsKept)
 {
     open([](Database& quran, Database&) {
@@ -237,16 +328,23 @@ TEST_F(PaletteResultsTest, ASurahWhoseNameBeginsAnothersIsKept)
 
 TEST_F(PaletteResultsTest, TheCapsHold)
 {
-    open(&PaletteResultsTest::addSurahs);
-    // Every surah's Arabic name holds "سورة" or it folds to nothing: the
-    // empty key matches every folded name, so surahs, books and tafsirs list
-    // up to their caps, and nothing is searched as full text.
+    open([](Database& quran, Database& library) {
+        addSurahs(quran, library);
+        for (int n = 100; n < 108; ++n)
+            library
+                .query(QStringLiteral("INSERT INTO books (id, slug, category, title, author, lang, source, license, sort) "
+                                      "VALUES (?1, ?2, 'fiqh', ?3, 'Verfasser X', 'de', 'fixture', 'CC0', 50)"),
+                       n, QStringLiteral("buch") + QString::number(n), QStringLiteral("Buch ") + QString::number(n))
+                .run();
+    });
+    // Surahs 3 to 20 are all named "سورة": eight of them. Every one of the
+    // thirteen books has a "Verfasser": six of them; "e" is in both tafsirs'
+    // authors.
     auto hits = results("سورة");
-    EXPECT_EQ(surahsOf(hits, "Suren"), (QList<int>{1, 2, 3, 4, 5, 6, 7, 8}));
-    EXPECT_EQ(inGroup(hits, "Bücher"), static_cast<int>(std::min<std::size_t>(6, repo_->books().size())));
-    EXPECT_EQ(inGroup(hits, "Tafsir"), static_cast<int>(std::min<std::size_t>(4, repo_->tafsirs().size())));
-    EXPECT_EQ(inGroup(hits, "Verse & Inhalte") + inGroup(hits, "Wörter"), 0);
+    EXPECT_EQ(surahsOf(hits, "Suren"), (QList<int>{3, 4, 5, 6, 7, 8, 9, 10}));
     EXPECT_EQ(hits.back().group, s("Aktionen"));
+    EXPECT_EQ(inGroup(results("Verfasser"), "Bücher"), 6);
+    EXPECT_EQ(inGroup(results("e"), "Tafsir"), static_cast<int>(std::min<std::size_t>(4, repo_->tafsirs().size())));
 
     // "Nummer" names eighteen surahs: eight of them.
     EXPECT_EQ(inGroup(results("Nummer"), "Suren"), 8);
@@ -361,6 +459,32 @@ TEST_F(PaletteResultsTest, BooksShowTheirCategoryOrItsSlug)
     EXPECT_EQ(book.action.kind, PaletteAction::Kind::book);
     EXPECT_EQ(book.action.bookId, test::fixture::prayerBook);
     EXPECT_FALSE(book.action.hadith);
+}
+
+// The shipped names, as the user types them: the surah meant comes first,
+// and the Latin spellings still meet.
+TEST(PaletteShippedContent, NamesFindTheirSurahFirst)
+{
+    if (!test::hasShippedContent(QStringLiteral("quran.db")) || !test::hasShippedContent(QStringLiteral("library.db")))
+        GTEST_SKIP() << "the content is not built";
+    const auto app = test::openShippedContent();
+    ASSERT_NE(app, nullptr) << "the databases did not open";
+    Repo& repo = app->providers().data.repoProvider.get();
+    const std::pair<const char*, int> cases[] = {
+        {"البقرة", 2}, {"البَقَرَة", 2}, {"الرحمن", 55}, {"الرَّحْمَن", 55}, {"الفاتحة", 1},
+        {"يس", 36},    {"Bakara", 2},    {"Baqara", 2},  {"Al-Baqara", 2},  {"Rahman", 55},
+    };
+    for (const auto& [query, surah] : cases) {
+        const auto hits = paletteResults(&repo, s(query));
+        ASSERT_FALSE(hits.isEmpty()) << query;
+        EXPECT_EQ(hits[0].group, s("Suren")) << query;
+        EXPECT_EQ(hits[0].action.surah, surah) << query;
+    }
+    // An Arabic word that the shipped hadiths hold reaches the full text.
+    const auto hits = paletteResults(&repo, s("الأعمال"));
+    EXPECT_TRUE(std::any_of(hits.begin(), hits.end(), [](const PaletteHit& h) { return h.icon == s("format_quote"); }));
+    for (const PaletteHit& h : paletteResults(&repo, s("ـَـُ")))
+        EXPECT_EQ(h.group, s("Aktionen")) << h.title.toStdString();
 }
 
 } // namespace
