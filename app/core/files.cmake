@@ -1,6 +1,6 @@
 # The bottom layer: state cells, the error policy at the edges, asset paths,
-# the QML singleton presets, JSON as text, text bounded for echoing and the
-# Arabic-script test.
+# the QML singleton presets, JSON as text, text bounded for echoing, the
+# Arabic-script test and the readers' search fold.
 # Includes nothing of ours above it.
 target_sources(App PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/export.h ${CMAKE_CURRENT_LIST_DIR}/cell.h
@@ -9,4 +9,5 @@ target_sources(App PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/qml_preset.h
     ${CMAKE_CURRENT_LIST_DIR}/json_text.h ${CMAKE_CURRENT_LIST_DIR}/json_text.cpp
     ${CMAKE_CURRENT_LIST_DIR}/text_bound.h ${CMAKE_CURRENT_LIST_DIR}/text_bound.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/arabic_script.h ${CMAKE_CURRENT_LIST_DIR}/arabic_script.cpp)
+    ${CMAKE_CURRENT_LIST_DIR}/arabic_script.h ${CMAKE_CURRENT_LIST_DIR}/arabic_script.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/reading_fold.h ${CMAKE_CURRENT_LIST_DIR}/reading_fold.cpp)

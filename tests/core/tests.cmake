@@ -2,4 +2,5 @@ kalimor_add_test(core_test
     ${CMAKE_CURRENT_LIST_DIR}/cell_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/edge_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/text_bound_test.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/arabic_script_test.cpp)
+    ${CMAKE_CURRENT_LIST_DIR}/arabic_script_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/reading_fold_test.cpp)

@@ -3,6 +3,7 @@
 #include <QVariantMap>
 
 #include "app/core/edge.h"
+#include "app/core/reading_fold.h"
 #include "app/data/repo.h"
 
 namespace kalimor {
@@ -163,8 +164,7 @@ void BookReaderScreenState::loadItems(Repo& repo, const Book& book)
 {
     const std::vector<Chapter> chapters = repo.chapters(book.id);
     loaded_ = flattenBook(chapters, chapters.empty() ? std::vector<Repo::ChapterSection>{} : repo.bookSections(book.id));
-    loweredContent_.assign(loaded_.size(), QString());
-    loweredHeading_.assign(loaded_.size(), QString());
+    searchTexts_.clear();
     QList<TocEntry> toc;
     for (const BookItem& item : loaded_) {
         if (item.chapter) {
@@ -173,9 +173,6 @@ void BookReaderScreenState::loadItems(Repo& repo, const Book& book)
             continue;
         }
         sectionIndex_.emplace(item.section->id, item.index);
-        loweredContent_[item.index] = item.section->content.toLower();
-        if (item.section->heading)
-            loweredHeading_[item.index] = item.section->heading->toLower();
     }
     toc_.setRecords(toc);
     items_.setRecords(QList<BookItem>(loaded_.begin(), loaded_.end()));
@@ -186,8 +183,7 @@ void BookReaderScreenState::clearItems()
     loaded_.clear();
     chapterIndex_.clear();
     sectionIndex_.clear();
-    loweredContent_.clear();
-    loweredHeading_.clear();
+    searchTexts_.clear();
     items_.setRecords({});
     toc_.setRecords({});
 }
@@ -225,16 +221,26 @@ std::optional<int> BookReaderScreenState::headerOfGroup(qint64 group) const
 
 QList<int> BookReaderScreenState::matchingItems(const SearchNeedle& needle) const
 {
+    if (searchTexts_.size() != loaded_.size()) {
+        searchTexts_.assign(loaded_.size(), {});
+        for (const BookItem& item : loaded_) {
+            if (!item.section)
+                continue;
+            SectionSearchText& t = searchTexts_[static_cast<std::size_t>(item.index)];
+            t.content = foldForReading(item.section->content);
+            t.heading = item.section->heading ? foldForReading(*item.section->heading) : QString();
+            t.contentAr = item.section->contentAr ? foldForReading(*item.section->contentAr) : QString();
+        }
+    }
     QList<int> out;
     for (const BookItem& item : loaded_) {
         if (!item.section)
             continue;
-        const int i = item.index;
-        const bool hit = loweredContent_[i].contains(needle.lowered)
-                         || (item.section->heading && loweredHeading_[i].contains(needle.lowered))
-                         || (item.section->contentAr && item.section->contentAr->contains(needle.asTyped));
+        const SectionSearchText& t = searchTexts_[static_cast<std::size_t>(item.index)];
+        const bool hit = t.content.contains(needle.folded) || t.heading.contains(needle.folded)
+                         || t.contentAr.contains(needle.folded);
         if (hit)
-            out.append(i);
+            out.append(item.index);
     }
     return out;
 }

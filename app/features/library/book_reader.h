@@ -164,9 +164,14 @@ private:
     std::vector<BookItem> loaded_;
     std::map<qint64, int> chapterIndex_;
     std::map<qint64, int> sectionIndex_;
-    // Each item's texts in lower case for the search, made once per load.
-    std::vector<QString> loweredContent_;
-    std::vector<QString> loweredHeading_;
+    // Each item's texts folded for the search (empty for a chapter), made at
+    // the first search after a load and kept for every later keystroke.
+    struct SectionSearchText {
+        QString content;
+        QString heading;
+        QString contentAr;
+    };
+    mutable std::vector<SectionSearchText> searchTexts_;
     BookItemList items_;
     BookChapterList toc_;
 };

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "app/core/reading_fold.h"
+
 namespace kalimor {
 
 bool isUndivided(const std::vector<QString>& divisions)
@@ -45,19 +47,19 @@ HadithSearchText searchTextOf(const HadithItem& item, const std::vector<QString>
     HadithSearchText text;
     if (!item.hadith)
         return text;
-    text.arabic = item.hadith->arabic;
-    text.englishLower = item.hadith->english.toLower();
+    text.arabic = foldForReading(item.hadith->arabic);
+    text.english = foldForReading(item.hadith->english);
     if (item.divisionIndex >= 0 && static_cast<std::size_t>(item.divisionIndex) < divisions.size())
-        text.divisionLower = divisions[static_cast<std::size_t>(item.divisionIndex)].toLower();
+        text.division = foldForReading(divisions[static_cast<std::size_t>(item.divisionIndex)]);
     return text;
 }
 
-bool hadithMatches(const HadithSearchText& text, const QString& trimmed, const QString& lowered)
+bool hadithMatches(const HadithSearchText& text, const QString& foldedNeedle)
 {
-    if (trimmed.isEmpty())
+    if (foldedNeedle.isEmpty())
         return false;
-    return text.arabic.contains(trimmed) || text.englishLower.contains(lowered)
-           || text.divisionLower.contains(lowered);
+    return text.arabic.contains(foldedNeedle) || text.english.contains(foldedNeedle)
+           || text.division.contains(foldedNeedle);
 }
 
 } // namespace kalimor

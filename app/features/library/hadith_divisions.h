@@ -47,20 +47,20 @@ HadithLayout buildHadithLayout(const std::vector<QString>& divisions,
 // A collection whose only division is the NULL one is shown undivided.
 bool isUndivided(const std::vector<QString>& divisions);
 
-// The texts of one hadith item the search reads, lower-cased once per load
-// where the rule asks for it.
+// The texts of one hadith item the search reads, folded for reading
+// (app/core/reading_fold.h) once, not at every keystroke.
 struct HadithSearchText {
-    QString arabic;          // as stored
-    QString englishLower;
-    QString divisionLower;
+    QString arabic;
+    QString english;
+    QString division;
 };
 
 HadithSearchText searchTextOf(const HadithItem& item, const std::vector<QString>& divisions);
 
-// Whether a hadith matches the search: its Arabic text holds `trimmed` as
-// typed, or its English text or its division's name holds `lowered` (the
-// trimmed text in lower case). German, the grade and the number are not
-// searched. An empty `trimmed` matches nothing.
-bool hadithMatches(const HadithSearchText& text, const QString& trimmed, const QString& lowered);
+// Whether a hadith matches the search: its Arabic text, its English text or
+// its division's name holds `foldedNeedle` (the trimmed query folded for
+// reading). German, the grade and the number are not searched. An empty
+// needle matches nothing.
+bool hadithMatches(const HadithSearchText& text, const QString& foldedNeedle);
 
 } // namespace kalimor

@@ -70,13 +70,10 @@ void HadithReaderScreenState::loadItems(Repo& repo, const Book& book)
 
     hadithIndex_.clear();
     searchTexts_.clear();
-    searchTexts_.reserve(layout_.items.size());
     for (std::size_t i = 0; i < layout_.items.size(); ++i) {
         const HadithItem& item = layout_.items[i];
         if (item.hadith)
             hadithIndex_.emplace(item.hadith->id, static_cast<int>(i));
-        // Lower-cased once per load: the search runs on every keystroke.
-        searchTexts_.push_back(searchTextOf(item, layout_.divisions));
     }
 
     items_.setRecords(hadithRows(layout_));
@@ -135,9 +132,15 @@ std::optional<int> HadithReaderScreenState::headerOfGroup(qint64 group) const
 
 QList<int> HadithReaderScreenState::matchingItems(const SearchNeedle& needle) const
 {
+    if (searchTexts_.size() != layout_.items.size()) {
+        searchTexts_.clear();
+        searchTexts_.reserve(layout_.items.size());
+        for (const HadithItem& item : layout_.items)
+            searchTexts_.push_back(searchTextOf(item, layout_.divisions));
+    }
     QList<int> found;
     for (std::size_t i = 0; i < searchTexts_.size(); ++i) {
-        if (layout_.items[i].hadith && hadithMatches(searchTexts_[i], needle.asTyped, needle.lowered))
+        if (layout_.items[i].hadith && hadithMatches(searchTexts_[i], needle.folded))
             found.append(static_cast<int>(i));
     }
     return found;

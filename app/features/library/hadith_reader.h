@@ -110,8 +110,9 @@ protected:
 private:
     HadithLayout layout_;
     std::unordered_map<qint64, int> hadithIndex_;
-    // Each item's texts for the search, lower-cased once per load.
-    std::vector<HadithSearchText> searchTexts_;
+    // Each item's texts folded for the search, made at the first search after
+    // a load (most readers never search) and kept for every later keystroke.
+    mutable std::vector<HadithSearchText> searchTexts_;
     HadithItemList items_;
     HadithDivisionList divisions_;
     std::optional<Hadith> sharh_;

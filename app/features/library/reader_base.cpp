@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 
 #include "app/core/edge.h"
+#include "app/core/reading_fold.h"
 #include "app/data/repo.h"
 #include "app/state/quran_providers.h"
 #include "app/state/user_data.h"
@@ -81,7 +82,7 @@ std::optional<int> SearchWalk::go(int i)
 SearchNeedle searchNeedle(const QString& text)
 {
     const QString trimmed = text.trimmed();
-    return {trimmed, trimmed.toLower()};
+    return {trimmed, foldForReading(trimmed)};
 }
 
 QString tocNumber(int oneBased)

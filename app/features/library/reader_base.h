@@ -103,12 +103,14 @@ private:
     int current_ = 0;
 };
 
-// The search text as a reader tests it: trimmed as typed (for Arabic text,
-// matched exactly) and trimmed in lower case (for Latin text).
+// The search text as a reader tests it: trimmed as typed, and trimmed and
+// folded for reading (app/core/reading_fold.h), the form a reader looks for
+// in its texts folded the same way. A needle of marks alone folds to nothing
+// and matches nothing.
 struct SearchNeedle {
     QString asTyped;
-    QString lowered;
-    bool isEmpty() const { return asTyped.isEmpty(); }
+    QString folded;
+    bool isEmpty() const { return folded.isEmpty(); }
 };
 SearchNeedle searchNeedle(const QString& text);
 

@@ -8,6 +8,7 @@
 #include <map>
 
 #include "app/core/edge.h"
+#include "app/core/reading_fold.h"
 #include "app/data/repo.h"
 #include "app/features/quran_tab/quran_header.h"
 #include "app/state/audio_controller.h"
@@ -291,7 +292,7 @@ void TafsirTabScreenState::load()
     for (TafsirEntry& e : loadTafsirEntries(context()->repo(), tafsirKey_, surah_, ayahCount()))
         loaded.append(std::make_shared<const TafsirEntry>(std::move(e)));
     loaded_ = std::move(loaded);
-    lowered_.clear();
+    folded_.clear();
     loadedKey_ = tafsirKey_;
     loadedSurah_ = surah_;
     highlightTimer_.stop();
@@ -305,14 +306,14 @@ void TafsirTabScreenState::rebuildRows()
     if (filter_.isEmpty()) {
         visible = loaded_;
     } else {
-        if (lowered_.empty()) {
-            lowered_.reserve(loaded_.size());
+        if (folded_.empty()) {
+            folded_.reserve(loaded_.size());
             for (const auto& e : loaded_)
-                lowered_.push_back(e->tafsirText.toLower());
+                folded_.push_back(foldForReading(e->tafsirText));
         }
-        const QString needle = filter_.toLower();
-        for (qsizetype i = 0; i < loaded_.size(); ++i) {
-            if (lowered_[i].contains(needle))
+        const QString needle = foldForReading(filter_);
+        for (qsizetype i = 0; !needle.isEmpty() && i < loaded_.size(); ++i) {
+            if (folded_[i].contains(needle))
                 visible.append(loaded_[i]);
         }
     }

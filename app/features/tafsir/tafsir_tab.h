@@ -230,8 +230,9 @@ private:
     int loadedSurah_ = 0;
     // The databases closed since the load.
     bool stale_ = false;
-    // The loaded texts lower-cased, made at the first filter after a load.
-    std::vector<QString> lowered_;
+    // The loaded texts folded for reading (vowel marks dropped, alef forms
+    // made one, Latin lower-cased), made at the first filter after a load.
+    std::vector<QString> folded_;
 
     TafsirEntryList rows_;
     QString filterText_;

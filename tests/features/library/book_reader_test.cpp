@@ -418,7 +418,9 @@ TEST_F(BookReaderTest, SearchInTheBookWalksItsMatches)
     };
     const std::vector<Case> cases = {
         {"Arabic as typed", QString::fromUtf8(" صلاة "), {3}},
-        {"Arabic with a vowel mark is another text", QString::fromUtf8("صَلاة"), {}},
+        // Vowel marks and tatweel of the query are not letters to look for.
+        {"Arabic with vowel marks", QString::fromUtf8("صَلاةِ"), {3}},
+        {"Arabic with tatweel", QString::fromUtf8("صـلاة"), {3}},
         {"the raw text of a profile", QStringLiteral("abu bakr"), {2}},
         {"chapter titles are not searched", QStringLiteral("Kapitel"), {}},
         {"blanks only", QStringLiteral("   "), {}},

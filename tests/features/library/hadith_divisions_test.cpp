@@ -6,6 +6,7 @@
 
 #include <vector>
 
+#include "app/core/reading_fold.h"
 #include "app/features/library/hadith_divisions.h"
 #include "app/features/library/hadith_items.h"
 #include "app/l10n/strings.h"
@@ -101,7 +102,7 @@ TEST(HadithLayoutTest, HeadsTheNullDivisionAndNamesTheOthersAsStored)
     EXPECT_FALSE(rows[2].isLast);
 }
 
-TEST(HadithSearchRuleTest, ArabicAsTypedEnglishAndDivisionInAnyCaseGermanNever)
+TEST(HadithSearchRuleTest, ArabicFoldedEnglishAndDivisionInAnyCaseGermanNever)
 {
     Hadith h = hadith(7, QStringLiteral("Kitab al-Iman"));
     h.arabic = QStringLiteral("إِنَّمَا الأَعْمَالُ بِالنِّيَّاتِ");
@@ -121,21 +122,23 @@ TEST(HadithSearchRuleTest, ArabicAsTypedEnglishAndDivisionInAnyCaseGermanNever)
         {QStringLiteral("DEEDS ARE"), true},
         {QStringLiteral("al-iman"), true},               // the division's name
         {QStringLiteral("KITAB"), true},
-        {QStringLiteral("الأَعْمَالُ"), true},            // Arabic as typed
-        {QStringLiteral("الاعمال"), false},              // not normalised: no marks, other alif
+        {QStringLiteral("الأَعْمَالُ"), true},            // Arabic as stored
+        {QStringLiteral("الاعمال"), true},               // bare letters, plain alif
+        {QStringLiteral("بالنيات"), true},
+        {QStringLiteral("الأعمـال"), true},              // tatweel
+        {QStringLiteral("الأعمار"), false},              // another word
+        {QStringLiteral("ًٌ"), false},                   // marks alone
         {QStringLiteral("Absicht"), false},               // German is not searched
         {QStringLiteral("sahih"), false},                 // nor the grade
         {QStringLiteral("4711"), false},                  // nor the number
         {QStringLiteral("   "), false},
     };
     for (const Case& c : cases) {
-        const QString trimmed = c.typed.trimmed();
-        EXPECT_EQ(hadithMatches(text, trimmed, trimmed.toLower()), c.matches) << c.typed.toStdString();
+        EXPECT_EQ(hadithMatches(text, foldForReading(c.typed.trimmed())), c.matches) << c.typed.toStdString();
     }
     // A header never matches, whatever its name.
     const HadithItem header{QStringLiteral("Kitab al-Iman"), std::nullopt, 0};
-    EXPECT_FALSE(hadithMatches(searchTextOf(header, {QStringLiteral("Kitab al-Iman")}), QStringLiteral("Kitab"),
-                               QStringLiteral("kitab")));
+    EXPECT_FALSE(hadithMatches(searchTextOf(header, {QStringLiteral("Kitab al-Iman")}), QStringLiteral("kitab")));
 }
 
 } // namespace

@@ -3,8 +3,12 @@
 // the request at opening against the saved position, the in-collection
 // search and its walk, the flash that a division jump leaves alone, the
 // commentary button's panel, and the position saved once per 1200 ms and
-// flushed when the reader goes.
+// flushed when the reader goes; and the search over the shipped, vowelled
+// collection.
 #include <QAbstractItemModelTester>
+#include <QDir>
+#include <QFileInfo>
+#include <QRegularExpression>
 #include <QElapsedTimer>
 #include <QQuickItem>
 #include <QSignalSpy>
@@ -16,10 +20,12 @@
 
 #include "app/data/doc_keys.h"
 #include "app/data/repo.h"
+#include "app/features/library/hadith_items.h"
 #include "app/features/library/hadith_reader.h"
 #include "app/state/providers.h"
 #include "tests/features/library/hadith_fixture.h"
 #include "tests/support/content_views.h"
+#include "tests/support/test_app.h"
 
 namespace kalimor {
 namespace {
@@ -188,7 +194,7 @@ TEST_F(HadithReaderTest, RestoresASavedPositionInRangeOnly)
     }
 }
 
-TEST_F(HadithReaderTest, SearchesArabicAsTypedEnglishAndDivisionNamesAndWalksTheMatches)
+TEST_F(HadithReaderTest, SearchesArabicEnglishAndDivisionNamesAndWalksTheMatches)
 {
     auto r = reader(capCollection);
     struct Case {
@@ -201,7 +207,7 @@ TEST_F(HadithReaderTest, SearchesArabicAsTypedEnglishAndDivisionNamesAndWalksThe
         {QStringLiteral("Fasten"), 0}, // German only
         {QStringLiteral("Glaube"), 0},
         {QStringLiteral("الأَعْمَالُ"), 1},
-        {QStringLiteral("الاعمال"), 0},
+        {QStringLiteral("الاعمال"), 1}, // bare letters find the vowelled text
         {QStringLiteral("sahih"), 0}, // the grade
         {QStringLiteral("faith"), 201}, // 200 loaded of "Kitab al-Iman" and one "half of faith"
         {QString(), 0},
@@ -343,6 +349,59 @@ TEST_F(HadithReaderTest, OpeningKeepsTheStoredPlaceUntilTheUserScrolls)
             2 * PositionThrottle::kIntervalMs + 500));
         view.reset();
     }
+}
+
+// The shipped collections, where the Arabic is fully vowelled: a query in
+// bare letters must find the hadiths that hold the word. Skipped when the
+// build has no content databases.
+TEST(HadithReaderShippedContent, FindsBareArabicInTheVowelledCollection)
+{
+    const QByteArray assets = qgetenv("KALIMOR_ASSETS_DIR");
+    if (assets.isEmpty() || !QFileInfo::exists(QDir(QString::fromLocal8Bit(assets)).filePath("db/library.db")))
+        GTEST_SKIP() << "no shipped content";
+    test::TestAppOptions options;
+    options.assetsDir = QString::fromLocal8Bit(assets);
+    test::TestApp app(options);
+    app.providers().data.watchDb();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return app.root().screenContext().ready(); }, 20000));
+
+    const std::optional<Book> bukhari = [&]() -> std::optional<Book> {
+        for (const Book& b : app.root().screenContext().repo().books())
+            if (b.title == QStringLiteral("Sahih al-Bukhari"))
+                return b;
+        return std::nullopt;
+    }();
+    ASSERT_TRUE(bukhari);
+    HadithReaderScreenState r;
+    r.setContext(&app.root().screenContext());
+    r.setBookId(bukhari->id);
+
+    // The count by a scan of its own: each letter may carry any marks or
+    // tatweel after it, and an alef may be written in any of its forms.
+    const QString marks = QString::fromUtf8("[\\x{0610}-\\x{061A}\\x{0640}\\x{064B}-\\x{065F}\\x{0670}\\x{06D6}-\\x{06ED}]*");
+    const QString alef = QString::fromUtf8("[اأإآٱ]");
+    const QRegularExpression word(alef + marks + QString::fromUtf8("ل") + marks + QString::fromUtf8("ص") + marks
+                                  + QString::fromUtf8("ل") + marks + alef + marks + QString::fromUtf8("ة"));
+    ASSERT_TRUE(word.isValid());
+    const QAbstractItemModel* items = r.items();
+    int expected = 0;
+    for (int row = 0; row < items->rowCount(); ++row) {
+        if (!items->data(items->index(row, 0), HadithItemList::IsDivisionRole).toBool()
+            && word.match(items->data(items->index(row, 0), HadithItemList::ArabicRole).toString()).hasMatch())
+            ++expected;
+    }
+    ASSERT_GT(expected, 0);
+
+    r.runSearch(QString::fromUtf8("الصلاة"));
+    EXPECT_EQ(r.matchCount(), expected);
+    r.runSearch(QString::fromUtf8("الصَّلَاةِ")); // typed with its vowels
+    EXPECT_EQ(r.matchCount(), expected);
+    // Latin still matches in any case.
+    r.runSearch(QStringLiteral("PRAYER"));
+    const int prayer = r.matchCount();
+    r.runSearch(QStringLiteral("prayer"));
+    EXPECT_EQ(r.matchCount(), prayer);
+    EXPECT_GT(prayer, 0);
 }
 
 } // namespace

@@ -140,14 +140,17 @@ TEST(SearchWalk, WrapsAtBothEnds)
     EXPECT_EQ(walk.previous(), std::nullopt);
 }
 
-TEST(SearchNeedle, TrimsAndLowersOnlyTheLatinForm)
+TEST(SearchNeedle, TrimsAndFoldsKeepingWhatWasTyped)
 {
     const SearchNeedle latin = searchNeedle(QStringLiteral("  GeBet \t"));
     EXPECT_EQ(latin.asTyped, QStringLiteral("GeBet"));
-    EXPECT_EQ(latin.lowered, QStringLiteral("gebet"));
+    EXPECT_EQ(latin.folded, QStringLiteral("gebet"));
     const SearchNeedle arabic = searchNeedle(QString::fromUtf8(" الصَّلاة "));
     EXPECT_EQ(arabic.asTyped, QString::fromUtf8("الصَّلاة"));
+    EXPECT_EQ(arabic.folded, QString::fromUtf8("الصلاة"));
     EXPECT_TRUE(searchNeedle(QStringLiteral(" \n ")).isEmpty());
+    // Marks alone leave nothing to look for.
+    EXPECT_TRUE(searchNeedle(QString::fromUtf8(" َّ ")).isEmpty());
 }
 
 TEST(TocNumber, AtLeastTwoDigits)

@@ -288,6 +288,31 @@ TEST_F(TafsirTabTest, TheFourListenersMoveThePageInTheirOrder)
     EXPECT_EQ(page->surah(), 114);
 }
 
+TEST_F(TafsirTabTest, TheFilterMatchesArabicWhateverItsVowelMarks)
+{
+    struct Case {
+        const char* what;
+        QString key;
+        int surah;
+        QString filter;
+        QList<int> ayahs;
+    };
+    const std::vector<Case> cases = {
+        {"bare query, vowelled text", QStringLiteral("sundrel_en"), 114, QString::fromUtf8("الناس"), {6}},
+        {"vowelled query, bare text", QStringLiteral("muyassar_ar"), 2, QString::fromUtf8("ذَلِكَ الكِتَابُ"), {2}},
+        {"plain alef for hamzated alef", QStringLiteral("muyassar_ar"), 2, QString::fromUtf8("اولئك"), {5}},
+        {"tatweel", QStringLiteral("muyassar_ar"), 2, QString::fromUtf8("الكـتاب"), {2}},
+        {"Latin in any case", QStringLiteral("muyassar_ar"), 2, QStringLiteral("GUIDANCE"), {5}},
+        {"marks alone", QStringLiteral("muyassar_ar"), 2, QString::fromUtf8("َ"), {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto page = screen(openTab(c.key, c.surah), c.key, c.surah);
+        page->setFilterText(c.filter);
+        EXPECT_EQ(ayahs(page->entries()), c.ayahs);
+    }
+}
+
 TEST_F(TafsirTabTest, AJumpClearsTheFilterAndScrollsInTheWholeList)
 {
     auto page = screen(openTab(QStringLiteral("sundrel_en"), 2), QStringLiteral("sundrel_en"), 2);
