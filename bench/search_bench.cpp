@@ -26,6 +26,7 @@
 #include "app/core/asset_paths.h"
 #include "app/data/kalimor_db.h"
 #include "app/data/repo.h"
+#include "app/data/search_match.h"
 #include "tests/fixtures/search_fixture_rows.h"
 
 using namespace kalimor;
@@ -98,6 +99,46 @@ void BM_searchTranslations(benchmark::State& s)
 void BM_searchSections(benchmark::State& s) { runSearch(s, [](Repo& r) { return r.searchSections(kLibrary, 120); }); }
 void BM_searchHadiths(benchmark::State& s) { runSearch(s, [](Repo& r) { return r.searchHadiths(kHadith, 120); }); }
 void BM_searchWordGlosses(benchmark::State& s) { runSearch(s, [](Repo& r) { return r.searchWordGlosses(kGloss); }); }
+// What the search screen sends for words typed in today's spelling: loosely,
+// with the joined particles, the rows as typed first, and how many answer.
+// The most frequent words make the dearest searches.
+template <typename F>
+void runTyped(benchmark::State& state, const char* text, bool phrase, F&& find)
+{
+    const FullTextQuery query = fullTextQuery(QString::fromUtf8(text), phrase);
+    Repo& repo = sharedRepo();
+    int total = 0;
+    for (auto _ : state) {
+        auto page = find(repo, query);
+        total = page.total;
+        benchmark::DoNotOptimize(page);
+    }
+    state.counters["total"] = double(total);
+}
+void BM_typedAyahsAllah(benchmark::State& s)
+{
+    runTyped(s, "الله", false, [](Repo& r, const FullTextQuery& q) { return r.findAyahs(q); });
+}
+void BM_typedAyahsAmanu(benchmark::State& s)
+{
+    runTyped(s, "الذين آمنوا", true, [](Repo& r, const FullTextQuery& q) { return r.findAyahs(q); });
+}
+void BM_typedHadithsAli(benchmark::State& s)
+{
+    runTyped(s, "علي", false, [](Repo& r, const FullTextQuery& q) { return r.findHadiths(q, 120); });
+}
+void BM_typedHadithsQiyama(benchmark::State& s)
+{
+    runTyped(s, "يوم القيامة", true, [](Repo& r, const FullTextQuery& q) { return r.findHadiths(q, 120); });
+}
+void BM_typedSectionsSalat(benchmark::State& s)
+{
+    runTyped(s, "الصلاه", false, [](Repo& r, const FullTextQuery& q) { return r.findSections(q, 120); });
+}
+void BM_typedTranslationsDass(benchmark::State& s)
+{
+    runTyped(s, "dass", false, [](Repo& r, const FullTextQuery& q) { return r.findTranslations(q); });
+}
 void BM_searchRoots(benchmark::State& s) { runSearch(s, [](Repo& r) { return r.searchRoots(kRoot); }); }
 // What the root search sees while a root is typed: a whole Buckwalter root,
 // its first letter (the most hits), an Arabic root.
@@ -140,6 +181,12 @@ BENCHMARK(BM_searchTranslations)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_searchSections)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_searchHadiths)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_searchWordGlosses)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_typedAyahsAllah)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_typedAyahsAmanu)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_typedHadithsAli)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_typedHadithsQiyama)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_typedSectionsSalat)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_typedTranslationsDass)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_searchRoots)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_searchRootsLatin)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_searchRootsLetter)->Unit(benchmark::kMicrosecond);

@@ -130,7 +130,7 @@ SearchFold computeFold(char32_t c)
 
 // The tokenizer folds every code point of every text it indexes; the scripts
 // of the content (ASCII, Latin, Arabic) are answered from a table.
-constexpr char32_t kTableSize = 0x2000;
+constexpr char32_t kTableSize = kSearchFoldTableSize;
 const std::array<SearchFold, kTableSize>& foldTable()
 {
     static const auto table = [] {
@@ -181,6 +181,11 @@ QStringList candidateForms(const QString& normalised)
             break;
     }
     return forms;
+}
+
+const SearchFold* searchFoldTable()
+{
+    return foldTable().data();
 }
 
 SearchFold foldForSearch(char32_t codePoint)

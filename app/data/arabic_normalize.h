@@ -37,6 +37,10 @@ struct SearchFold {
 // it, readers type a plain alef), and letters and digits of other scripts stay,
 // lower-cased and without accents, so translations stay searchable.
 SearchFold foldForSearch(char32_t codePoint);
+// The folds of the code points below kSearchFoldTableSize (the scripts of the
+// content), for a caller that folds every character of a long text.
+inline constexpr char32_t kSearchFoldTableSize = 0x2000;
+const SearchFold* searchFoldTable();
 
 // The key a whole text folds to under foldForSearch, tokens joined by one blank.
 QString foldTextForSearch(const QString& text);

@@ -2,9 +2,11 @@
 
 #include "app/data/arabic_normalize.h"
 
+#include <algorithm>
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace kalimor {
 
@@ -94,8 +96,9 @@ void appendUtf8(std::string& out, char32_t c)
 // - a hamza above a tatweel takes today's seat: after a ya or with a kasra or
 //   damma it is the hamza of ئ/ؤ (ٱلصَّٰبِـِٔينَ), otherwise the alef of أ
 //   (يَسْـَٔلُونَكَ is يسألونك);
-// - ئ and ؤ fold to the bare hamza, which the Uthmani text writes on the line
-//   before a ya or waw where today's spelling seats it (إِسْرَٰٓءِيلَ, رَءُوفٌ);
+// - ئ and ؤ stay as written here; the exact key makes them the bare hamza,
+//   which the Uthmani text writes on the line before a ya or waw where
+//   today's spelling seats it (إِسْرَٰٓءِيلَ, رَءُوفٌ);
 // - a small ya or waw (U+06E6, U+06E5) inside a word is that letter
 //   (إِبْرَٰهِۦمَ is إبراهيم); at the end of a word it only lengthens the
 //   vowel (بِهِۦ is به) and is dropped.
@@ -109,14 +112,18 @@ public:
     void clear()
     {
         // Keeps the buffers' capacity: one instance folds every token of a table.
-        std::u32string a = std::move(letters), b = std::move(withAlef), c = std::move(wawAlef);
-        a.clear();
-        b.clear();
-        c.clear();
-        *this = TokenKeys{};
-        letters = std::move(a);
-        withAlef = std::move(b);
-        wawAlef = std::move(c);
+        letters.clear();
+        withAlef.clear();
+        wawAlef.clear();
+        hasSuperscriptAlef = false;
+        lastStored_ = 0;
+        letterCount_ = 0;
+        tatweel_ = false;
+        hamzaOnTatweel_ = false;
+        hamzaVowel_ = Vowel::none;
+        hamzaBeforeAlef_ = HamzaAlef::none;
+        smallLetter_ = 0;
+        vocative_ = false;
     }
 
     // A word that begins with ya + superscript alef is the vocative particle
@@ -183,8 +190,14 @@ private:
             appendAll(smallLetter_);
         smallLetter_ = 0;
         tatweel_ = false;
-        if (folded == 0x0626 || folded == 0x0624) // ئ ؤ
-            folded = kHamza;
+        // The buffers keep ى and the seated hamzas as written: the exact key
+        // tells علي from على, the loose key folds them (see exactKey, looseKey).
+        if (stored == kAlefMaqsura)
+            folded = kAlefMaqsura;
+        if (folded == 0x00DF) { // ß is typed as ss
+            appendAll(U's');
+            folded = U's';
+        }
         const HamzaAlef before = hamzaBeforeAlef_;
         hamzaBeforeAlef_ = HamzaAlef::none;
         if (folded == kAlef && before == HamzaAlef::lineHamza && !letters.empty()) {
@@ -284,6 +297,158 @@ std::string toUtf8(const std::u32string& s)
     return out;
 }
 
+constexpr char32_t kHamzaLetter = 0x0621;
+constexpr char32_t kYaLetter = 0x064A;
+constexpr char32_t kWawLetter = 0x0648;
+
+// The exact key of a word: the seated hamzas as the bare hamza (so the
+// Uthmani spelling on the line meets today's seat), everything else as kept.
+std::u32string exactKey(const std::u32string& seated)
+{
+    std::u32string out = seated;
+    for (char32_t& c : out) {
+        if (c == 0x0626 || c == 0x0624)
+            c = kHamzaLetter;
+    }
+    return out;
+}
+
+// The loose key: the typing variants that Arabic keyboards blur. ى and ي,
+// ة and ه are one letter; a hamza is dropped and its seat stays the letter
+// it looks like (شئ, شيء and شىء are شي; مؤمن and مومن are مومن); a ya or
+// waw written twice is once, so the seat a typist adds (إسرائيل) meets the
+// Uthmani hamza on the line (إِسْرَٰٓءِيلَ).
+std::u32string looseKey(const std::u32string& seated)
+{
+    std::u32string out;
+    out.reserve(seated.size());
+    for (char32_t c : seated) {
+        switch (c) {
+        case 0x0649: // alef maqsura
+        case 0x0626: // ya with hamza
+            c = kYaLetter;
+            break;
+        case 0x0629: // ta marbuta
+            c = 0x0647;
+            break;
+        case 0x0624: // waw with hamza
+            c = kWawLetter;
+            break;
+        case kHamzaLetter:
+            continue;
+        default:
+            break;
+        }
+        if ((c == kYaLetter || c == kWawLetter) && !out.empty() && out.back() == c)
+            continue;
+        out.push_back(c);
+    }
+    return out;
+}
+
+bool isArabicLetter(char32_t c)
+{
+    return c >= 0x0621 && c <= 0x064A;
+}
+
+// A query word with the particles that are written joined to it: و ف ب ك ل
+// before it, and the article (ال, with a particle before it, لل) when it
+// has none. A word that already has the article takes the particles before
+// it. Only words of Arabic letters take them, and the article only words of
+// three letters or more, so short words do not drown in others.
+std::vector<std::u32string> withParticles(const std::u32string& word)
+{
+    std::vector<std::u32string> forms{word};
+    if (word.size() < 2 || !isArabicLetter(word.front()))
+        return forms;
+    static const std::u32string article = U"\u0627\u0644";
+    static const char32_t particles[] = {0x0648, 0x0641, 0x0628, 0x0643}; // و ف ب ك
+    constexpr char32_t lam = 0x0644;
+    if (word.size() > 3 && word.compare(0, 2, article) == 0) {
+        for (const char32_t p : particles)
+            forms.push_back(std::u32string(1, p) + word);
+        forms.push_back(std::u32string(1, lam) + word.substr(1)); // لل
+        return forms;
+    }
+    for (const char32_t p : particles)
+        forms.push_back(std::u32string(1, p) + word);
+    forms.push_back(std::u32string(1, lam) + word);
+    if (word.size() >= 3) {
+        forms.push_back(article + word);
+        for (const char32_t p : particles)
+            forms.push_back(std::u32string(1, p) + article + word);
+        forms.push_back(std::u32string(2, lam) + word);
+    }
+    return forms;
+}
+
+// The spellings of one token: its letters, and with a superscript alef
+// also the two spellings with an alef.
+std::vector<std::u32string> seatedSpellings(const TokenKeys& keys)
+{
+    std::vector<std::u32string> out{keys.letters};
+    if (keys.hasSuperscriptAlef) {
+        out.push_back(keys.withAlef);
+        if (keys.wawAlef != keys.withAlef)
+            out.push_back(keys.wawAlef);
+    }
+    return out;
+}
+
+// What a query word asks for, chosen by the marker the match expression
+// puts before it (search_match.h): by default the word's exact keys, as a
+// stored word is indexed.
+enum class QueryWord { plain, exactWithParticles, looseWithParticles };
+
+// The keys reported for one token, the first as a new position and the rest
+// at the same position. A stored token is indexed under its exact keys and,
+// where it differs, its loose key behind the loose marker. A loose query word
+// asks for its loose key both as an exact key (stored words without variant
+// letters) and behind the marker (stored words with them).
+std::vector<std::string> keysOf(const TokenKeys& token, bool document, QueryWord mode)
+{
+    std::vector<std::string> keys;
+    const auto add = [&](std::string key) {
+        if (std::find(keys.begin(), keys.end(), key) == keys.end())
+            keys.push_back(std::move(key));
+    };
+    const std::vector<std::u32string> spellings = seatedSpellings(token);
+    if (document) {
+        for (const std::u32string& s : spellings)
+            add(toUtf8(exactKey(s)));
+        for (const std::u32string& s : spellings) {
+            const std::u32string loose = looseKey(s);
+            if (loose != exactKey(s) && !loose.empty())
+                add(toUtf8(std::u32string(1, kLooseSearchMarker) + loose));
+        }
+        return keys;
+    }
+    switch (mode) {
+    case QueryWord::plain:
+        for (const std::u32string& s : spellings)
+            add(toUtf8(exactKey(s)));
+        break;
+    case QueryWord::exactWithParticles:
+        for (const std::u32string& s : spellings) {
+            for (const std::u32string& f : withParticles(s))
+                add(toUtf8(exactKey(f)));
+        }
+        break;
+    case QueryWord::looseWithParticles:
+        for (const std::u32string& s : spellings) {
+            for (const std::u32string& f : withParticles(s)) {
+                const std::u32string loose = looseKey(f);
+                if (loose.empty())
+                    continue;
+                add(toUtf8(loose));
+                add(toUtf8(std::u32string(1, kLooseSearchMarker) + loose));
+            }
+        }
+        break;
+    }
+    return keys;
+}
+
 // The tokenizer keeps no state between calls; one instance serves a table.
 struct ArabicTokenizer {
     TokenKeys word; // the whole token
@@ -307,28 +472,46 @@ void tokenizerDelete(Fts5Tokenizer* t)
     delete reinterpret_cast<ArabicTokenizer*>(t);
 }
 
-int tokenizerTokenize(Fts5Tokenizer* t, void* ctx, int /*flags*/, const char* text, int length,
+int tokenizerTokenize(Fts5Tokenizer* t, void* ctx, int flags, const char* text, int length,
                       int (*xToken)(void*, int, const char*, int, int, int))
 {
     auto* self = reinterpret_cast<ArabicTokenizer*>(t);
     TokenKeys& word = self->word;
     TokenKeys& rest = self->rest;
+    // Only a query reads the markers; in a stored text they are separators
+    // like any other control character.
+    const bool document = (flags & FTS5_TOKENIZE_QUERY) == 0;
+    // snippet() and highlight() tokenize a stored text only to learn where
+    // each position lies; they read neither the keys nor the tokens at the
+    // same position. One placeholder per position spares them the folding.
+    const bool positionsOnly = (flags & FTS5_TOKENIZE_AUX) != 0;
+    QueryWord mode = QueryWord::plain;
     const auto* begin = reinterpret_cast<const unsigned char*>(text);
     const auto* end = begin + (length < 0 ? 0 : length);
     const auto* p = begin;
     int tokenStart = -1; // byte offset of the token's first code point, -1 outside a token
     int tokenEnd = 0;
     int restStart = -1; // byte offset of the first letter after a joined vocative
-    auto report = [&](int flags, const std::u32string& key, int from, int to) {
-        const std::string utf8 = toUtf8(key);
-        return xToken(ctx, flags, utf8.data(), static_cast<int>(utf8.size()), from, to);
+    int auxLetters = 0; // positionsOnly: letters of the token so far
+    bool auxFirstIsYa = false;
+    bool auxVocative = false;
+    auto report = [&](int tokenFlags, const std::string& key, int from, int to) {
+        return xToken(ctx, tokenFlags, key.data(), static_cast<int>(key.size()), from, to);
     };
-    auto reportKeys = [&](const TokenKeys& keys, int flags, int from, int to) {
-        int rc = report(flags, keys.letters, from, to);
-        if (rc == SQLITE_OK && keys.hasSuperscriptAlef) {
-            rc = report(FTS5_TOKEN_COLOCATED, keys.withAlef, from, to);
-            if (rc == SQLITE_OK && keys.wawAlef != keys.withAlef)
-                rc = report(FTS5_TOKEN_COLOCATED, keys.wawAlef, from, to);
+    auto reportKeys = [&](const TokenKeys& keys, int firstFlags, int from, int to) {
+        if (positionsOnly) {
+            if (firstFlags & FTS5_TOKEN_COLOCATED)
+                return SQLITE_OK;
+            static const std::string placeholder(1, 'x');
+            return report(firstFlags, placeholder, from, to);
+        }
+        int rc = SQLITE_OK;
+        int tokenFlags = firstFlags;
+        for (const std::string& key : keysOf(keys, document, mode)) {
+            rc = report(tokenFlags, key, from, to);
+            if (rc != SQLITE_OK)
+                break;
+            tokenFlags = FTS5_TOKEN_COLOCATED;
         }
         return rc;
     };
@@ -336,10 +519,10 @@ int tokenizerTokenize(Fts5Tokenizer* t, void* ctx, int /*flags*/, const char* te
         int rc = SQLITE_OK;
         word.finish();
         rest.finish();
-        if (tokenStart >= 0 && !word.letters.empty()) {
+        if (tokenStart >= 0 && (positionsOnly ? auxLetters > 0 : !word.letters.empty())) {
             if (restStart >= 0 && rest.letters.size() >= 2) {
                 // يَٰقَوْمِ is found as يا قوم and as the one word it is stored as.
-                static const std::u32string ya = U"\u064A\u0627";
+                static const std::string ya = toUtf8(U"\u064A\u0627");
                 rc = report(0, ya, tokenStart, restStart);
                 if (rc == SQLITE_OK)
                     rc = reportKeys(word, FTS5_TOKEN_COLOCATED, tokenStart, restStart);
@@ -353,32 +536,52 @@ int tokenizerTokenize(Fts5Tokenizer* t, void* ctx, int /*flags*/, const char* te
         restStart = -1;
         word.clear();
         rest.clear();
+        mode = QueryWord::plain;
+        auxLetters = 0;
+        auxFirstIsYa = false;
+        auxVocative = false;
         return rc;
     };
     try {
         word.clear();
         rest.clear();
+        // The table spares a call per character of every text indexed or
+        // shown in a snippet.
+        static const SearchFold* const table = searchFoldTable();
         while (p < end) {
             int n = 1;
             const char32_t c = decodeUtf8(p, end, n);
             const int offset = static_cast<int>(p - begin);
-            const SearchFold f = foldForSearch(c);
+            const SearchFold f = c < kSearchFoldTableSize ? table[c] : foldForSearch(c);
             if (f.cls == SearchCharClass::separator) {
                 if (const int rc = flush(); rc != SQLITE_OK)
                     return rc == SQLITE_DONE ? SQLITE_OK : rc;
+                if (!document && c == kLooseSearchMarker)
+                    mode = QueryWord::looseWithParticles;
+                else if (!document && c == kExactSearchMarker)
+                    mode = QueryWord::exactWithParticles;
             } else {
                 if (tokenStart < 0)
                     tokenStart = offset;
                 // Marks after the last letter belong to the token, so that a
                 // marked hit never splits a letter from its vowel.
                 tokenEnd = offset + n;
-                if (word.startsWithVocative()) {
+                if (word.startsWithVocative() || auxVocative) {
                     if (restStart < 0 && f.cls == SearchCharClass::kept)
                         restStart = offset;
                     if (restStart >= 0)
                         rest.add(c, f);
                 }
+                if (!positionsOnly) {
                 word.add(c, f);
+                } else if (f.cls == SearchCharClass::kept) {
+                    // Only what decides the positions: whether the word has a
+                    // letter, and the joined vocative (ya, then superscript alef).
+                    if (auxLetters++ == 0)
+                        auxFirstIsYa = c == 0x064A;
+                } else if (c == 0x0670 && auxLetters == 1 && auxFirstIsYa && restStart < 0) {
+                    auxVocative = true;
+                }
             }
             p += n;
         }
@@ -404,6 +607,35 @@ fts5_api* fts5ApiOf(sqlite3* db)
 }
 
 } // namespace
+
+QStringList looseSpellingsOfWord(const QString& word)
+{
+    TokenKeys keys;
+    bool started = false;
+    const QList<uint> codePoints = word.toUcs4();
+    for (const uint cp : codePoints) {
+        const char32_t c = cp;
+        const SearchFold f = foldForSearch(c);
+        if (f.cls == SearchCharClass::separator) {
+            if (started)
+                break;
+            continue;
+        }
+        started = true;
+        keys.add(c, f);
+    }
+    keys.finish();
+    QStringList out;
+    if (keys.letters.empty())
+        return out;
+    for (const std::u32string& s : seatedSpellings(keys)) {
+        const std::u32string loose = looseKey(s);
+        const QString text = QString::fromStdU32String(loose);
+        if (!text.isEmpty() && !out.contains(text))
+            out.append(text);
+    }
+    return out;
+}
 
 void registerArabicTokenizer(sqlite3* db)
 {

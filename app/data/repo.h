@@ -22,6 +22,7 @@
 #include "app/data/db.h"
 #include "app/data/kalimor_db.h"
 #include "app/data/models.h"
+#include "app/data/search_match.h"
 #include "app/data/word_tables.h"
 
 namespace kalimor {
@@ -197,13 +198,29 @@ public:
     static constexpr int kRootSearchLimit = 30;
     static constexpr int kLexiconLimit = 40;
 
-    // The full-text searches take an FTS5 query and give the hits in the order
-    // the engine yields them; an unparsable query throws SearchQueryError.
-    std::vector<SearchHit> searchAyahs(const QString& query);
-    std::vector<SearchHit> searchTranslations(const QString& query, int limit = kTranslationSearchLimit);
-    // Hits whose book is not in `books` are left out.
-    std::vector<SearchHit> searchSections(const QString& query, int limit);
-    std::vector<SearchHit> searchHadiths(const QString& query, int limit);
+    // What a full-text search found: the rows shown, at most the limit, and
+    // how many rows answer in all, also per book for the library searches.
+    struct SearchPage {
+        std::vector<SearchHit> hits;
+        int total = 0;
+        std::map<qint64, int> totalByBook;
+    };
+
+    // The full-text searches give the rows that answer `query.preferred`
+    // first, then the others, each in the order of the text (Quran order,
+    // book order); an unparsable query throws SearchQueryError. The hadith
+    // and section searches share the limit out among the books with hits, so
+    // that no collection with hits is left out while the limit allows.
+    SearchPage findAyahs(const FullTextQuery& query, int limit = kAyahSearchLimit);
+    SearchPage findTranslations(const FullTextQuery& query, int limit = kTranslationSearchLimit);
+    // Hits whose book is not in `books` are left out, and not counted.
+    SearchPage findSections(const FullTextQuery& query, int limit);
+    SearchPage findHadiths(const FullTextQuery& query, int limit);
+    // The same, the rows shown only.
+    std::vector<SearchHit> searchAyahs(const FullTextQuery& query);
+    std::vector<SearchHit> searchTranslations(const FullTextQuery& query, int limit = kTranslationSearchLimit);
+    std::vector<SearchHit> searchSections(const FullTextQuery& query, int limit);
+    std::vector<SearchHit> searchHadiths(const FullTextQuery& query, int limit);
     // Words whose German gloss or transliteration contains the text; "%" and
     // "_" in it are wildcards, ASCII letters match in either case.
     std::vector<QuranWord> searchWordGlosses(const QString& text, int limit = kGlossSearchLimit);
@@ -215,6 +232,22 @@ public:
     std::vector<QuranWord> wordsByRoot(const QString& rootBw, int limit);
     // The lemmas of a root, most frequent first, at most 40.
     std::vector<LexiconLine> lexiconForRoot(const QString& rootBw);
+
+private:
+    // The rows of one book in a library table, when every book's rows form
+    // one run of ids: a search then tells each hit's book by its id alone.
+    struct BookRun {
+        qint64 first = 0;
+        qint64 last = 0;
+        qint64 bookId = 0;
+    };
+    // Read once per table; nullopt inside when the books' rows interleave.
+    std::optional<std::optional<std::vector<BookRun>>> hadithRuns_;
+    std::optional<std::optional<std::vector<BookRun>>> sectionRuns_;
+    const std::optional<std::vector<BookRun>>& bookRuns(bool hadiths);
+    SearchPage findInLibrary(const FullTextQuery& query, int limit, bool hadiths);
+
+public:
 
     // ---- Word lookup, Arabic normalisation and dictionary (repo_dict.cpp) -----
 

@@ -5,6 +5,11 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
+#include <iterator>
+#include <map>
+#include <set>
+
 namespace kalimor {
 
 namespace {
@@ -60,6 +65,84 @@ QString trimmedOrEmpty(const std::optional<QString>& text)
     return text ? text->trimmed() : QString();
 }
 
+// The ids of the rows that answer an expression, in id order. Reads the
+// index alone, so it stays cheap for a word in every other row.
+std::vector<qint64> matchingRowids(Database& db, const QString& table, const QString& match)
+{
+    Statement st = db.query(QStringLiteral("SELECT rowid FROM %1 WHERE %1 MATCH ?1").arg(table), match);
+    return collectMatches(st, [](const Row& row) { return qint64(row.int64At(0)); });
+}
+
+// The ids of a set of rows, as a JSON array for json_each.
+QString idList(const std::vector<qint64>& ids)
+{
+    QString out = QStringLiteral("[");
+    for (size_t i = 0; i < ids.size(); ++i) {
+        if (i > 0)
+            out += QLatin1Char(',');
+        out += QString::number(ids[i]);
+    }
+    return out + QLatin1Char(']');
+}
+
+// A search over one of the two verse tables.
+struct VerseSearch {
+    const char* table;
+    const char* kind;
+    int snippetTokens;
+    const char* extraColumns; // read for their type only
+};
+
+Repo::SearchPage findVerses(Database& db, const VerseSearch& search, const FullTextQuery& query, int limit)
+{
+    const QString table = QString::fromLatin1(search.table);
+    const std::vector<qint64> all = matchingRowids(db, table, query.match);
+    Repo::SearchPage page;
+    page.total = int(all.size());
+    const QString columns = QStringLiteral("SELECT %1.rowid AS id, %3surah, ayah, snippet(%1, 0, ?2, "
+                                           "?3, ?4, %2) AS snippet "
+                                           "FROM %1 WHERE %1 MATCH ?1 ")
+                                .arg(table)
+                                .arg(search.snippetTokens)
+                                .arg(QString::fromLatin1(search.extraColumns));
+    const auto hit = [&search](const Row& row) {
+        if (row.has("trans_key"))
+            (void)row.text("trans_key"); // read for its type; the hit does not carry it
+        return verseHit(search.kind, row);
+    };
+    std::vector<qint64> preferred;
+    if (!query.preferred.isEmpty())
+        preferred = matchingRowids(db, table, query.preferred);
+    if (preferred.empty() || preferred.size() == all.size()) {
+        // The text's own order: the first rows are the ones shown.
+        Statement st = db.query(columns + QStringLiteral("LIMIT ?5"), query.match, kOpen, kClose, kCut, limit);
+        page.hits = collectMatches(st, hit);
+        return page;
+    }
+    std::vector<qint64> chosen;
+    const std::set<qint64> first(preferred.begin(), preferred.end());
+    for (const bool wanted : {true, false}) {
+        for (const qint64 id : all) {
+            if (int(chosen.size()) >= limit)
+                break;
+            if (first.count(id) == (wanted ? 1u : 0u))
+                chosen.push_back(id);
+        }
+    }
+    Statement st = db.query(columns + QStringLiteral("AND +%1.rowid IN (SELECT value FROM json_each(?5))").arg(table),
+        query.match, kOpen, kClose, kCut, idList(chosen));
+    std::map<qint64, SearchHit> found;
+    for (auto& [id, h] : collectMatches(st, [&hit](const Row& row) {
+             return std::pair{qint64(row.int64("id")), hit(row)};
+         }))
+        found.emplace(id, std::move(h));
+    for (const qint64 id : chosen) {
+        if (auto it = found.find(id); it != found.end())
+            page.hits.push_back(std::move(it->second));
+    }
+    return page;
+}
+
 } // namespace
 
 Repo::SearchQueryError::SearchQueryError(const DbError& cause)
@@ -67,78 +150,200 @@ Repo::SearchQueryError::SearchQueryError(const DbError& cause)
 {
 }
 
-std::vector<SearchHit> Repo::searchAyahs(const QString& query)
+std::vector<SearchHit> Repo::searchAyahs(const FullTextQuery& query)
 {
-    Statement st = quranDb().query(
-        QStringLiteral("SELECT surah, ayah, snippet(ayah_fts, 0, ?2, ?3, ?4, 14) AS snippet "
-                       "FROM ayah_fts WHERE ayah_fts MATCH ?1 LIMIT ?5"),
-        query, kOpen, kClose, kCut, kAyahSearchLimit);
-    return collectMatches(st, [](const Row& row) { return verseHit("ayah", row); });
+    return findAyahs(query).hits;
 }
 
-std::vector<SearchHit> Repo::searchTranslations(const QString& query, int limit)
+std::vector<SearchHit> Repo::searchTranslations(const FullTextQuery& query, int limit)
 {
-    Statement st = quranDb().query(
-        QStringLiteral("SELECT trans_key, surah, ayah, snippet(trans_fts, 0, ?2, ?3, ?4, 18) AS snippet "
-                       "FROM trans_fts WHERE trans_fts MATCH ?1 LIMIT ?5"),
-        query, kOpen, kClose, kCut, limit);
-    return collectMatches(st, [](const Row& row) {
-        (void)row.text("trans_key"); // read for its type; the hit does not carry it
-        return verseHit("translation", row);
+    return findTranslations(query, limit).hits;
+}
+
+std::vector<SearchHit> Repo::searchSections(const FullTextQuery& query, int limit)
+{
+    return findSections(query, limit).hits;
+}
+
+std::vector<SearchHit> Repo::searchHadiths(const FullTextQuery& query, int limit)
+{
+    return findHadiths(query, limit).hits;
+}
+
+Repo::SearchPage Repo::findAyahs(const FullTextQuery& query, int limit)
+{
+    const VerseSearch search{"ayah_fts", "ayah", 14, ""};
+    return findVerses(quranDb(), search, query, limit);
+}
+
+Repo::SearchPage Repo::findTranslations(const FullTextQuery& query, int limit)
+{
+    const VerseSearch search{"trans_fts", "translation", 18, "trans_key, "};
+    return findVerses(quranDb(), search, query, limit);
+}
+
+Repo::SearchPage Repo::findSections(const FullTextQuery& query, int limit)
+{
+    return findInLibrary(query, limit, false);
+}
+
+Repo::SearchPage Repo::findHadiths(const FullTextQuery& query, int limit)
+{
+    return findInLibrary(query, limit, true);
+}
+
+const std::optional<std::vector<Repo::BookRun>>& Repo::bookRuns(bool hadiths)
+{
+    auto& cached = hadiths ? hadithRuns_ : sectionRuns_;
+    if (cached)
+        return *cached;
+    const QString table = hadiths ? QStringLiteral("hadiths") : QStringLiteral("sections");
+    std::vector<BookRun> runs = libraryDb()
+                                    .query(QStringLiteral("SELECT t.book_id AS book_id, MIN(t.id) AS "
+                                                          "first, MAX(t.id) AS last "
+                                                          "FROM %1 t JOIN books ON books.id = t.book_id "
+                                                          "GROUP BY t.book_id ORDER BY first")
+                                               .arg(table))
+                                    .collect([](const Row& row) {
+                                        return BookRun{row.int64("first"), row.int64("last"), row.int64("book_id")};
     });
+    const qint64 rows = libraryDb()
+                            .query(QStringLiteral("SELECT COUNT(*) AS n FROM %1").arg(table))
+                            .first([](const Row& row) { return row.int64("n"); })
+                            .value_or(0);
+    const qint64 rowsInBooks = libraryDb()
+                                   .query(QStringLiteral("SELECT COUNT(*) AS n FROM %1 t JOIN books ON "
+                                                         "books.id = t.book_id")
+                                              .arg(table))
+                                   .first([](const Row& row) { return row.int64("n"); })
+                                   .value_or(0);
+    // Runs hold only when no book's ids reach into another's and no row
+    // belongs to a book that is not listed (its id could lie inside a run).
+    bool disjoint = rows == rowsInBooks;
+    for (size_t i = 1; disjoint && i < runs.size(); ++i)
+        disjoint = runs[i].first > runs[i - 1].last;
+    cached = disjoint ? std::optional<std::vector<BookRun>>(std::move(runs)) : std::nullopt;
+    return *cached;
 }
 
-std::vector<SearchHit> Repo::searchSections(const QString& query, int limit)
+Repo::SearchPage Repo::findInLibrary(const FullTextQuery& query, int limit, bool hadiths)
 {
-    Statement st = libraryDb().query(
-        QStringLiteral("SELECT sections_fts.book_id AS book_id, sections_fts.section_id AS section_id, "
-                       "books.title AS title, snippet(sections_fts, 0, ?2, ?3, ?4, 18) AS snippet "
-                       "FROM sections_fts JOIN books ON books.id = sections_fts.book_id "
-                       "WHERE sections_fts MATCH ?1 LIMIT ?5"),
-        query, kOpen, kClose, kCut, limit);
-    return collectMatches(st, [](const Row& row) {
-        SearchHit hit;
-        hit.kind = QStringLiteral("section");
-        hit.title = row.text("title");
-        hit.snippet = row.text("snippet");
-        hit.bookId = row.int64("book_id");
-        hit.sectionId = row.int64("section_id");
-        return hit;
-    });
-}
-
-std::vector<SearchHit> Repo::searchHadiths(const QString& query, int limit)
-{
-    Statement st = libraryDb().query(
-        QStringLiteral("SELECT hadiths_fts.book_id AS book_id, hadiths_fts.hadith_id AS hadith_id, "
-                       "books.title AS title, "
-                       "snippet(hadiths_fts, 1, ?2, ?3, ?4, 18) AS translation_snippet, "
+    const QString table = hadiths ? QStringLiteral("hadiths_fts") : QStringLiteral("sections_fts");
+    // Which book each matching row belongs to, in id order.
+    std::vector<std::pair<qint64, qint64>> rows; // id, book
+    if (const auto& runs = bookRuns(hadiths)) {
+        for (const qint64 id : matchingRowids(libraryDb(), table, query.match)) {
+            const auto it = std::upper_bound(
+                runs->begin(), runs->end(), id, [](qint64 v, const BookRun& r) { return v < r.first; });
+            if (it != runs->begin() && id <= std::prev(it)->last)
+                rows.emplace_back(id, std::prev(it)->bookId);
+        }
+    } else {
+        Statement st = libraryDb().query(QStringLiteral("SELECT %1.rowid AS id, %1.book_id AS book_id FROM %1 "
+                                                        "JOIN books ON books.id = %1.book_id WHERE %1 MATCH ?1")
+                                             .arg(table),
+            query.match);
+        rows = collectMatches(st, [](const Row& row) {
+            return std::pair<qint64, qint64>{row.int64("id"), row.int64("book_id")};
+        });
+    }
+    SearchPage page;
+    page.total = int(rows.size());
+    std::set<qint64> preferred;
+    if (!query.preferred.isEmpty()) {
+        for (const qint64 id : matchingRowids(libraryDb(), table, query.preferred))
+            preferred.insert(id);
+    }
+    // Each book's rows, those answering as typed first; books in text order.
+    std::vector<qint64> bookOrder;
+    std::map<qint64, std::vector<qint64>> byBook;
+    for (const auto& [id, book] : rows) {
+        if (++page.totalByBook[book] == 1)
+            bookOrder.push_back(book);
+    }
+    for (const bool first : {true, false}) {
+        for (const auto& [id, book] : rows) {
+            if (preferred.count(id) == (first ? 1u : 0u))
+                byBook[book].push_back(id);
+        }
+    }
+    // One row of each book in turn, until the limit: every book with hits
+    // shows some while the limit allows.
+    std::map<qint64, size_t> share;
+    for (int taken = 0; taken < limit;) {
+        bool any = false;
+        for (const qint64 book : bookOrder) {
+            if (taken >= limit)
+                break;
+            if (share[book] < byBook[book].size()) {
+                ++share[book];
+                ++taken;
+                any = true;
+            }
+        }
+        if (!any)
+            break;
+    }
+    std::vector<qint64> chosen;
+    for (const qint64 book : bookOrder) {
+        const std::vector<qint64>& ids = byBook[book];
+        chosen.insert(chosen.end(), ids.begin(), ids.begin() + std::ptrdiff_t(share[book]));
+    }
+    const QString sql = hadiths ? QStringLiteral("SELECT hadiths_fts.rowid AS id, hadiths_fts.book_id AS "
+                                                 "book_id, "
+                                                 "hadiths_fts.hadith_id AS hadith_id, books.title AS title, "
+                                                 "snippet(hadiths_fts, 1, ?2, ?3, ?4, 18) AS "
+                                                 "translation_snippet, "
                        "snippet(hadiths_fts, 0, ?2, ?3, ?4, 14) AS arabic_snippet "
                        "FROM hadiths_fts JOIN books ON books.id = hadiths_fts.book_id "
-                       "WHERE hadiths_fts MATCH ?1 LIMIT ?5"),
-        query, kOpen, kClose, kCut, limit);
-    return collectMatches(st, [](const Row& row) {
+                                                 "WHERE hadiths_fts MATCH ?1 AND +hadiths_fts.rowid IN (SELECT "
+                                                 "value FROM json_each(?5))")
+                                : QStringLiteral("SELECT sections_fts.rowid AS id, sections_fts.book_id AS "
+                                                 "book_id, "
+                                                 "sections_fts.section_id AS section_id, books.title AS title, "
+                                                 "snippet(sections_fts, 0, ?2, ?3, ?4, 18) AS snippet "
+                                                 "FROM sections_fts JOIN books ON books.id = "
+                                                 "sections_fts.book_id "
+                                                 "WHERE sections_fts MATCH ?1 AND +sections_fts.rowid IN "
+                                                 "(SELECT value FROM json_each(?5))");
+    Statement st = libraryDb().query(sql, query.match, kOpen, kClose, kCut, idList(chosen));
+    std::map<qint64, SearchHit> found;
+    for (auto& [id, hit] : collectMatches(st, [hadiths](const Row& row) {
         SearchHit hit;
-        hit.kind = QStringLiteral("hadith");
+             hit.kind = hadiths ? QStringLiteral("hadith") : QStringLiteral("section");
         hit.title = row.text("title");
         hit.bookId = row.int64("book_id");
+             if (hadiths) {
         hit.hadithId = row.int64("hadith_id");
-        // snippet() gives a column's opening words even when the hit lies in
-        // the other column; the translation's snippet only counts when the hit
-        // marker is in it, else the Arabic one shows where the hit is.
+                 // snippet() gives a column's opening words even when the hit
+                 // lies in the other column; the translation's snippet only
+                 // counts when the hit marker is in it, else the Arabic one
+                 // shows where the hit is.
         const QString translation = trimmedOrEmpty(row.optionalText("translation_snippet"));
-        hit.snippet = translation.contains(kOpen) ? translation
-                                                  : trimmedOrEmpty(row.optionalText("arabic_snippet"));
-        return hit;
-    });
+                 hit.snippet
+                     = translation.contains(kOpen) ? translation : trimmedOrEmpty(row.optionalText("arabic_snippet"));
+             } else {
+                 hit.sectionId = row.int64("section_id");
+                 hit.snippet = row.text("snippet");
+             }
+             return std::pair<qint64, SearchHit>{row.int64("id"), std::move(hit)};
+         }))
+        found.emplace(id, std::move(hit));
+    page.hits.reserve(chosen.size());
+    for (const qint64 id : chosen) {
+        if (auto it = found.find(id); it != found.end())
+            page.hits.push_back(std::move(it->second));
+    }
+    return page;
 }
 
 std::vector<QuranWord> Repo::searchWordGlosses(const QString& text, int limit)
 {
     const QString pattern = QLatin1Char('%') + text + QLatin1Char('%');
     return quranDb()
-        .query(QStringLiteral("SELECT * FROM words WHERE gloss_de LIKE ?1 OR translit LIKE ?1 LIMIT ?2"), pattern,
-               limit)
+        .query(QStringLiteral("SELECT * FROM words WHERE gloss_de LIKE ?1 OR "
+                              "translit LIKE ?1 LIMIT ?2"),
+            pattern, limit)
         .collect(&Repo::_word);
 }
 
@@ -147,16 +352,15 @@ std::vector<Repo::RootHit> Repo::searchRoots(const QString& text)
     const QString trimmed = text.trimmed();
     const QString arabicPattern = QLatin1Char('%') + trimmed + QLatin1Char('%');
     const QString latinPattern = QLatin1Char('%') + trimmed.toLower() + QLatin1Char('%');
-    const auto hit = [](const Row& row) {
-        return RootHit{row.text("root_bw"), row.text("root_ar"), row.integer("n")};
-    };
+    const auto hit = [](const Row& row) { return RootHit{row.text("root_bw"), row.text("root_ar"), row.integer("n")}; };
     // The same match and grouping over the distinct roots (word_tables.h),
     // some 1,600 rows instead of every word. Ties go by the Buckwalter root,
     // descending: the order SQLite's bounded sort gave them when the words
     // query named no order for them, kept so that the list does not change.
     if (hasWordTables()) {
         return quranDb()
-            .query(QStringLiteral("SELECT root_bw, MAX(root_ar) AS root_ar, SUM(n) AS n FROM root_counts "
+            .query(QStringLiteral("SELECT root_bw, MAX(root_ar) AS root_ar, SUM(n) AS n FROM "
+                                  "root_counts "
                                   "WHERE root_ar LIKE ?1 OR root_bw LIKE ?2 "
                                   "GROUP BY root_bw ORDER BY n DESC, root_bw DESC LIMIT ?3"),
                    arabicPattern, latinPattern, kRootSearchLimit)
@@ -168,7 +372,8 @@ std::vector<Repo::RootHit> Repo::searchRoots(const QString& text)
     // fetches every row from the table out of order, ten times slower than
     // one pass over the table.
     return quranDb()
-        .query(QStringLiteral("SELECT root_bw, MAX(root_ar) AS root_ar, COUNT(*) AS n FROM words NOT INDEXED "
+        .query(QStringLiteral("SELECT root_bw, MAX(root_ar) AS root_ar, COUNT(*) AS n FROM "
+                              "words NOT INDEXED "
                               "WHERE root_ar LIKE ?1 OR root_bw LIKE ?2 "
                               "GROUP BY root_bw ORDER BY n DESC, root_bw DESC LIMIT ?3"),
                arabicPattern, latinPattern, kRootSearchLimit)
@@ -186,22 +391,24 @@ int Repo::rootCount(const QString& rootBw)
 std::vector<QuranWord> Repo::wordsByRoot(const QString& rootBw, int limit)
 {
     return quranDb()
-        .query(QStringLiteral("SELECT * FROM words WHERE root_bw = ?1 ORDER BY surah, ayah, pos LIMIT ?2"), rootBw,
-               limit)
+        .query(QStringLiteral("SELECT * FROM words WHERE root_bw = ?1 ORDER BY "
+                              "surah, ayah, pos LIMIT ?2"),
+            rootBw, limit)
         .collect(&Repo::_word);
 }
 
 std::vector<Repo::LexiconLine> Repo::lexiconForRoot(const QString& rootBw)
 {
-    // The bare gloss columns come from one row of the group, the same row for both.
+    // The bare gloss columns come from one row of the group, the same row for
+    // both.
     return quranDb()
         .query(QStringLiteral("SELECT lemma_ar, gloss_de, gloss_en, COUNT(*) AS n FROM words "
                               "WHERE root_bw = ?1 AND lemma_ar IS NOT NULL "
                               "GROUP BY lemma_ar ORDER BY n DESC LIMIT ?2"),
                rootBw, kLexiconLimit)
         .collect([](const Row& row) {
-            return LexiconLine{row.text("lemma_ar"), row.optionalText("gloss_de"), row.optionalText("gloss_en"),
-                               row.integer("n")};
+            return LexiconLine{
+                row.text("lemma_ar"), row.optionalText("gloss_de"), row.optionalText("gloss_en"), row.integer("n")};
         });
 }
 

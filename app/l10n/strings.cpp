@@ -1,5 +1,7 @@
 #include "app/l10n/strings.h"
 
+#include <QLocale>
+
 namespace kalimor {
 
 QString S::surahLine(const QString& nameDe, const QString& nameTranslit, int ayahCount, const QString& revelationDe)
@@ -16,6 +18,20 @@ QString S::tabSurahTitle(int number, const QString& nameDe)
 QString S::results(int count, const QString& query)
 {
     return QString::number(count) + QStringLiteral(" Treffer für „") + query + QStringLiteral("“");
+}
+
+QString S::shownOfTotal(int shown, int total)
+{
+    if (total <= shown)
+        return QString::number(shown);
+    // Grouped, as German writes large numbers: a count of thousands reads at a glance.
+    static const QLocale german(QLocale::German, QLocale::Germany);
+    return german.toString(shown) + QStringLiteral(" von ") + german.toString(total);
+}
+
+QString S::resultsOf(int shown, int total, const QString& query)
+{
+    return shownOfTotal(shown, total) + QStringLiteral(" Treffer für „") + query + QStringLiteral("“");
 }
 
 QString S::searchNoHits(const QString& query)

@@ -347,6 +347,11 @@ public:
     static QString tabSurahTitle(int number, const QString& nameDe);
     // "<n> Treffer für „<query>“"
     static QString results(int count, const QString& query);
+    // "<shown> von <total> Treffer für „<query>“" when a limit hid rows, else
+    // as `results`; the total grouped in thousands ("40 von 1.566").
+    static QString resultsOf(int shown, int total, const QString& query);
+    // A group's count: "40 von 1.566" when a limit hid rows, else "40".
+    static QString shownOfTotal(int shown, int total);
     // "Keine Treffer für „<query>“"
     static QString searchNoHits(const QString& query);
     static QString rootOccurrences(int count);

@@ -90,6 +90,16 @@ const QString kBaqara2 = QStringLiteral("ذَٰلِكَ ٱلْكِتَٰبُ ل�
 const QString kAlaq1 = QStringLiteral("ٱقْرَأْ بِٱسْمِ رَبِّكَ ٱلَّذِى خَلَقَ");
 const QString kGerman = QStringLiteral("Alles Lob gehört Allah, dem Herrn der Welten.");
 
+// A query word behind one of the markers the match expressions write.
+QString loose(const QString& word)
+{
+    return QLatin1Char('"') + QChar(char16_t(kLooseSearchMarker)) + word + QLatin1Char('"');
+}
+QString exact(const QString& word)
+{
+    return QLatin1Char('"') + QChar(char16_t(kExactSearchMarker)) + word + QLatin1Char('"');
+}
+
 class ArabicTokenizerTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -115,8 +125,8 @@ TEST_F(ArabicTokenizerTest, FindsTheTextHoweverTheQueryIsWritten)
         {"with the stored vowels", QStringLiteral("ٱلْحَمْدُ"), {QStringLiteral("1:2")}},
         {"vowels typed differently from the text", QStringLiteral("الحَمدِ"), {QStringLiteral("1:2")}},
         {"hamza on the alef, unlike the text", QStringLiteral("أقرأ"), {QStringLiteral("96:1")}},
-        {"alef maqsura typed as ya", QStringLiteral("هدي"), {QStringLiteral("2:2")}},
-        {"ya typed as alef maqsura", QStringLiteral("الذى"), {QStringLiteral("96:1")}},
+        {"alef maqsura as stored", QStringLiteral("هدى"), {QStringLiteral("2:2")}},
+        {"ya typed as alef maqsura, as stored", QStringLiteral("الذى"), {QStringLiteral("96:1")}},
         {"superscript alef left out", QStringLiteral("الكتب"), {QStringLiteral("2:2")}},
         {"tatweel in the query", QStringLiteral("ربـــك"), {QStringLiteral("96:1")}},
         {"prefix query", QStringLiteral("رب*"), {QStringLiteral("1:2"), QStringLiteral("96:1")}},
@@ -163,7 +173,8 @@ TEST(ArabicTokenizer, SuperscriptAlefIsFoundInEitherSpelling)
         {"two superscript alefs, waw kept", QStringLiteral("السماوات"), {QStringLiteral("heavens")}},
         {"two superscript alefs, letters alone", QStringLiteral("السموت"), {QStringLiteral("heavens")}},
         {"over alef maqsura nothing is added", QStringLiteral("على"), {QStringLiteral("upon")}},
-        {"so no false alef after it", QStringLiteral("عليا"), {}},
+        {"so no false alef after it", QStringLiteral("علىا"), {}},
+        {"nor in the loose form", loose(QStringLiteral("عليا")), {}},
         {"pasted Uthmani query", QStringLiteral("ٱلْكِتَٰبُ"), {QStringLiteral("book")}},
     };
     for (const QueryCase& c : cases)
@@ -217,7 +228,11 @@ TEST(ArabicTokenizer, UthmaniSpellingsAreFoundInTodaysSpelling)
         {"joined vocative as a phrase", QStringLiteral("\"يا أيها\""), refs({"2:21"})},
         {"the word after the vocative", QStringLiteral("أيها"), refs({"2:21"})},
         {"vocative before a noun", QStringLiteral("\"يا قوم\""), refs({"2:54"})},
-        {"vocative before a construct noun", QStringLiteral("\"يا بني إسرائيل\""), refs({"2:40"})},
+        {"vocative before a construct noun, its ى as stored", QStringLiteral("\"يا بنى إسرائيل\""), refs({"2:40"})},
+        {"the same typed with ya, loosely",
+         QLatin1Char('"') + QChar(char16_t(kLooseSearchMarker)) + QStringLiteral("يا ") + QChar(char16_t(kLooseSearchMarker))
+             + QStringLiteral("بني ") + QChar(char16_t(kLooseSearchMarker)) + QStringLiteral("إسرائيل\""),
+         refs({"2:40"})},
         {"the stored word pasted", QStringLiteral("يَٰقَوْمِ"), refs({"2:54"})},
     };
     for (const QueryCase& c : cases)
@@ -226,6 +241,97 @@ TEST(ArabicTokenizer, UthmaniSpellingsAreFoundInTodaysSpelling)
     const auto hits = table.match(QStringLiteral("\"يا قوم\""));
     ASSERT_EQ(hits.snippets.size(), 1);
     EXPECT_TRUE(hits.snippets.front().contains(QStringLiteral("‹يَٰقَوْمِ›"))) << hits.snippets.front().toStdString();
+}
+
+// What a reader types differs from the stored text in letters that
+// keyboards blur; the loose form finds them, the exact form keeps them apart.
+TEST(ArabicTokenizer, LooseFormFoldsTheTypingVariants)
+{
+    FtsTable table;
+    table.insert(QStringLiteral("وَأَقِيمُوا ٱلصَّلَاةَ"), QStringLiteral("salat"));
+    table.insert(QStringLiteral("قَالَ عَلِيٌّ"), QStringLiteral("ali"));
+    table.insert(QStringLiteral("عَلَى كُلِّ شَيْءٍ"), QStringLiteral("ala"));
+    table.insert(QStringLiteral("إِنَّ ٱللَّهَ عَلَىٰ كُلِّ شَىْءٍ قَدِيرٌ"), QStringLiteral("uthmani"));
+    table.insert(QStringLiteral("ٱلْمُؤْمِنُ مِرْآةُ أَخِيهِ"), QStringLiteral("mumin"));
+    table.insert(QStringLiteral("يَٰبَنِىٓ إِسْرَٰٓءِيلَ"), QStringLiteral("israil"));
+    table.insert(QStringLiteral("Er sagte, daß es wahr sei"), QStringLiteral("de"));
+    const QueryCase cases[] = {
+        {"ha for a final ta marbuta", loose(QStringLiteral("الصلاه")), {QStringLiteral("salat")}},
+        {"but not in the exact form", exact(QStringLiteral("الصلاه")), {}},
+        {"ya for alef maqsura", loose(QStringLiteral("علي")), {QStringLiteral("ali"), QStringLiteral("ala"), QStringLiteral("uthmani")}},
+        {"the name alone in the exact form", exact(QStringLiteral("علي")), {QStringLiteral("ali")}},
+        {"alef maqsura alone in the exact form", exact(QStringLiteral("على")), {QStringLiteral("ala"), QStringLiteral("uthmani")}},
+        {"hamza on ya typed for ya + hamza", loose(QStringLiteral("شئ")), {QStringLiteral("ala"), QStringLiteral("uthmani")}},
+        {"hamza left out", loose(QStringLiteral("شي")), {QStringLiteral("ala"), QStringLiteral("uthmani")}},
+        {"waw without its hamza", loose(QStringLiteral("المومن")), {QStringLiteral("mumin")}},
+        {"waw with its hamza, exact", exact(QStringLiteral("المؤمن")), {QStringLiteral("mumin")}},
+        {"seated hamza for the Uthmani one on the line", loose(QStringLiteral("اسرائيل")), {QStringLiteral("israil")}},
+        {"no hamza at all", loose(QStringLiteral("اسرايل")), {QStringLiteral("israil")}},
+        {"ss for sharp s", QStringLiteral("dass"), {QStringLiteral("de")}},
+        {"sharp s typed", QStringLiteral("daß"), {QStringLiteral("de")}},
+        // A plain word keeps its letters: the loose key sits behind the marker.
+        {"plain query stays exact", QStringLiteral("الصلاه"), {}},
+    };
+    for (const QueryCase& c : cases)
+        EXPECT_EQ(table.match(c.query).refs, c.refs) << c.name;
+}
+
+TEST(ArabicTokenizer, MarkedWordsFindTheirJoinedParticles)
+{
+    FtsTable table;
+    table.insert(QStringLiteral("وَٱسْتَعِينُوا۟ بِٱلصَّبْرِ وَٱلصَّلَوٰةِ"), QStringLiteral("bi-s-sabr"));
+    table.insert(QStringLiteral("إِنَّ ٱللَّهَ مَعَ ٱلصَّٰبِرِينَ"), QStringLiteral("as-sabirin"));
+    table.insert(QStringLiteral("وَٱلصَّٰبِرِينَ فِى ٱلْبَأْسَآءِ"), QStringLiteral("wa-s-sabirin"));
+    table.insert(QStringLiteral("فَٱصْبِرْ صَبْرًا جَمِيلًا"), QStringLiteral("sabr"));
+    table.insert(QStringLiteral("هُدًى لِّلْمُتَّقِينَ"), QStringLiteral("lil"));
+    table.insert(QStringLiteral("هَٰذَا كِتَابٌ"), QStringLiteral("kitab"));
+    table.insert(QStringLiteral("ذَٰلِكَ ٱلْكِتَٰبُ"), QStringLiteral("al-kitab"));
+    table.insert(QStringLiteral("وَكِتَٰبٍ مُّبِينٍ"), QStringLiteral("wa-kitab"));
+    const QueryCase cases[] = {
+        {"article word, with bi", loose(QStringLiteral("الصبر")), {QStringLiteral("bi-s-sabr")}},
+        {"a word without the article finds it with one and with wa", loose(QStringLiteral("صابرين")),
+         {QStringLiteral("as-sabirin"), QStringLiteral("wa-s-sabirin")}},
+        {"li-l for the article", loose(QStringLiteral("المتقين")), {QStringLiteral("lil")}},
+        {"bare word finds wa + word and al + word", loose(QStringLiteral("كتاب")),
+         {QStringLiteral("kitab"), QStringLiteral("al-kitab"), QStringLiteral("wa-kitab")}},
+        {"exact form takes the particles too", exact(QStringLiteral("الصبر")), {QStringLiteral("bi-s-sabr")}},
+        {"a plain word takes none", QStringLiteral("صابرين"), {}},
+        {"two marked words as a phrase", QLatin1Char('"') + QChar(char16_t(kLooseSearchMarker)) + QStringLiteral("الصبر ")
+             + QChar(char16_t(kLooseSearchMarker)) + QStringLiteral("والصلاة\""),
+         {QStringLiteral("bi-s-sabr")}},
+    };
+    for (const QueryCase& c : cases)
+        EXPECT_EQ(table.match(c.query).refs, c.refs) << c.name;
+    // The hit is marked on the stored word, particle and all.
+    const auto hits = table.match(loose(QStringLiteral("الصبر")));
+    ASSERT_EQ(hits.snippets.size(), 1);
+    EXPECT_TRUE(hits.snippets.front().contains(QStringLiteral("‹بِٱلصَّبْرِ›"))) << hits.snippets.front().toStdString();
+}
+
+TEST(ArabicTokenizer, MarkersInStoredTextAreSeparators)
+{
+    FtsTable table;
+    table.insert(QStringLiteral("كتاب") + QChar(char16_t(kLooseSearchMarker)) + QStringLiteral("قلم"), QStringLiteral("x"));
+    EXPECT_EQ(table.match(QStringLiteral("قلم")).refs, QStringList{QStringLiteral("x")});
+    EXPECT_EQ(table.match(QStringLiteral("\"كتاب قلم\"")).refs, QStringList{QStringLiteral("x")});
+}
+
+TEST(ArabicTokenizer, LooseSpellingsOfAnUthmaniWord)
+{
+    const struct {
+        QString word;
+        QStringList spellings;
+    } cases[] = {
+        {QStringLiteral("ءَامَنُوٓا۟"), {QStringLiteral("امنوا")}},
+        {QStringLiteral("ٱلْقِيَٰمَةِ"), {QStringLiteral("القيمه"), QStringLiteral("القيامه")}},
+        {QStringLiteral("إِبْرَٰهِۦمَ"), {QStringLiteral("ابرهيم"), QStringLiteral("ابراهيم")}},
+        {QStringLiteral("ٱلْمَلَٰٓئِكَةُ"), {QStringLiteral("المليكه"), QStringLiteral("الملايكه")}},
+        {QStringLiteral("  مِنْ قَبْلِ"), {QStringLiteral("من")}},
+        {QStringLiteral("123"), {QStringLiteral("123")}},
+        {QString(), {}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(looseSpellingsOfWord(c.word), c.spellings) << c.word.toStdString();
 }
 
 TEST(ArabicTokenizer, LongTextIsCutWithTheEllipsis)

@@ -1,8 +1,9 @@
-// How well the Quran search finds the shipped Uthmani text when the query is
-// typed in today's spelling. The expected verses come from a scan of
-// ayahs.text_ar with a folding of its own, written apart from the search
-// tokenizer, so that a fault in the tokenizer cannot hide itself in the
-// expectation. Skipped when the content databases are not built.
+// How well the search finds the shipped texts when the query is typed in
+// today's spelling, with the typing variants of Arabic keyboards and without
+// the particles a word carries in the text. The expected rows come from a
+// scan of the stored text with a folding of its own, written apart from the
+// search tokenizer, so that a fault in the tokenizer cannot hide itself in
+// the expectation. Skipped when the content databases are not built.
 
 #include <gtest/gtest.h>
 
@@ -19,6 +20,7 @@
 #include "app/data/db.h"
 #include "app/data/kalimor_db.h"
 #include "app/data/repo.h"
+#include "app/data/search_match.h"
 #include "app/features/search/search_query.h"
 #include "tests/support/content_views.h"
 
@@ -65,18 +67,73 @@ bool letterAfter(const QString& word, qsizetype i)
     return false;
 }
 
+// What keyboards blur: ى as ي, ة as ه, a hamza's seat as the letter it looks
+// like and the bare hamza as nothing, and then a doubled ya or waw as one
+// (the seat a typist adds beside a letter the text already has).
+QString loosened(const QString& word)
+{
+    QString out;
+    for (const QChar ch : word) {
+        char16_t c = ch.unicode();
+        if (c == kHamza)
+            continue;
+        if (c == 0x0649 || c == 0x0626)
+            c = 0x064A;
+        else if (c == 0x0629)
+            c = 0x0647;
+        else if (c == 0x0624)
+            c = 0x0648;
+        if ((c == 0x064A || c == 0x0648) && !out.isEmpty() && out.back().unicode() == c)
+            continue;
+        out += QChar(c);
+    }
+    return out;
+}
+
+// The forms a word may take in the text with the particles written joined to
+// it: و ف ب ك ل before it, and for a word without the article also the
+// article, alone or after a particle, and لل; a word with the article takes
+// the particles before it, and ل merges with its alif.
+QSet<QString> withParticles(const QString& word)
+{
+    QSet<QString> forms{word};
+    if (word.size() < 2)
+        return forms;
+    const QString particles = QStringLiteral("وفبك");
+    const QString article = QStringLiteral("ال");
+    if (word.startsWith(article) && word.size() > 3) {
+        for (const QChar p : particles)
+            forms.insert(loosened(p + word));
+        forms.insert(QStringLiteral("ل") + word.mid(1));
+        return forms;
+    }
+    for (const QChar p : particles + QStringLiteral("ل"))
+        forms.insert(loosened(p + word));
+    if (word.size() >= 3) {
+        for (const QString& prefix : {QString(), QStringLiteral("و"), QStringLiteral("ف"), QStringLiteral("ب"),
+                                      QStringLiteral("ك")})
+            forms.insert(loosened(prefix + article + word));
+        forms.insert(QStringLiteral("لل") + word);
+    }
+    return forms;
+}
+
 // One word folded to what a reader of today's spelling would type. A dagger
 // alif after a consonant is written as a full alif today in most words
 // (ٱلْقِيَٰمَةِ), but left out in a few common ones (ٱلرَّحْمَٰنِ, ذَٰلِكَ);
-// `daggerAsAlif` picks which.
-QString foldWord(const QString& word, bool daggerAsAlif)
+// `daggerAsAlif` picks which. Over a waw the dagger alif is the alif that
+// today's spelling writes in the waw's place (ٱلصَّلَوٰةَ is الصلاة);
+// `wawAsAlif` reads it so.
+QString foldWord(const QString& word, bool daggerAsAlif, bool wawAsAlif = false)
 {
     QString out;
     for (qsizetype i = 0; i < word.size(); ++i) {
         const char16_t c = word[i].unicode();
         if (c == kDaggerAlif) {
             const char16_t before = letterBefore(word, i);
-            if (daggerAsAlif && before != 0 && before != kAlif && before != 0x0649 && before != 0x0671)
+            if (wawAsAlif && before == 0x0648 && !out.isEmpty() && out.back().unicode() == 0x0648)
+                out.back() = QChar(kAlif);
+            else if (daggerAsAlif && before != 0 && before != kAlif && before != 0x0649 && before != 0x0671)
                 out += QChar(kAlif);
             continue;
         }
@@ -90,7 +147,10 @@ QString foldWord(const QString& word, bool daggerAsAlif)
         if (c == kHamzaAbove) {
             // A seatless hamza (يَسْـَٔلُونَ) sits on an alif today; before an
             // alif it merges with it as ءا does.
-            const bool alifNext = i + 1 < word.size() && word[i + 1].unicode() == kAlif;
+            qsizetype next = i + 1;
+            while (next < word.size() && !isArabicLetter(word[next].unicode()))
+                ++next;
+            const bool alifNext = next < word.size() && word[next].unicode() == kAlif;
             if (!alifNext)
                 out += QChar(kAlif);
             continue;
@@ -101,19 +161,13 @@ QString foldWord(const QString& word, bool daggerAsAlif)
         case 0x0671: case 0x0623: case 0x0625: case 0x0622:
             out += QChar(kAlif);
             break;
-        case 0x0626: case 0x0624:
-            out += QChar(kHamza);
-            break;
-        case 0x0649:
-            out += QChar(0x064A);
-            break;
         default:
             out += QChar(c);
         }
     }
     // ءا is how the Uthmani text writes what today is آ.
     out.replace(QString(QChar(kHamza)) + QChar(kAlif), QString(QChar(kAlif)));
-    return out;
+    return loosened(out);
 }
 
 // A verse as positions, each holding the forms a word there may be typed
@@ -130,13 +184,13 @@ std::vector<Position> versePositions(const QString& text)
             && word[2].unicode() == kDaggerAlif) {
             positions.push_back(Position{QStringLiteral("يا")});
             const QString rest = word.mid(3);
-            Position tail{foldWord(rest, true), foldWord(rest, false)};
+            Position tail{foldWord(rest, true), foldWord(rest, false), foldWord(rest, true, true)};
             tail.remove(QString());
             if (!tail.isEmpty())
                 positions.push_back(tail);
             continue;
         }
-        Position p{foldWord(word, true), foldWord(word, false)};
+        Position p{foldWord(word, true), foldWord(word, false), foldWord(word, true, true)};
         p.remove(QString());
         if (!p.isEmpty())
             positions.push_back(p);
@@ -144,17 +198,26 @@ std::vector<Position> versePositions(const QString& text)
     return positions;
 }
 
-bool containsPhrase(const std::vector<Position>& positions, const QStringList& phrase)
+// The phrase holds one set of accepted forms per word.
+bool containsPhrase(const std::vector<Position>& positions, const std::vector<QSet<QString>>& phrase)
 {
     const auto n = qsizetype(phrase.size());
     for (qsizetype start = 0; start + n <= qsizetype(positions.size()); ++start) {
         bool all = true;
         for (qsizetype k = 0; k < n && all; ++k)
-            all = positions[std::size_t(start + k)].contains(phrase[k]);
+            all = positions[std::size_t(start + k)].intersects(phrase[std::size_t(k)]);
         if (all)
             return true;
     }
     return false;
+}
+
+std::vector<QSet<QString>> typedPhrase(const QString& query)
+{
+    std::vector<QSet<QString>> phrase;
+    for (const QString& word : query.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+        phrase.push_back(withParticles(foldWord(word, true)));
+    return phrase;
 }
 
 QString verseKey(qint64 surah, qint64 ayah)
@@ -197,9 +260,7 @@ protected:
     // The verses the scan finds for a query typed in today's spelling.
     static QSet<QString> expectedVerses(const QString& query)
     {
-        QStringList phrase;
-        for (const QString& word : query.split(QLatin1Char(' '), Qt::SkipEmptyParts))
-            phrase << foldWord(word, true);
+        const std::vector<QSet<QString>> phrase = typedPhrase(query);
         QSet<QString> keys;
         for (const Verse& v : *verses_) {
             if (containsPhrase(v.positions, phrase))
@@ -210,9 +271,9 @@ protected:
 
     // Every verse the search finds for the expression: Repo's verse search
     // stops at 40 rows, so the same MATCH runs here without the limit.
-    static QSet<QString> foundVerses(const QString& match)
+    static QSet<QString> foundVerses(const FullTextQuery& query)
     {
-        Statement st = db_->query(QStringLiteral("SELECT surah, ayah FROM ayah_fts WHERE ayah_fts MATCH ?1"), match);
+        Statement st = db_->query(QStringLiteral("SELECT surah, ayah FROM ayah_fts WHERE ayah_fts MATCH ?1"), query.match);
         QSet<QString> keys;
         for (const QString& key :
              st.collect([](const Row& row) { return verseKey(row.int64("surah"), row.int64("ayah")); }))
@@ -224,8 +285,10 @@ protected:
     static inline std::vector<Verse>* verses_ = nullptr;
 };
 
-// Forms typed as today's readers write them, bare and with vowels. A form of
-// several words is searched as the screen's exact phrase.
+// Forms typed as today's readers write them: bare and with vowels, with the
+// typing variants (ه for a final ة, ي for ى, a hamza left out or on another
+// seat), words the Quran writes only with a particle joined to them, and
+// phrases. A form of several words is searched as the screen's exact phrase.
 const char* const kForms[] = {
     "آمنوا",           "الذين آمنوا",      "القرآن",          "القيامة",          "آيات",
     "إسرائيل",         "يا أيها",          "يسألونك",         "إبراهيم",          "الشياطين",
@@ -233,6 +296,14 @@ const char* const kForms[] = {
     "إِسْرَائِيلَ",    "يَا أَيُّهَا",     "يَسْأَلُونَكَ",   "إِبْرَاهِيمَ",     "الشَّيَاطِينَ",
     "يوم القيامة",     "الكتاب",           "الرحمن",          "ذلك",              "هذا",
     "السماوات",        "التي",             "موسى",            "يا بني إسرائيل",   "الساعة",
+    // typing variants
+    "الصلاه",          "الزكاه",           "القيامه",         "موسي",             "عيسي",
+    "مومن",            "المومنين",         "شئ",              "شيئ",              "اسرائيل",
+    "الملائكه",        "الملايكة",         "السماء",          "السما",            "رءوف",
+    // words found through their particles
+    "الصبر",           "صابرين",           "المتقين",         "الحق",             "الظالمين",
+    // phrases, with variants inside
+    "الذين امنوا",     "يوم القيامه",      "رب العالمين",     "الصلاة والزكاة",   "ان الله على كل شيء قدير",
 };
 
 TEST_F(SearchQuality, TodaysSpellingFindsTheUthmaniVerses)
@@ -249,7 +320,7 @@ TEST_F(SearchQuality, TodaysSpellingFindsTheUthmaniVerses)
         const QString form = QString::fromUtf8(raw);
         SCOPED_TRACE(raw);
         const bool phrase = form.contains(QLatin1Char(' '));
-        const QString match = matchExpression(form, phrase);
+        const FullTextQuery match = matchExpression(form, phrase);
         const QSet<QString> expected = expectedVerses(form);
         const QSet<QString> found = foundVerses(match);
         const QSet<QString> hit = found & expected;
@@ -260,11 +331,141 @@ TEST_F(SearchQuality, TodaysSpellingFindsTheUthmaniVerses)
         ASSERT_FALSE(expected.isEmpty()) << "the scan finds no verse: the form is not in the Quran";
         EXPECT_GE(double(hit.size()) / double(expected.size()), 0.95)
             << "found " << hit.size() << " of " << expected.size();
-        EXPECT_TRUE(falseHits.isEmpty()) << "e.g. " << (falseHits.isEmpty() ? "" : falseHits.values().first().toStdString());
+        EXPECT_TRUE(falseHits.isEmpty()) << "e.g. " << QStringList(falseHits.values().mid(0, 5)).join(QLatin1Char(' ')).toStdString();
         const std::vector<SearchHit> shown = repo.searchAyahs(match);
         EXPECT_EQ(qsizetype(shown.size()), std::min<qsizetype>(found.size(), Repo::kAyahSearchLimit));
         for (const SearchHit& h : shown)
             EXPECT_TRUE(found.contains(verseKey(h.surah.value_or(0), h.ayah.value_or(0))));
+    }
+}
+
+// The library's Arabic: hadiths and book sections in today's spelling with
+// vowels. A row is expected when its indexed text, folded and split into
+// words here, holds the query's words (any order) or its phrase.
+struct LibraryDoc {
+    qint64 id;
+    std::vector<Position> words;
+};
+
+std::vector<Position> libraryPositions(const QString& text)
+{
+    std::vector<Position> positions;
+    QString word;
+    const auto flush = [&] {
+        if (!word.isEmpty()) {
+            Position p{foldWord(word, true), foldWord(word, false), foldWord(word, true, true)};
+            p.remove(QString());
+            if (!p.isEmpty())
+                positions.push_back(p);
+        }
+        word.clear();
+    };
+    for (const QChar c : text) {
+        if (c.isLetterOrNumber() || c.isMark() || c.unicode() == kTatweel)
+            word += c;
+        else
+            flush();
+    }
+    flush();
+    return positions;
+}
+
+class LibrarySearchQuality : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        if (!test::hasShippedContent(QStringLiteral("library.db")))
+            return;
+        db_ = new Database(Database::open(defaultAssetsDir() + QStringLiteral("/db/library.db"),
+                                          Database::Mode::readOnly));
+        hadiths_ = new std::vector<LibraryDoc>(
+            db_->query(QStringLiteral("SELECT id, COALESCE(arabic, '') AS text FROM hadiths ORDER BY id"))
+                .collect([](const Row& row) { return LibraryDoc{row.int64("id"), libraryPositions(row.text("text"))}; }));
+        sections_ = new std::vector<LibraryDoc>(
+            db_->query(QStringLiteral("SELECT id, content || char(10) || COALESCE(content_ar, '') AS text FROM sections "
+                                      "ORDER BY id"))
+                .collect([](const Row& row) { return LibraryDoc{row.int64("id"), libraryPositions(row.text("text"))}; }));
+    }
+    static void TearDownTestSuite()
+    {
+        delete hadiths_;
+        delete sections_;
+        delete db_;
+        hadiths_ = sections_ = nullptr;
+        db_ = nullptr;
+    }
+    void SetUp() override
+    {
+        if (!db_)
+            GTEST_SKIP() << "no built library.db in " << defaultAssetsDir().toStdString();
+    }
+
+    static QSet<qint64> expected(const std::vector<LibraryDoc>& docs, const QString& query, bool phrase)
+    {
+        const std::vector<QSet<QString>> words = typedPhrase(query);
+        QSet<qint64> ids;
+        for (const LibraryDoc& d : docs) {
+            bool hit = false;
+            if (phrase) {
+                hit = containsPhrase(d.words, words);
+            } else {
+                hit = std::all_of(words.begin(), words.end(), [&](const QSet<QString>& forms) {
+                    return std::any_of(d.words.begin(), d.words.end(),
+                                       [&](const Position& p) { return p.intersects(forms); });
+                });
+            }
+            if (hit)
+                ids.insert(d.id);
+        }
+        return ids;
+    }
+
+    static QSet<qint64> found(const char* table, const FullTextQuery& query)
+    {
+        QSet<qint64> ids;
+        for (const qint64 id :
+             db_->query(QStringLiteral("SELECT rowid FROM %1 WHERE %1 MATCH ?1").arg(QLatin1String(table)), query.match)
+                 .collect([](const Row& row) { return qint64(row.int64At(0)); }))
+            ids.insert(id);
+        return ids;
+    }
+
+    static inline Database* db_ = nullptr;
+    static inline std::vector<LibraryDoc>* hadiths_ = nullptr;
+    static inline std::vector<LibraryDoc>* sections_ = nullptr;
+};
+
+TEST_F(LibrarySearchQuality, TypedFormsFindTheHadithsAndSections)
+{
+    struct Form {
+        const char* text;
+        bool phrase;
+    };
+    const Form forms[] = {
+        {"الصلاة", false},     {"الصلاه", false},      {"صلاة", false},         {"الزكاه", false},
+        {"مومن", false},       {"المؤمنين", false},     {"شئ", false},           {"الصبر", false},
+        {"صابرين", false},     {"رمضان", false},        {"الجنه", false},        {"النار", false},
+        {"الملائكة", false},   {"موسي", false},         {"القرآن", false},       {"إسرائيل", false},
+        {"يوم القيامة", true}, {"رسول الله", true},     {"الصلاة الزكاة", false}, {"صلى الله عليه وسلم", true},
+    };
+    for (const Form& f : forms) {
+        const QString text = QString::fromUtf8(f.text);
+        const FullTextQuery query = fullTextQuery(text, f.phrase);
+        for (const auto& [table, docs] : {std::pair{"hadiths_fts", hadiths_}, std::pair{"sections_fts", sections_}}) {
+            SCOPED_TRACE(std::string(f.text) + " in " + table);
+            const QSet<qint64> want = expected(*docs, text, f.phrase);
+            const QSet<qint64> got = found(table, query);
+            const QSet<qint64> falseHits = got - want;
+            std::cout << "search-quality\t" << table << '\t' << f.text << "\texpected=" << want.size()
+                      << "\tfound=" << got.size() << "\tfalse=" << falseHits.size() << std::endl;
+            if (want.isEmpty()) {
+                EXPECT_TRUE(got.isEmpty());
+                continue;
+            }
+            EXPECT_GE(double((got & want).size()) / double(want.size()), 0.95)
+                << "found " << (got & want).size() << " of " << want.size();
+            EXPECT_TRUE(falseHits.isEmpty()) << "e.g. row " << (falseHits.isEmpty() ? 0 : *falseHits.begin());
+        }
     }
 }
 

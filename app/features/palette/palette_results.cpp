@@ -23,15 +23,37 @@ namespace {
 
 // Diacritics and signs and what they become, applied in this order.
 const std::pair<const char16_t*, const char16_t*> kDiacritics[] = {
-    {u"āâáàä", u"a"}, {u"ıīîï", u"i"}, {u"ūûü", u"u"}, {u"ōöô", u"o"}, {u"ēéèê", u"e"},
-    {u"şṣš", u"s"},   {u"ḥḫḩ", u"h"},  {u"ḏḍ", u"d"},  {u"ṭ", u"t"},   {u"ẓ", u"z"},
-    {u"ġğ", u"g"},    {u"ç", u"c"},    {u"ñ", u"n"},   {u"\u02BF\u02BE\u2019`-", u""},
+    {u"āâáàä", u"a"},
+    {u"ıīîï", u"i"},
+    {u"ūûü", u"u"},
+    {u"ōöô", u"o"},
+    {u"ēéèê", u"e"},
+    {u"şṣš", u"s"},
+    {u"ḥḫḩ", u"h"},
+    {u"ḏḍ", u"d"},
+    {u"ṭ", u"t"},
+    {u"ẓ", u"z"},
+    {u"ġğ", u"g"},
+    {u"ç", u"c"},
+    {u"ñ", u"n"},
+    {u"\u02BF\u02BE\u2019`-", u""},
 };
 
 // Spellings of one sound across German and English transliteration.
 const std::pair<const char*, const char*> kDigraphs[] = {
-    {"dsch", "j"}, {"tsch", "c"}, {"sch", "s"}, {"ch", "h"}, {"kh", "h"}, {"gh", "g"}, {"th", "t"},
-    {"dh", "d"},   {"ph", "f"},   {"ß", "s"},   {"q", "k"},  {"w", "v"},  {"y", "i"},
+    {"dsch", "j"},
+    {"tsch", "c"},
+    {"sch", "s"},
+    {"ch", "h"},
+    {"kh", "h"},
+    {"gh", "g"},
+    {"th", "t"},
+    {"dh", "d"},
+    {"ph", "f"},
+    {"ß", "s"},
+    {"q", "k"},
+    {"w", "v"},
+    {"y", "i"},
 };
 
 bool isAsciiDigit(QChar c)
@@ -89,7 +111,10 @@ bool present(const std::optional<QString>& text)
 // position, so that a list with gaps still names the right surah.
 class SurahIndex {
 public:
-    explicit SurahIndex(std::vector<Surah> surahs) : surahs_(std::move(surahs)) {}
+    explicit SurahIndex(std::vector<Surah> surahs)
+        : surahs_(std::move(surahs))
+    {
+    }
 
     const std::vector<Surah>& all() const { return surahs_; }
     const Surah* find(int number) const
@@ -139,7 +164,8 @@ PaletteHit surahHit(const Surah& surah, const QString& group)
     PaletteHit hit;
     hit.icon = QStringLiteral("book");
     hit.title = surah.nameDe + S::paletteSurahInfix() + QString::number(surah.id);
-    hit.caption = surah.nameTranslit + QStringLiteral(" · ") + QString::number(surah.ayahCount) + S::paletteVersesSuffix();
+    hit.caption
+        = surah.nameTranslit + QStringLiteral(" · ") + QString::number(surah.ayahCount) + S::paletteVersesSuffix();
     hit.tintSlug = QStringLiteral("quran");
     hit.group = group;
     hit.action.kind = PaletteAction::Kind::quran;
@@ -253,7 +279,8 @@ void addTafsirs(Repo& repo, const QString& key, QList<PaletteHit>& hits)
     }
 }
 
-void addFullText(Repo& repo, const SurahIndex& surahs, const QString& fts, const QString& q, QList<PaletteHit>& hits)
+void addFullText(
+    Repo& repo, const SurahIndex& surahs, const FullTextQuery& fts, const QString& q, QList<PaletteHit>& hits)
 {
     guarded("palette: translation search", [&] {
         for (const SearchHit& h : repo.searchTranslations(fts, PaletteCaps::translations)) {
@@ -350,19 +377,19 @@ QString paletteFold(const QString& text)
     return out;
 }
 
-std::optional<QString> paletteFts(const QString& query)
+std::optional<FullTextQuery> paletteFts(const QString& query)
 {
     static const QString germanLetters = QStringLiteral("äöüÄÖÜß");
     QString cleaned;
     cleaned.reserve(query.size());
     for (const QChar c : query) {
-        // Arabic goes in folded as the search tokenizer folds it: a vowel
-        // sign or tatweel inside a word must not cut the word in two, and a
-        // word of marks alone must leave nothing to search for.
+        // Arabic goes in without its marks: a vowel sign or tatweel inside a
+        // word must not cut the word in two, and a word of marks alone must
+        // leave nothing to search for.
         if (isArabicScript(c)) {
             const SearchFold f = foldForSearch(c.unicode());
             if (f.cls == SearchCharClass::kept)
-                cleaned.append(QChar(static_cast<char16_t>(f.folded)));
+                cleaned.append(c);
             else if (f.cls == SearchCharClass::separator)
                 cleaned.append(QLatin1Char(' '));
             continue;
@@ -376,11 +403,27 @@ std::optional<QString> paletteFts(const QString& query)
         return std::nullopt;
     // Quoted, so that a word such as AND, OR, NOT or NEAR is a word to find
     // and not an operator that makes the engine reject the query; what is left
-    // after the cleaning holds no quote of its own.
-    QStringList tokens;
-    for (const QString& piece : cleaned.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts))
-        tokens.append(QLatin1Char('"') + piece + QStringLiteral("\"*"));
-    return tokens.join(QLatin1Char(' '));
+    // after the cleaning holds no quote of its own. A Latin word also finds
+    // the words it begins, as it is typed; an Arabic word is asked for whole,
+    // with its joined particles and typing variants (search_match.h), which a
+    // prefix of a few letters would multiply past what a keystroke may cost.
+    QStringList match;
+    QStringList preferred;
+    for (const QString& piece : cleaned.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts)) {
+        if (std::any_of(piece.begin(), piece.end(), isArabicScript)) {
+            const FullTextQuery word = fullTextQuery(piece, false);
+            match.append(word.match);
+            preferred.append(word.preferred.isEmpty() ? word.match : word.preferred);
+        } else {
+            const QString term = QLatin1Char('"') + piece + QStringLiteral("\"*");
+            match.append(term);
+            preferred.append(term);
+        }
+    }
+    FullTextQuery q(match.join(QLatin1Char(' ')), preferred.join(QLatin1Char(' ')));
+    if (q.preferred == q.match)
+        q.preferred.clear();
+    return q;
 }
 
 QList<PaletteHit> paletteResults(Repo* repo, const QString& query)

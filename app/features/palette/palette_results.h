@@ -12,6 +12,7 @@
 #include <optional>
 
 #include "app/data/models.h"
+#include "app/data/search_match.h"
 
 namespace kalimor {
 
@@ -72,11 +73,11 @@ struct PaletteCaps {
 // name typed without vowels, with any alef form, finds the vowelled one.
 QString paletteFold(const QString& text);
 
-// The FTS5 query for the palette's full-text searches: every word quoted and
-// prefix-matched, all required; Latin and German letters as typed, Arabic
-// words folded as the search tokenizer folds them. Nothing when fewer than two
-// characters are left.
-std::optional<QString> paletteFts(const QString& query);
+// The FTS5 query for the palette's full-text searches: every word quoted, all
+// required; Latin and German words as typed and prefix-matched, Arabic words
+// whole, with their joined particles and typing variants (search_match.h).
+// Nothing when fewer than two characters are left.
+std::optional<FullTextQuery> paletteFts(const QString& query);
 
 // The ordered hits for a query; empty without a Repo. A full-text search that
 // fails drops its own remaining rows and nothing else.

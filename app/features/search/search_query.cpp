@@ -84,13 +84,9 @@ QString ftsQuery(const QString& text)
     return terms.join(QLatin1Char(' '));
 }
 
-QString matchExpression(const QString& trimmed, bool exact)
+FullTextQuery matchExpression(const QString& trimmed, bool exact)
 {
-    if (!exact)
-        return ftsQuery(trimmed);
-    QString phrase = trimmed;
-    phrase.remove(QLatin1Char('"'));
-    return QLatin1Char('"') + phrase + QLatin1Char('"');
+    return fullTextQuery(trimmed, exact);
 }
 
 bool isSearchableQuery(const QString& trimmed)

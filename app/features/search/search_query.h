@@ -3,10 +3,13 @@
 // What the search screen asks the full-text engine: the six scopes of its
 // chips and the match expression made from the user's text. Every word is
 // quoted, so the user's text never reaches the engine as operators: there is
-// no prefix matching and no Arabic normalisation, and the only expression
-// the engine can reject is an empty one (a text of double quotes alone).
+// no prefix matching, and the only expression the engine can reject is an
+// empty one (a text of double quotes alone). Arabic words are asked for
+// as search_match.h says.
 
 #include <QString>
+
+#include "app/data/search_match.h"
 
 #include <optional>
 
@@ -32,9 +35,9 @@ bool scopeSearches(SearchScope scope, SearchSource source);
 // first, joined with one blank: every word must occur, in any order.
 QString ftsQuery(const QString& text);
 
-// The expression for the trimmed query: with `exact` the whole text as one
-// quoted phrase (its double quotes removed), else `ftsQuery`.
-QString matchExpression(const QString& trimmed, bool exact);
+// The query for the trimmed text: with `exact` the whole text as one
+// phrase, else every word on its own (see fullTextQuery).
+FullTextQuery matchExpression(const QString& trimmed, bool exact);
 
 // Whether a trimmed query is long enough to search: two UTF-16 code units.
 bool isSearchableQuery(const QString& trimmed);

@@ -2,7 +2,9 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <exception>
+#include <set>
 
 #include "app/core/edge.h"
 #include "app/l10n/strings.h"
@@ -17,18 +19,24 @@ void append(std::vector<SearchHit>& into, std::vector<SearchHit>&& hits)
     into.insert(into.end(), std::make_move_iterator(hits.begin()), std::make_move_iterator(hits.end()));
 }
 
-std::vector<SearchHit> fullTextHits(Repo& repo, const QString& match, SearchScope scope)
+void addPage(SearchOutcome& outcome, const char* kind, Repo::SearchPage&& page)
 {
-    std::vector<SearchHit> hits;
+    outcome.totalByKind[QString::fromLatin1(kind)] = page.total;
+    for (const auto& [book, n] : page.totalByBook)
+        outcome.totalByBook[book] += n;
+    append(outcome.hits, std::move(page.hits));
+}
+
+void fullTextHits(SearchOutcome& outcome, Repo& repo, const FullTextQuery& match, SearchScope scope)
+{
     if (scopeSearches(scope, SearchSource::ayahs))
-        append(hits, repo.searchAyahs(match));
+        addPage(outcome, "ayah", repo.findAyahs(match));
     if (scopeSearches(scope, SearchSource::translations))
-        append(hits, repo.searchTranslations(match));
+        addPage(outcome, "translation", repo.findTranslations(match));
     if (scopeSearches(scope, SearchSource::hadiths))
-        append(hits, repo.searchHadiths(match, kSearchHadithLimit));
+        addPage(outcome, "hadith", repo.findHadiths(match, kSearchHadithLimit));
     if (scopeSearches(scope, SearchSource::sections))
-        append(hits, repo.searchSections(match, kSearchSectionLimit));
-    return hits;
+        addPage(outcome, "section", repo.findSections(match, kSearchSectionLimit));
 }
 
 QColor slugColor(const char* slug)
@@ -45,9 +53,9 @@ QString oneLine(const QString& text)
     return line.replace(breaks, QStringLiteral(" "));
 }
 
-QString headerTitle(const QString& group, qsizetype count)
+QString headerTitle(const QString& group, qsizetype count, int total)
 {
-    return group + QStringLiteral(" · ") + QString::number(count);
+    return group + QStringLiteral(" · ") + S::shownOfTotal(int(count), total);
 }
 
 QString hitIdentity(const SearchHit& hit)
@@ -65,12 +73,14 @@ SearchOutcome runSearch(Repo& repo, const QString& trimmed, SearchScope scope, b
     if (!isSearchableQuery(trimmed))
         return outcome;
     try {
-        outcome.hits = fullTextHits(repo, matchExpression(trimmed, exact), scope);
+        fullTextHits(outcome, repo, matchExpression(trimmed, exact), scope);
     } catch (const Repo::SearchQueryError&) {
+        outcome = SearchOutcome{};
         outcome.failed = true;
         return outcome;
     } catch (const std::exception& e) {
         logEdgeFailure("runSearch", &e);
+        outcome = SearchOutcome{};
         outcome.failed = outcome.transient = true;
         return outcome;
     }
@@ -86,6 +96,19 @@ SearchOutcome runSearch(Repo& repo, const QString& trimmed, SearchScope scope, b
         outcome.failed = outcome.transient = true;
     }
     return outcome;
+}
+
+int SearchOutcome::total() const
+{
+    int n = static_cast<int>(words.size());
+    std::map<QString, int> shownByKind;
+    for (const SearchHit& h : hits)
+        ++shownByKind[h.kind];
+    for (const auto& [kind, shown] : shownByKind) {
+        const auto it = totalByKind.find(kind);
+        n += std::max(shown, it == totalByKind.end() ? 0 : it->second);
+    }
+    return n;
 }
 
 SearchHitStyle searchHitStyle(const QString& kind)
@@ -109,10 +132,10 @@ QList<SearchRow> buildSearchRows(const SearchOutcome& outcome)
         const int n = seen[base]++;
         return n == 0 ? base : base + QLatin1Char('#') + QString::number(n);
     };
-    const auto header = [&](const QString& title, qsizetype count) {
+    const auto header = [&](const QString& title, qsizetype count, int total) {
         SearchRow row;
         row.type = SearchRow::Type::header;
-        row.title = headerTitle(title, count);
+        row.title = headerTitle(title, count, total);
         row.key = uniqueKey(QStringLiteral("header:") + title);
         rows.append(row);
     };
@@ -139,7 +162,8 @@ QList<SearchRow> buildSearchRows(const SearchOutcome& outcome)
         }
         if (members.isEmpty())
             continue;
-        header(group, members.size());
+        const auto total = outcome.totalByKind.find(kind);
+        header(group, members.size(), total == outcome.totalByKind.end() ? 0 : total->second);
         for (int i : members)
             hitRow(i, false);
     }
@@ -147,6 +171,10 @@ QList<SearchRow> buildSearchRows(const SearchOutcome& outcome)
     // Book groups by title, in the order of each title's first hit.
     QList<QString> titles;
     QHash<QString, QList<int>> byTitle;
+    // A group's total: the rows of each of its books (a collection and a
+    // book may share a title).
+    QHash<QString, int> totalByTitle;
+    std::set<qint64> counted;
     for (int i = 0; i < hitCount; ++i) {
         const SearchHit& hit = outcome.hits[static_cast<size_t>(i)];
         if (hit.kind != QLatin1String("hadith") && hit.kind != QLatin1String("section"))
@@ -154,16 +182,20 @@ QList<SearchRow> buildSearchRows(const SearchOutcome& outcome)
         if (!byTitle.contains(hit.title))
             titles.append(hit.title);
         byTitle[hit.title].append(i);
+        if (hit.bookId && counted.insert(*hit.bookId).second) {
+            const auto total = outcome.totalByBook.find(*hit.bookId);
+            totalByTitle[hit.title] += total == outcome.totalByBook.end() ? 0 : total->second;
+        }
     }
     for (const QString& title : titles) {
         const QList<int>& members = byTitle[title];
-        header(title.toUpper(), members.size());
+        header(title.toUpper(), members.size(), totalByTitle.value(title));
         for (int i : members)
             hitRow(i, true);
     }
 
     if (!outcome.words.empty()) {
-        header(S::searchGroupWords(), static_cast<qsizetype>(outcome.words.size()));
+        header(S::searchGroupWords(), static_cast<qsizetype>(outcome.words.size()), 0);
         for (int i = 0; i < static_cast<int>(outcome.words.size()); ++i) {
             const QuranWord& w = outcome.words[static_cast<size_t>(i)];
             SearchRow row;

@@ -10,6 +10,7 @@
 #include <QString>
 #include <QtQml/qqmlregistration.h>
 
+#include <map>
 #include <optional>
 #include <vector>
 
@@ -27,6 +28,10 @@ inline constexpr int kSearchSectionLimit = 120;
 struct SearchOutcome {
     std::vector<SearchHit> hits;
     std::vector<QuranWord> words;
+    // How many rows answer in all, by kind of hit ("ayah", ...), and for the
+    // library kinds by book: the limits show only the first of them.
+    std::map<QString, int> totalByKind;
+    std::map<qint64, int> totalByBook;
     // A search failed: the status line says "Ungültige Suchanfrage.".
     bool failed = false;
     // The failure was not the engine rejecting the expression (a database
@@ -34,6 +39,8 @@ struct SearchOutcome {
     bool transient = false;
 
     int count() const { return static_cast<int>(hits.size() + words.size()); }
+    // Every row that answers, shown or not.
+    int total() const;
 };
 
 // Runs the searches of `scope` for the trimmed query, in the order Quran
@@ -56,7 +63,7 @@ struct SearchRow {
     Type type = Type::header;
     // Unique in one list (a verse may come from several translations).
     QString key;
-    // header: "KORAN · 3"; hit: the hit's title; word: "2:255".
+    // header: "KORAN · 3" (or "KORAN · 40 von 1.566"); hit: the hit's title; word: "2:255".
     QString title;
     // hit: the snippet on one line; word: the gloss.
     QString text;

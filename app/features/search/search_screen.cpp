@@ -89,7 +89,7 @@ QString SearchScreenState::status() const
         return S::invalidQuery();
     const QString q = trimmed();
     if (isSearchableQuery(q))
-        return S::results(outcome().count(), boundedText(q, kEchoedQueryChars));
+        return S::resultsOf(outcome().count(), outcome().total(), boundedText(q, kEchoedQueryChars));
     return S::minTwoChars();
 }
 

@@ -15,6 +15,7 @@
 #include "app/data/db.h"
 #include "app/data/kalimor_db.h"
 #include "app/data/repo.h"
+#include "app/data/arabic_tokenizer.h"
 #include "app/features/palette/palette_results.h"
 #include "tests/fixtures/fixture_builder.h"
 #include "tests/support/content_views.h"
@@ -62,17 +63,18 @@ TEST(PaletteFold, FoldsArabicAsTheSearchDoes)
         EXPECT_EQ(paletteFold(s(nothing)), QString()) << nothing;
 }
 
-TEST(PaletteFts, QuotesEveryWordAsAPrefix)
+TEST(PaletteFts, QuotesLatinWordsAsPrefixesAndArabicWordsWhole)
 {
+    // "~" stands for the loose marker, "=" for the exact one (search_match.h).
     const std::pair<const char*, std::optional<const char*>> cases[] = {
         {"Gnade, Gottes!", R"("Gnade"* "Gottes"*)"},
         {"a!", std::nullopt},
         {"a", std::nullopt},
         {"  ", std::nullopt},
-        {"الرحمن", R"("الرحمن"*)"},
-        {"بِسْمِ اللَّهِ", R"("بسم"* "الله"*)"},
-        {"الرحـــمن", R"("الرحمن"*)"},
-        {"Licht، النور", R"("Licht"* "النور"*)"},
+        {"الرحمن", R"("~الرحمن")"},
+        {"بِسْمِ اللَّهِ", R"("~بسم" "~الله")"},
+        {"الرحـــمن", R"("~الرحمن")"},
+        {"Licht، النور", R"("Licht"* "~النور")"},
         {"ـَـُ", std::nullopt},
         {"ب", std::nullopt},
         {"ab", R"("ab"*)"},
@@ -83,12 +85,24 @@ TEST(PaletteFts, QuotesEveryWordAsAPrefix)
         {"snake_case", R"("snake_case"*)"},
         {"2:255", R"("2"* "255"*)"},
     };
+    const auto markers = [](const char* text) {
+        QString out = s(text);
+        out.replace(QLatin1Char('~'), QChar(char16_t(kLooseSearchMarker)));
+        out.replace(QLatin1Char('='), QChar(char16_t(kExactSearchMarker)));
+        return out;
+    };
     for (const auto& [in, out] : cases) {
         const auto fts = paletteFts(s(in));
-        if (out)
-            EXPECT_EQ(fts, std::optional<QString>(s(*out))) << in;
-        else
+        if (!out) {
             EXPECT_FALSE(fts.has_value()) << in;
+            continue;
+        }
+        ASSERT_TRUE(fts.has_value()) << in;
+        EXPECT_EQ(fts->match, markers(*out)) << in;
+        // Arabic words are asked for as typed first; Latin ones have no other form.
+        QString preferred = markers(*out);
+        preferred.replace(QChar(char16_t(kLooseSearchMarker)), QChar(char16_t(kExactSearchMarker)));
+        EXPECT_EQ(fts->preferred, preferred == fts->match ? QString() : preferred) << in;
     }
 }
 

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "app/data/kalimor_db.h"
+#include "app/data/arabic_tokenizer.h"
 #include "app/data/repo.h"
 #include "app/features/search/search_query.h"
 #include "app/features/search/search_results.h"
@@ -26,30 +27,51 @@ TEST(SearchExpression, QuotesEveryWordOrTheWholePhrase)
     };
     const Case cases[] = {
         {"Geduld", "\"Geduld\"", "\"Geduld\""},
-        // Runs of blanks, tabs and line breaks part the words; the phrase
-        // keeps them as typed, the engine's tokenizer parts them there.
-        {"Geduld   und\t\tDank", "\"Geduld\" \"und\" \"Dank\"", "\"Geduld   und\t\tDank\""},
-        {"Geduld\nDank", "\"Geduld\" \"Dank\"", "\"Geduld\nDank\""},
+        // Runs of blanks, tabs and line breaks part the words, also in the
+        // phrase, where the engine's tokenizer would part them anyway.
+        {"Geduld   und\t\tDank", "\"Geduld\" \"und\" \"Dank\"", "\"Geduld und Dank\""},
+        {"Geduld\nDank", "\"Geduld\" \"Dank\"", "\"Geduld Dank\""},
         // Quotes typed by the user are removed before quoting.
         {"\"Geduld\" \"Dank\"", "\"Geduld\" \"Dank\"", "\"Geduld Dank\""},
         {"Ged\"uld", "\"Geduld\"", "\"Geduld\""},
         {"\"Geduld", "\"Geduld\"", "\"Geduld\""},
         // Operators and prefix stars are only text inside the quotes.
         {"Geduld OR Dank*", "\"Geduld\" \"OR\" \"Dank*\"", "\"Geduld OR Dank*\""},
-        {"الصبر والشكر", "\"الصبر\" \"والشكر\"", "\"الصبر والشكر\""},
         {"2:255", "\"2:255\"", "\"2:255\""},
+        // The search markers are the tokenizer's own: a typed one is dropped.
+        {"Ged\x01uld", "\"Geduld\"", "\"Geduld\""},
         // Nothing but quotes: per word there is no term left, which the
         // engine rejects; the phrase is empty and matches nothing.
         {"\"\"", "", "\"\""},
-        {"\" \"", "", "\" \""},
+        {"\" \"", "", "\"\""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
         const QString text = QString::fromUtf8(c.text);
-        EXPECT_EQ(ftsQuery(text), QString::fromUtf8(c.perWord));
-        EXPECT_EQ(matchExpression(text, false), QString::fromUtf8(c.perWord));
-        EXPECT_EQ(matchExpression(text, true), QString::fromUtf8(c.exact));
+        EXPECT_EQ(matchExpression(text, false), FullTextQuery(QString::fromUtf8(c.perWord)));
+        EXPECT_EQ(matchExpression(text, true), FullTextQuery(QString::fromUtf8(c.exact)));
     }
+    // ftsQuery quotes the words as typed, for a search that folds nothing.
+    EXPECT_EQ(ftsQuery(QStringLiteral("Geduld   OR \"Dank")), QStringLiteral("\"Geduld\" \"OR\" \"Dank\""));
+}
+
+// Arabic words are asked for loosely, with their particles, and as typed
+// for the rows shown first; Latin words beside them stay as they are.
+TEST(SearchExpression, ArabicWordsCarryTheLooseAndTheExactMarker)
+{
+    const QChar loose{char16_t(kLooseSearchMarker)};
+    const QChar exact{char16_t(kExactSearchMarker)};
+    const QString q = QStringLiteral("\"");
+    const FullTextQuery words = matchExpression(QStringLiteral("الصبر Geduld"), false);
+    EXPECT_EQ(words.match, q + loose + QStringLiteral("الصبر\" \"Geduld\""));
+    EXPECT_EQ(words.preferred, q + exact + QStringLiteral("الصبر\" \"Geduld\""));
+    const FullTextQuery phrase = matchExpression(QStringLiteral("يوم  القيامة"), true);
+    EXPECT_EQ(phrase.match, q + loose + QStringLiteral("يوم ") + loose + QStringLiteral("القيامة\""));
+    EXPECT_EQ(phrase.preferred, q + exact + QStringLiteral("يوم ") + exact + QStringLiteral("القيامة\""));
+    // With the last word as a prefix, as a search while typing asks.
+    const FullTextQuery typing = fullTextQuery(QStringLiteral("Geduld Da"), false, true);
+    EXPECT_EQ(typing.match, QStringLiteral("\"Geduld\" \"Da\"*"));
+    EXPECT_TRUE(typing.preferred.isEmpty());
 }
 
 TEST(SearchExpression, TwoCodeUnitsAreEnoughToSearch)

@@ -281,9 +281,9 @@ TEST_F(SearchShippedViewTest, TheLibraryAnswersInEachLanguageItHolds)
     };
     const Case cases[] = {
         {"patience", {"hadith", "section", "translation"}},
-        {"الصبر", {"hadith", "section"}},
-        // The Quran writes it only with a particle before it, and the search
-        // matches whole words: verses are found by the word as written.
+        // The Quran writes it only with a particle before it (بِٱلصَّبْرِ,
+        // وَٱلصَّبْرِ): the search adds the particles a word may carry.
+        {"الصبر", {"ayah", "hadith", "section"}},
         {"بالصبر", {"ayah", "hadith", "section"}},
         // The library has no German text: translations and words only.
         {"Geduld", {"translation", "word"}},
