@@ -308,10 +308,11 @@ TEST_F(ContentCheck, EveryVerseReadsTheCommentaryItsSourceGivesIt)
     const struct {
         const char* key;
         const char* edition;
+        bool quotesEscaped; // the source's quotes read \", the text's are plain
     } commentaries[] = {
-        {"sundrel_en", "en-tafisr-ibn-kathir"}, {"jalalayn_en", "en-al-jalalayn"},
-        {"ibnabbas_en", "en-tafsir-ibn-abbas"}, {"sundrel_ar", "ar-tafsir-ibn-kathir"},
-        {"saadi_ar", "ar-tafseer-al-saddi"},    {"muyassar_ar", "ar-tafsir-muyassar"},
+        {"sundrel_en", "en-tafisr-ibn-kathir", false}, {"jalalayn_en", "en-al-jalalayn", false},
+        {"ibnabbas_en", "en-tafsir-ibn-abbas", false}, {"sundrel_ar", "ar-tafsir-ibn-kathir", false},
+        {"saadi_ar", "ar-tafseer-al-saddi", true},     {"muyassar_ar", "ar-tafsir-muyassar", false},
     };
     const std::vector<Surah> surahs = repo().surahs();
     for (const auto& c : commentaries) {
@@ -327,8 +328,10 @@ TEST_F(ContentCheck, EveryVerseReadsTheCommentaryItsSourceGivesIt)
                 ASSERT_TRUE(f.open(QIODevice::ReadOnly));
                 for (const QJsonValue& v : QJsonDocument::fromJson(f.readAll()).object().value(QLatin1String("ayahs")).toArray()) {
                     const QJsonObject o = v.toObject();
-                    source[o.value(QLatin1String("ayah")).toInt()] =
-                        content::withoutPageMarkers(o.value(QLatin1String("text")).toString()).trimmed();
+                    QString text = o.value(QLatin1String("text")).toString();
+                    if (c.quotesEscaped)
+                        text = content::withoutQuoteEscapes(text);
+                    source[o.value(QLatin1String("ayah")).toInt()] = content::withoutPageMarkers(text).trimmed();
                 }
             }
             for (int ayah = 1; ayah <= surah.ayahCount; ++ayah, ++verses) {
@@ -344,6 +347,15 @@ TEST_F(ContentCheck, EveryVerseReadsTheCommentaryItsSourceGivesIt)
         EXPECT_EQ(verses, 6236);
         EXPECT_EQ(wrong, 0);
     }
+    // The commentary that came escaped twice reads its quotes plainly.
+    EXPECT_EQ(scalar(db().tafsir,
+                     QStringLiteral("SELECT count(*) FROM tafsir_ayahs WHERE tafsir_key = 'saadi_ar' "
+                                    "AND instr(text, '\\\"') > 0")),
+              0);
+    EXPECT_GT(scalar(db().tafsir,
+                     QStringLiteral("SELECT count(*) FROM tafsir_ayahs WHERE tafsir_key = 'saadi_ar' "
+                                    "AND instr(text, '\"') > 0")),
+              300);
 }
 
 TEST_F(ContentCheck, FortyHadithHaveFiftyNumbersAndTheirCommentary)

@@ -294,6 +294,23 @@ TEST(TafsirText, PrintedPageMarkersAreRemoved)
         EXPECT_EQ(withoutPageMarkers(QString::fromUtf8(c.in)), QString::fromUtf8(c.out)) << c.in;
 }
 
+TEST(TafsirText, QuotesEscapedTwiceArePlainAgain)
+{
+    struct Case {
+        const char* in;
+        const char* out;
+    };
+    const Case cases[] = {
+        {R"(بقوله: \"أنا مؤمن\" ونحوه)", R"(بقوله: "أنا مؤمن" ونحوه)"},
+        {R"(فـ \" كُلَّمَا \")", R"(فـ " كُلَّمَا ")"},
+        // A backslash before anything else is the text's own.
+        {R"(C:\path \” and \\)", R"(C:\path \” and \\)"},
+        {R"("already plain")", R"("already plain")"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(withoutQuoteEscapes(QString::fromUtf8(c.in)), QString::fromUtf8(c.out)) << c.in;
+}
+
 TEST(TranslationText, BareFootnoteNumbersAreDropped)
 {
     struct Case {
