@@ -411,14 +411,16 @@ TEST_F(ContentBuild, LexiconKeepsEntriesWithoutAKey)
     Database dict = build(QStringLiteral("dict"), buildDictDb, log);
     const auto rows = dict.query(QStringLiteral("SELECT word || '|' || word_norm || '|' || pos || '|' || gloss FROM entries ORDER BY id"))
                           .collect([](const Row& r) { return r.textAt(0); });
-    EXPECT_EQ(rows, (std::vector<QString>{
-                        QStringLiteral("طَبَقَهُ|طبقه|1|طَبَقَهُ, He covered it."),
-                        // Form 2 has the root's bare letters: it follows the root's first article.
-                        QStringLiteral("طبق|طبق|root|طَبَقَهُ, He covered it.\nطَبَّ3َ He made it general."),
-                        QStringLiteral("طَبقَ|طبق|1|طَبڤقَ It was general."),
-                        QStringLiteral("طَاْبَقَ|طابق|3|طَاْبَ3َ see 2."), // a pointer, but all this word has
-                        // "See Supplement" names no word: nothing to look up.
-                    }));
+    EXPECT_EQ(rows,
+              (std::vector<QString>{
+                  QStringLiteral("طَبَقَهُ|طبقه|1|طَبَقَهُ, He covered it."),
+                  // Form 2 has the root's bare letters: it follows the root's first article.
+                  // The glosses spell the forms as their headwords do.
+                  QStringLiteral("طبق|طبق|root|طَبَقَهُ, He covered it.\nطَبَّقَ He made it general."),
+                  QStringLiteral("طَبقَ|طبق|1|طَبڤقَ It was general."),
+                  QStringLiteral("طَاْبَقَ|طابق|3|طَاْبَقَ see 2."), // a pointer, but all this word has
+                  // "See Supplement" names no word: nothing to look up.
+              }));
 }
 
 TEST_F(ContentBuild, LexiconFilesEachArabicWordOfARootHead)

@@ -552,6 +552,40 @@ TEST_F(ContentCheck, LexiconKeepsEveryEntryThatNamesAWord)
               1);
 }
 
+TEST_F(ContentCheck, LexiconGlossesSpellPatternFormsWithTheirRadicals)
+{
+    // An Arabic word of a gloss with a digit or "^" in it ("حَثَّ3َ") still
+    // holds a placeholder of its root's radicals. The letters' own articles
+    // stand under no root: where they name a pattern (1َ2ُ3َ), it is a pattern.
+    const auto isArabic = [](QChar c) { return c.unicode() >= 0x0600 && c.unicode() <= 0x06FF; };
+    const auto isPlaceholder = [](QChar c) {
+        return (c >= QLatin1Char('1') && c <= QLatin1Char('3')) || c == QLatin1Char('^');
+    };
+    int rows = 0, unfilled = 0;
+    db().dict.query(QStringLiteral("SELECT word, gloss FROM entries WHERE pos IS NOT 'alphabetical letter'"))
+        .forEach([&](const Row& row) {
+            ++rows;
+            const QString gloss = row.text("gloss");
+            for (qsizetype i = 0; i < gloss.size();) {
+                bool arabic = false, placeholder = false;
+                qsizetype end = i;
+                for (; end < gloss.size() && (isArabic(gloss[end]) || isPlaceholder(gloss[end])); ++end) {
+                    arabic = arabic || isArabic(gloss[end]);
+                    placeholder = placeholder || isPlaceholder(gloss[end]);
+                }
+                if (arabic && placeholder) {
+                    if (++unfilled <= 5)
+                        ADD_FAILURE() << "gloss of " << row.text("word").toStdString() << " keeps the placeholder in "
+                                      << gloss.mid(i, end - i).toStdString();
+                    break;
+                }
+                i = end > i ? end : i + 1;
+            }
+        });
+    EXPECT_GT(rows, 40000);
+    EXPECT_EQ(unfilled, 0);
+}
+
 TEST_F(ContentCheck, LexiconKeysAreTheApplicationsNormalisation)
 {
     // The lookup normalises what the user marks with normalizeArabic; every

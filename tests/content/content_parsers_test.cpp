@@ -386,6 +386,37 @@ TEST(LaneXml, HeadwordFromTheKeyOrTheFirstArabicOrth)
             << c.name;
 }
 
+TEST(LaneXml, GlossesSpellPatternFormsWithTheRootsRadicals)
+{
+    const struct {
+        const char* name;
+        const char* root; // the head of the entry's root; empty: no root
+        const char* text;
+        const char* gloss;
+    } cases[] = {
+        {"3 repeats the second radical of a two-letter root", "حث", "حَثَّ3َ see 1.", "حَثَّثَ see 1."},
+        {"a word of marks and placeholders only", "شصو and شصى", "aor. 1َ2ُ3َ, (S, TA,)", "aor. شَصُوَ, (S, TA,)"},
+        {"^ is the last radical; the varying vowel goes", "شأف", "aor. شَاَ^َ or 1َ2ڤ3َ", "aor. شَاَفَ or شَأفَ"},
+        {"numbers outside Arabic words stay", "كتب", "see 2, (K, p. 3,) and 1^", "see 2, (K, p. 3,) and 1^"},
+        {"a word without placeholders keeps its ڤ", "طبق", "طَبڤقَ and طَبَ3َ", "طَبڤقَ and طَبَقَ"},
+        {"no root to fill from: the text as it is", "", "تَشَبَّ3َ", "تَشَبَّ3َ"},
+    };
+    for (const auto& c : cases) {
+        const QString root = QString::fromUtf8(c.root);
+        QByteArray xml =
+            (QStringLiteral("<TEI.2><div2 type=\"%1\">")
+                 .arg(root.isEmpty() ? QStringLiteral("letter") : QStringLiteral("root"))
+             + (root.isEmpty() ? QString() : QStringLiteral("<head>%1</head>").arg(root))
+             + QStringLiteral("<entryFree key=\"كَتَبَ\">%1</entryFree></div2></TEI.2>").arg(QString::fromUtf8(c.text)))
+                .toUtf8();
+        QBuffer buffer(&xml);
+        buffer.open(QIODevice::ReadOnly);
+        const std::vector<LaneEntry> entries = parseLaneXml(buffer, QStringLiteral("fixture"));
+        ASSERT_EQ(entries.size(), 1u) << c.name;
+        EXPECT_EQ(entries[0].gloss, QString::fromUtf8(c.gloss)) << c.name;
+    }
+}
+
 TEST(LaneXml, EntriesUnderTheirRootWithReadableGlosses)
 {
     QByteArray xml = QStringLiteral(
