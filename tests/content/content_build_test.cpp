@@ -148,10 +148,13 @@ TEST_F(ContentBuild, CorpusWordsGiveTheRootCountsAndTheWordIndex)
     BuildLog log;
     Database quran = build(QStringLiteral("quran"), buildQuranDb, log);
     ASSERT_EQ(count(quran, "words"), 6);
-    EXPECT_EQ(quran.query(QStringLiteral("SELECT root_bw || '|' || root_ar || '|' || n FROM root_counts ORDER BY root_bw"))
+    // The root keeps its hamza; the normalised spelling the search matches has none.
+    EXPECT_EQ(quran
+                  .query(QStringLiteral("SELECT root_bw || '|' || root_ar || '|' || root_norm || '|' || n "
+                                        "FROM root_counts ORDER BY root_bw"))
                   .collect([](const Row& r) { return r.textAt(0); }),
-              (std::vector<QString>{QStringLiteral("Alh|اله|1"), QStringLiteral("rHm|رحم|2"),
-                                    QStringLiteral("rbb|ربب|1"), QStringLiteral("smw|سمو|1")}));
+              (std::vector<QString>{QStringLiteral("Alh|أله|اله|1"), QStringLiteral("rHm|رحم|رحم|2"),
+                                    QStringLiteral("rbb|ربب|ربب|1"), QStringLiteral("smw|سمو|سمو|1")}));
     // Every word with a root under its form, and its lemma too; the
     // particle without a root has none.
     const auto formOf = [&](const QString& text) {

@@ -169,7 +169,7 @@ TEST_F(ContentCheck, ThroneVerseWordsCarryRootLemmaAndGlosses)
     EXPECT_GE(withRoot, 25);
     // The first word is the name of God: root أله, lemma ٱللَّه.
     EXPECT_EQ(words[0].rootBw, QStringLiteral("Alh"));
-    EXPECT_EQ(words[0].rootAr, QStringLiteral("اله"));
+    EXPECT_EQ(words[0].rootAr, QStringLiteral("أله"));
     EXPECT_EQ(words[0].lemmaAr, QStringLiteral("\u0671\u0644\u0644\u0651\u064E\u0647")); // {ll~ah
 }
 
@@ -447,6 +447,33 @@ TEST_F(ContentCheck, RootsLexiconAndVowellessSearch)
     EXPECT_EQ(ktb->rootAr, QStringLiteral("كتب"));
     EXPECT_GT(ktb->count, 300);
     EXPECT_EQ(repo().rootCount(QStringLiteral("ktb")), ktb->count);
+
+    // Roots keep the hamza the corpus gives them (its "A"), and are found
+    // typed with it, without it, or in Buckwalter.
+    EXPECT_EQ(scalar(db().quran,
+                     QStringLiteral("SELECT count(*) FROM words WHERE root_bw GLOB '*A*' "
+                                    "AND (root_ar IS NULL OR instr(root_ar, 'ا') > 0 "
+                                    "OR length(root_ar) <> length(root_bw))")),
+              0);
+    EXPECT_GT(scalar(db().quran, QStringLiteral("SELECT count(*) FROM words WHERE instr(root_ar, 'أ') > 0")), 9000);
+    const struct {
+        const char* rootBw;
+        const char* rootAr;
+        const char* typed[3];
+    } hamzaRoots[] = {
+        {"Amn", "أمن", {"امن", "أمن", "Amn"}},
+        {"sAl", "سأل", {"سال", "سأل", "sAl"}},
+        {"Aty", "أتي", {"اتي", "أتي", "aty"}},
+    };
+    for (const auto& r : hamzaRoots) {
+        for (const char* typed : r.typed) {
+            const std::vector<Repo::RootHit> found = repo().searchRoots(QString::fromUtf8(typed));
+            const auto it = std::find_if(found.begin(), found.end(),
+                                         [&](const Repo::RootHit& h) { return h.rootBw == QLatin1String(r.rootBw); });
+            ASSERT_NE(it, found.end()) << typed;
+            EXPECT_EQ(it->rootAr, QString::fromUtf8(r.rootAr)) << typed;
+        }
+    }
 
     // A common word with vowels and the article: the Quran's root and Lane's article.
     const auto sense = repo().lookupWord(QStringLiteral("الْكِتَابُ"));

@@ -48,6 +48,21 @@ TEST(Buckwalter, ConvertsLettersMarksAndDropsDigits)
         EXPECT_EQ(buckwalterToArabic(QString::fromUtf8(c.bw)), QString::fromUtf8(c.arabic)) << c.bw;
 }
 
+TEST(Buckwalter, RootsWriteTheirHamza)
+{
+    const struct {
+        const char* bw;
+        const char* arabic;
+    } cases[] = {
+        {"Amn", "أمن"}, // first radical
+        {"sAl", "سأل"}, // second
+        {"qrA", "قرأ"}, // third
+        {"lAlA", "لألأ"}, {"Aty", "أتي"}, {"ktb", "كتب"}, {"$yA", "شيأ"}, {"", ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(buckwalterRootToArabic(QString::fromUtf8(c.bw)), QString::fromUtf8(c.arabic)) << c.bw;
+}
+
 TEST(Morphology, ReadsFirstStemLemmaRootAndFeatures)
 {
     const MorphWord w = parseMorphologyLine(QStringLiteral("w:CONJ+ POS:V IMPF (IV) LEM:>anzala ROOT:nzl 3MP"));

@@ -94,6 +94,13 @@ QString buckwalterToArabic(QStringView buckwalter)
     return out;
 }
 
+QString buckwalterRootToArabic(QStringView rootBw)
+{
+    QString out = buckwalterToArabic(rootBw);
+    out.replace(QChar(0x0627), QChar(0x0623)); // every alef of a root is its hamza
+    return out;
+}
+
 MorphWord parseMorphologyLine(const QString& line)
 {
     MorphWord word;

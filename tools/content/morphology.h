@@ -15,6 +15,11 @@ namespace kalimor::content {
 // digit in a lemma ("EaAd2") leaves no trace.
 QString buckwalterToArabic(QStringView buckwalter);
 
+// A root of the corpus in Arabic letters. The corpus writes a hamza radical
+// as "A" ("Amn", "sAl", "qrA"): a root has no long vowel, so each "A" is the
+// hamza, written أ as the corpus writes its roots in Arabic (أ م ن).
+QString buckwalterRootToArabic(QStringView rootBw);
+
 struct MorphWord {
     std::optional<QString> posTag;  // of the first stem ("POS:N ..." gives "N")
     std::optional<QString> lemmaBw; // without the corpus's disambiguating digits

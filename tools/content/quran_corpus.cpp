@@ -277,7 +277,7 @@ std::vector<VerseRef> writeQuranText(Database& db, const BuildContext& ctx)
                 const MorphWord m = parseMorphologyLine(morphology[line]);
                 rootBw = m.rootBw;
                 if (m.rootBw)
-                    rootAr = buckwalterToArabic(*m.rootBw);
+                    rootAr = buckwalterRootToArabic(*m.rootBw);
                 if (m.lemmaBw)
                     lemmaAr = buckwalterToArabic(*m.lemmaBw);
                 posTag = m.posTag;
