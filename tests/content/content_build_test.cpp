@@ -9,6 +9,7 @@
 #include "tools/content/builders.h"
 #include "tools/content/content_set.h"
 #include "tools/content/library_build.h"
+#include "tools/content/morphology.h"
 
 #include "app/data/arabic_normalize.h"
 #include "app/data/db.h"
@@ -165,6 +166,34 @@ TEST_F(ContentBuild, CorpusWordsGiveTheRootCountsAndTheWordIndex)
     EXPECT_EQ(formOf(QStringLiteral("رَحِيم")), QStringLiteral("rHm"));
     EXPECT_EQ(formOf(QStringLiteral("رَبِّ")), QStringLiteral("rbb"));
     EXPECT_FALSE(formOf(QStringLiteral("مِنْ")));
+}
+
+TEST_F(ContentBuild, LemmasOfArticleWordsLoseTheArticlesShadda)
+{
+    const QString corpus = sources() + QStringLiteral("/quran-corpus/src/main/resources/data/");
+    writeFile(corpus + QStringLiteral("quran-uthmani.xml"),
+              QStringLiteral("<quran><sura index=\"1\" name=\"x\"><aya index=\"1\" text=\""
+                             "ٱلصَّٰلِحَٰتِ رَحِيمًا ٱلرَّحِيمِ مُّبِينٌ لَّيْسَ\"/></sura></quran>")
+                  .toUtf8());
+    writeFile(corpus + QStringLiteral("morphology.txt"),
+              QByteArray("Al+ POS:N ACT PCPL LEM:S~a`liHa`t ROOT:SlH FP ACC\n"
+                         "POS:ADJ LEM:r~aHiym ROOT:rHm ACC\n"
+                         "Al+ POS:ADJ LEM:r~aHiym ROOT:rHm GEN\n"
+                         "Al+ POS:ADJ LEM:m~ubiyn ROOT:byn\n"
+                         "POS:V PERF LEM:l~ayosa\n"));
+
+    BuildLog log;
+    Database quran = build(QStringLiteral("quran"), buildQuranDb, log);
+    const std::vector<QString> lemmas =
+        quran.query(QStringLiteral("SELECT lemma_ar FROM words ORDER BY pos")).collect([](const Row& r) {
+            return r.textAt(0);
+        });
+    // A lemma is spelt alike in all its words, with the article or without;
+    // a moon letter's shadda and one of a lemma never seen with the article stay.
+    EXPECT_EQ(lemmas,
+              (std::vector<QString>{buckwalterToArabic(u"Sa`liHa`t"), buckwalterToArabic(u"raHiym"),
+                                    buckwalterToArabic(u"raHiym"), buckwalterToArabic(u"m~ubiyn"),
+                                    buckwalterToArabic(u"l~ayosa")}));
 }
 
 TEST_F(ContentBuild, RepeatedCommentaryIsStoredOnceOnTheGroupsFirstVerse)

@@ -173,6 +173,22 @@ TEST_F(ContentCheck, ThroneVerseWordsCarryRootLemmaAndGlosses)
     EXPECT_EQ(words[0].lemmaAr, QStringLiteral("\u0671\u0644\u0644\u0651\u064E\u0647")); // {ll~ah
 }
 
+TEST_F(ContentCheck, ArticleLemmasKeepNoShaddaOfTheArticle)
+{
+    // No lemma of words with the article keeps the shadda of its assimilated
+    // lam on a sun letter (صَّٰلِحَٰت is صَٰلِحَٰت).
+    EXPECT_EQ(
+        scalar(db().quran,
+               QStringLiteral("SELECT count(*) FROM words WHERE substr(lemma_ar, 2, 1) = char(0x651) "
+                              "AND substr(lemma_ar, 1, 1) IN ('ت','ث','د','ذ','ر','ز','س','ش','ص','ض','ط','ظ','ل','ن') "
+                              "AND lemma_ar IN (SELECT lemma_ar FROM words WHERE features GLOB 'Al+|*' "
+                              "OR features GLOB '*|Al+|*')")),
+        0);
+    const std::vector<QuranWord> words = repo().words(2, 25); // its fifth word is ٱلصَّٰلِحَٰتِ
+    ASSERT_GE(words.size(), 5u);
+    EXPECT_EQ(words[4].lemmaAr, QStringLiteral("\u0635\u064E\u0670\u0644\u0650\u062D\u064E\u0670\u062A"));
+}
+
 TEST_F(ContentCheck, IndopakWordsAreTheSourceVerseLessItsVerseEnd)
 {
     const auto path = sourcePath(QStringLiteral("indopak/Data/Madinah Version v.9.6.1/Ayah by Ayah/"

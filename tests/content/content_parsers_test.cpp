@@ -83,6 +83,30 @@ TEST(Morphology, ReadsFirstStemLemmaRootAndFeatures)
     EXPECT_TRUE(empty.features.isEmpty());
 }
 
+TEST(Morphology, ArticleLemmasLoseTheShaddaOfTheAssimilatedLam)
+{
+    EXPECT_TRUE(parseMorphologyLine(QStringLiteral("w:CONJ+ Al+ POS:N LEM:n~aAs MP")).article);
+    EXPECT_FALSE(parseMorphologyLine(QStringLiteral("POS:ADJ LEM:r~aHiym ROOT:rHm")).article);
+    const struct {
+        const char* lemma;
+        const char* without;
+    } cases[] = {
+        {"S~a`liHa`t", "Sa`liHa`t"}, // ٱلصَّٰلِحَٰت
+        {"n~aAs", "naAs"},
+        {"$~ams", "$ams"},
+        {"l~ayol", "layol"},
+        {"m~ubiyn", "m~ubiyn"}, // a moon letter: the article leaves no shadda
+        {"kitaAb", "kitaAb"},
+        {"rab~", "rab~"}, // the word's own shadda, not on its first letter
+        {"Za~", "Za~"},
+        {"{ll~ah", "{ll~ah"}, // the name keeps its article
+        {"~", "~"},
+        {"", ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(withoutArticleShadda(QString::fromUtf8(c.lemma)), QString::fromUtf8(c.without)) << c.lemma;
+}
+
 TEST(WordAlignment, UthmaniWordsJoinIlYasinOnly)
 {
     const QString v37_130 = QStringLiteral("سَلَٰمٌ عَلَىٰٓ إِلْ يَاسِينَ");

@@ -15,6 +15,7 @@
 #include <QHash>
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QSet>
 #include <QXmlStreamReader>
 
 #include <map>
@@ -247,6 +248,17 @@ std::vector<VerseRef> writeQuranText(Database& db, const BuildContext& ctx)
     usable(glossEn, "word-by-word.txt");
     usable(translit, "phonetic.txt");
 
+    // A lemma is spelt alike for all its words: it loses the article's shadda
+    // when any of them carries the article, the words without it too.
+    std::vector<MorphWord> morph;
+    morph.reserve(size_t(morphology.size()));
+    QSet<QString> articleLemmas;
+    for (const QString& morphLine : morphology) {
+        morph.push_back(parseMorphologyLine(morphLine));
+        if (morph.back().article && morph.back().lemmaBw)
+            articleLemmas.insert(*morph.back().lemmaBw);
+    }
+
     Statement insWord = db.prepare(QStringLiteral(
         "INSERT INTO words (surah, ayah, pos, text_ar, text_indopak, root_ar, root_bw, lemma_ar, pos_tag, features, "
         "gloss_de, gloss_en, translit) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
@@ -273,13 +285,14 @@ std::vector<VerseRef> writeQuranText(Database& db, const BuildContext& ctx)
             ++germanVerses;
         for (int p = 0; p < words.size(); ++p, ++line) {
             std::optional<QString> rootAr, rootBw, lemmaAr, posTag, features;
-            if (!morphology.isEmpty()) {
-                const MorphWord m = parseMorphologyLine(morphology[line]);
+            if (!morph.empty()) {
+                const MorphWord& m = morph[size_t(line)];
                 rootBw = m.rootBw;
                 if (m.rootBw)
                     rootAr = buckwalterRootToArabic(*m.rootBw);
                 if (m.lemmaBw)
-                    lemmaAr = buckwalterToArabic(*m.lemmaBw);
+                    lemmaAr = buckwalterToArabic(articleLemmas.contains(*m.lemmaBw) ? withoutArticleShadda(*m.lemmaBw)
+                                                                                    : *m.lemmaBw);
                 posTag = m.posTag;
                 features = nonEmpty(m.features);
             }
