@@ -189,6 +189,20 @@ TEST_F(ContentCheck, ArticleLemmasKeepNoShaddaOfTheArticle)
     EXPECT_EQ(words[4].lemmaAr, QStringLiteral("\u0635\u064E\u0670\u0644\u0650\u062D\u064E\u0670\u062A"));
 }
 
+TEST_F(ContentCheck, GermanWordGlossesCarryNoVersePunctuation)
+{
+    // No German gloss keeps the punctuation of the verse it was cut from;
+    // quotes paired inside a gloss ("Ra'ina" (Achte auf uns!)) stay.
+    EXPECT_EQ(scalar(db().quran,
+                     QStringLiteral("SELECT count(*) FROM words WHERE gloss_de GLOB '*[,.;:!?]' "
+                                    "OR gloss_de GLOB '[,.;:!?]*' OR (gloss_de GLOB '*)' AND gloss_de NOT GLOB '*(*') "
+                                    "OR (gloss_de GLOB '(*' AND gloss_de NOT GLOB '*)*') "
+                                    "OR (gloss_de GLOB '\"*' AND gloss_de NOT GLOB '\"*\"*') "
+                                    "OR (gloss_de GLOB '*\"' AND gloss_de NOT GLOB '*\"*\"')")),
+              0);
+    EXPECT_GT(scalar(db().quran, QStringLiteral("SELECT count(*) FROM words WHERE instr(gloss_de, ',') > 0")), 100);
+}
+
 TEST_F(ContentCheck, IndopakWordsAreTheSourceVerseLessItsVerseEnd)
 {
     const auto path = sourcePath(QStringLiteral("indopak/Data/Madinah Version v.9.6.1/Ayah by Ayah/"

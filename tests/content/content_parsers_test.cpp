@@ -381,6 +381,49 @@ TEST(TranslationText, BareFootnoteNumbersAreDropped)
     EXPECT_EQ(withoutNextSurahHeading(QStringLiteral("Sura 3 and 4. Sura")), QStringLiteral("Sura 3 and 4. Sura"));
 }
 
+TEST(WordGloss, LosesTheVersesPunctuationAtItsEnds)
+{
+    struct Case {
+        const char* in;
+        const char* out;
+    };
+    const Case cases[] = {
+        {"rechtschaffenes,", "rechtschaffenes"},
+        {"Alif-Lam-Mim.", "Alif-Lam-Mim"},
+        {"  glauben?!  ", "glauben"},
+        {";zu ihnen:", "zu ihnen"},
+        // Inside the gloss, punctuation and paired brackets stay.
+        {"Diejenigen, die", "Diejenigen, die"},
+        {"(ist) das Buch,", "(ist) das Buch"},
+        {"dafür (, dass)", "dafür (, dass)"},
+        {"herabgesandt worden (ist).", "herabgesandt worden (ist)"},
+        // A bracket at an end that pairs with nothing goes.
+        {"(der Barmherzige", "der Barmherzige"},
+        {"seiner Gnade),", "seiner Gnade"},
+        {"[Herr]", "[Herr]"},
+        // Quotes: an unpaired one, and a pair around the whole gloss.
+        {"\"Nicht", "Nicht"},
+        {"der Erde!\"", "der Erde"},
+        {"\"Wir glauben!\"", "Wir glauben"},
+        {"\"Vergebung\",", "Vergebung"},
+        {"\"(Sie sind) tot\".", "(Sie sind) tot"},
+        {"\"Ra'ina\" (Achte auf uns!)", "\"Ra'ina\" (Achte auf uns!)"},
+        {"„Sei“", "„Sei“"},
+        {"„Sei", "Sei"},
+        // Apostrophes of the transliteration, hyphens and dashes are no punctuation here.
+        {"'Isa,", "'Isa"},
+        {"Isra'ils:", "Isra'ils"},
+        {"und Ishaq -", "und Ishaq -"},
+        {"- falls", "- falls"},
+        {"Sich-", "Sich-"},
+        {"*", "*"},
+        {",.", ""},
+        {"", ""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(wordGlossWithoutPunctuation(QString::fromUtf8(c.in)), QString::fromUtf8(c.out)) << c.in;
+}
+
 TEST(HadithSource, DivisionsOfAtMostTwoHundred)
 {
     EXPECT_EQ(divisionNames(QStringLiteral("Prayer"), 200), QStringList{QStringLiteral("Prayer")});
