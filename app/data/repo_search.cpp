@@ -352,18 +352,27 @@ std::vector<Repo::RootHit> Repo::searchRoots(const QString& text)
     const QString trimmed = text.trimmed();
     const QString arabicPattern = QLatin1Char('%') + trimmed + QLatin1Char('%');
     const QString latinPattern = QLatin1Char('%') + trimmed.toLower() + QLatin1Char('%');
-    const auto hit = [](const Row& row) { return RootHit{row.text("root_bw"), row.text("root_ar"), row.integer("n")}; };
+    const auto hit = [](const Row& row) {
+        return RootHit{row.text("root_bw"), row.text("root_ar"), row.integer("n")};
+    };
     // The same match and grouping over the distinct roots (word_tables.h),
     // some 1,600 rows instead of every word. Ties go by the Buckwalter root,
     // descending: the order SQLite's bounded sort gave them when the words
     // query named no order for them, kept so that the list does not change.
+    // The Arabic side matches the normalised root with the typed text
+    // normalised alike, so that امن finds أمن and vowels typed do no harm.
+    // Text that normalises to nothing (Latin, digits) matches no Arabic
+    // root, unless nothing was typed at all: a NULL pattern matches no row.
     if (hasWordTables()) {
+        const QString normalised = normalizeArabic(trimmed);
+        const std::optional<QString> normPattern = normalised.isEmpty() && !trimmed.isEmpty()
+            ? std::nullopt
+            : std::optional<QString>(QLatin1Char('%') + normalised + QLatin1Char('%'));
         return quranDb()
-            .query(QStringLiteral("SELECT root_bw, MAX(root_ar) AS root_ar, SUM(n) AS n FROM "
-                                  "root_counts "
-                                  "WHERE root_ar LIKE ?1 OR root_bw LIKE ?2 "
+            .query(QStringLiteral("SELECT root_bw, MAX(root_ar) AS root_ar, SUM(n) AS n FROM root_counts "
+                                  "WHERE root_norm LIKE ?1 OR root_bw LIKE ?2 "
                                   "GROUP BY root_bw ORDER BY n DESC, root_bw DESC LIMIT ?3"),
-                   arabicPattern, latinPattern, kRootSearchLimit)
+                   normPattern, latinPattern, kRootSearchLimit)
             .collect(hit);
     }
     // An older quran.db.
@@ -372,8 +381,7 @@ std::vector<Repo::RootHit> Repo::searchRoots(const QString& text)
     // fetches every row from the table out of order, ten times slower than
     // one pass over the table.
     return quranDb()
-        .query(QStringLiteral("SELECT root_bw, MAX(root_ar) AS root_ar, COUNT(*) AS n FROM "
-                              "words NOT INDEXED "
+        .query(QStringLiteral("SELECT root_bw, MAX(root_ar) AS root_ar, COUNT(*) AS n FROM words NOT INDEXED "
                               "WHERE root_ar LIKE ?1 OR root_bw LIKE ?2 "
                               "GROUP BY root_bw ORDER BY n DESC, root_bw DESC LIMIT ?3"),
                arabicPattern, latinPattern, kRootSearchLimit)

@@ -44,9 +44,21 @@ void writeWordTables(Database& quran)
     // them by the Buckwalter root after matching, exactly as it grouped the
     // matching words, even where one root were spelt two ways in Arabic.
     quran.exec(QStringLiteral("DELETE FROM root_counts; DELETE FROM word_forms;"));
-    quran.exec(QStringLiteral("INSERT INTO root_counts (root_bw, root_ar, n) "
-                              "SELECT root_bw, root_ar, COUNT(*) FROM words WHERE root_bw IS NOT NULL "
-                              "GROUP BY root_bw, root_ar ORDER BY root_bw, root_ar"));
+    // The normalised spelling is made here, by the function the search
+    // applies to what the user types, so that the two cannot disagree.
+    Statement insertRoot = quran.prepare(
+        QStringLiteral("INSERT INTO root_counts (root_bw, root_ar, root_norm, n) VALUES (?1, ?2, ?3, ?4)"));
+    quran
+        .query(QStringLiteral("SELECT root_bw, root_ar, COUNT(*) AS n FROM words WHERE root_bw IS NOT NULL "
+                              "GROUP BY root_bw, root_ar ORDER BY root_bw, root_ar"))
+        .forEach([&](const Row& row) {
+            const std::optional<QString> rootAr = row.optionalText("root_ar");
+            const std::optional<QString> rootNorm =
+                rootAr ? std::optional<QString>(normalizeArabic(*rootAr)) : std::nullopt;
+            insertRoot.bindAll(row.text("root_bw"), rootAr, rootNorm, row.integer("n"));
+            insertRoot.run();
+            insertRoot.reset();
+        });
 
     const WordIndex index = readWordIndex(quran);
     QStringList forms = index.keys();

@@ -9,6 +9,7 @@
 #include "tools/content/builders.h"
 #include "tools/content/content_set.h"
 #include "tools/content/library_build.h"
+#include "tools/content/morphology.h"
 
 #include "app/data/arabic_normalize.h"
 #include "app/data/db.h"
@@ -148,10 +149,13 @@ TEST_F(ContentBuild, CorpusWordsGiveTheRootCountsAndTheWordIndex)
     BuildLog log;
     Database quran = build(QStringLiteral("quran"), buildQuranDb, log);
     ASSERT_EQ(count(quran, "words"), 6);
-    EXPECT_EQ(quran.query(QStringLiteral("SELECT root_bw || '|' || root_ar || '|' || n FROM root_counts ORDER BY root_bw"))
+    // The root keeps its hamza; the normalised spelling the search matches has none.
+    EXPECT_EQ(quran
+                  .query(QStringLiteral("SELECT root_bw || '|' || root_ar || '|' || root_norm || '|' || n "
+                                        "FROM root_counts ORDER BY root_bw"))
                   .collect([](const Row& r) { return r.textAt(0); }),
-              (std::vector<QString>{QStringLiteral("Alh|اله|1"), QStringLiteral("rHm|رحم|2"),
-                                    QStringLiteral("rbb|ربب|1"), QStringLiteral("smw|سمو|1")}));
+              (std::vector<QString>{QStringLiteral("Alh|أله|اله|1"), QStringLiteral("rHm|رحم|رحم|2"),
+                                    QStringLiteral("rbb|ربب|ربب|1"), QStringLiteral("smw|سمو|سمو|1")}));
     // Every word with a root under its form, and its lemma too; the
     // particle without a root has none.
     const auto formOf = [&](const QString& text) {
@@ -162,6 +166,34 @@ TEST_F(ContentBuild, CorpusWordsGiveTheRootCountsAndTheWordIndex)
     EXPECT_EQ(formOf(QStringLiteral("رَحِيم")), QStringLiteral("rHm"));
     EXPECT_EQ(formOf(QStringLiteral("رَبِّ")), QStringLiteral("rbb"));
     EXPECT_FALSE(formOf(QStringLiteral("مِنْ")));
+}
+
+TEST_F(ContentBuild, LemmasOfArticleWordsLoseTheArticlesShadda)
+{
+    const QString corpus = sources() + QStringLiteral("/quran-corpus/src/main/resources/data/");
+    writeFile(corpus + QStringLiteral("quran-uthmani.xml"),
+              QStringLiteral("<quran><sura index=\"1\" name=\"x\"><aya index=\"1\" text=\""
+                             "ٱلصَّٰلِحَٰتِ رَحِيمًا ٱلرَّحِيمِ مُّبِينٌ لَّيْسَ\"/></sura></quran>")
+                  .toUtf8());
+    writeFile(corpus + QStringLiteral("morphology.txt"),
+              QByteArray("Al+ POS:N ACT PCPL LEM:S~a`liHa`t ROOT:SlH FP ACC\n"
+                         "POS:ADJ LEM:r~aHiym ROOT:rHm ACC\n"
+                         "Al+ POS:ADJ LEM:r~aHiym ROOT:rHm GEN\n"
+                         "Al+ POS:ADJ LEM:m~ubiyn ROOT:byn\n"
+                         "POS:V PERF LEM:l~ayosa\n"));
+
+    BuildLog log;
+    Database quran = build(QStringLiteral("quran"), buildQuranDb, log);
+    const std::vector<QString> lemmas =
+        quran.query(QStringLiteral("SELECT lemma_ar FROM words ORDER BY pos")).collect([](const Row& r) {
+            return r.textAt(0);
+        });
+    // A lemma is spelt alike in all its words, with the article or without;
+    // a moon letter's shadda and one of a lemma never seen with the article stay.
+    EXPECT_EQ(lemmas,
+              (std::vector<QString>{buckwalterToArabic(u"Sa`liHa`t"), buckwalterToArabic(u"raHiym"),
+                                    buckwalterToArabic(u"raHiym"), buckwalterToArabic(u"m~ubiyn"),
+                                    buckwalterToArabic(u"l~ayosa")}));
 }
 
 TEST_F(ContentBuild, RepeatedCommentaryIsStoredOnceOnTheGroupsFirstVerse)
@@ -411,14 +443,16 @@ TEST_F(ContentBuild, LexiconKeepsEntriesWithoutAKey)
     Database dict = build(QStringLiteral("dict"), buildDictDb, log);
     const auto rows = dict.query(QStringLiteral("SELECT word || '|' || word_norm || '|' || pos || '|' || gloss FROM entries ORDER BY id"))
                           .collect([](const Row& r) { return r.textAt(0); });
-    EXPECT_EQ(rows, (std::vector<QString>{
-                        QStringLiteral("طَبَقَهُ|طبقه|1|طَبَقَهُ, He covered it."),
-                        // Form 2 has the root's bare letters: it follows the root's first article.
-                        QStringLiteral("طبق|طبق|root|طَبَقَهُ, He covered it.\nطَبَّ3َ He made it general."),
-                        QStringLiteral("طَبقَ|طبق|1|طَبڤقَ It was general."),
-                        QStringLiteral("طَاْبَقَ|طابق|3|طَاْبَ3َ see 2."), // a pointer, but all this word has
-                        // "See Supplement" names no word: nothing to look up.
-                    }));
+    EXPECT_EQ(rows,
+              (std::vector<QString>{
+                  QStringLiteral("طَبَقَهُ|طبقه|1|طَبَقَهُ, He covered it."),
+                  // Form 2 has the root's bare letters: it follows the root's first article.
+                  // The glosses spell the forms as their headwords do.
+                  QStringLiteral("طبق|طبق|root|طَبَقَهُ, He covered it.\nطَبَّقَ He made it general."),
+                  QStringLiteral("طَبقَ|طبق|1|طَبڤقَ It was general."),
+                  QStringLiteral("طَاْبَقَ|طابق|3|طَاْبَقَ see 2."), // a pointer, but all this word has
+                  // "See Supplement" names no word: nothing to look up.
+              }));
 }
 
 TEST_F(ContentBuild, LexiconFilesEachArabicWordOfARootHead)

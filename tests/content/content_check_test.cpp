@@ -169,8 +169,38 @@ TEST_F(ContentCheck, ThroneVerseWordsCarryRootLemmaAndGlosses)
     EXPECT_GE(withRoot, 25);
     // The first word is the name of God: root أله, lemma ٱللَّه.
     EXPECT_EQ(words[0].rootBw, QStringLiteral("Alh"));
-    EXPECT_EQ(words[0].rootAr, QStringLiteral("اله"));
+    EXPECT_EQ(words[0].rootAr, QStringLiteral("أله"));
     EXPECT_EQ(words[0].lemmaAr, QStringLiteral("\u0671\u0644\u0644\u0651\u064E\u0647")); // {ll~ah
+}
+
+TEST_F(ContentCheck, ArticleLemmasKeepNoShaddaOfTheArticle)
+{
+    // No lemma of words with the article keeps the shadda of its assimilated
+    // lam on a sun letter (صَّٰلِحَٰت is صَٰلِحَٰت).
+    EXPECT_EQ(
+        scalar(db().quran,
+               QStringLiteral("SELECT count(*) FROM words WHERE substr(lemma_ar, 2, 1) = char(0x651) "
+                              "AND substr(lemma_ar, 1, 1) IN ('ت','ث','د','ذ','ر','ز','س','ش','ص','ض','ط','ظ','ل','ن') "
+                              "AND lemma_ar IN (SELECT lemma_ar FROM words WHERE features GLOB 'Al+|*' "
+                              "OR features GLOB '*|Al+|*')")),
+        0);
+    const std::vector<QuranWord> words = repo().words(2, 25); // its fifth word is ٱلصَّٰلِحَٰتِ
+    ASSERT_GE(words.size(), 5u);
+    EXPECT_EQ(words[4].lemmaAr, QStringLiteral("\u0635\u064E\u0670\u0644\u0650\u062D\u064E\u0670\u062A"));
+}
+
+TEST_F(ContentCheck, GermanWordGlossesCarryNoVersePunctuation)
+{
+    // No German gloss keeps the punctuation of the verse it was cut from;
+    // quotes paired inside a gloss ("Ra'ina" (Achte auf uns!)) stay.
+    EXPECT_EQ(scalar(db().quran,
+                     QStringLiteral("SELECT count(*) FROM words WHERE gloss_de GLOB '*[,.;:!?]' "
+                                    "OR gloss_de GLOB '[,.;:!?]*' OR (gloss_de GLOB '*)' AND gloss_de NOT GLOB '*(*') "
+                                    "OR (gloss_de GLOB '(*' AND gloss_de NOT GLOB '*)*') "
+                                    "OR (gloss_de GLOB '\"*' AND gloss_de NOT GLOB '\"*\"*') "
+                                    "OR (gloss_de GLOB '*\"' AND gloss_de NOT GLOB '*\"*\"')")),
+              0);
+    EXPECT_GT(scalar(db().quran, QStringLiteral("SELECT count(*) FROM words WHERE instr(gloss_de, ',') > 0")), 100);
 }
 
 TEST_F(ContentCheck, IndopakWordsAreTheSourceVerseLessItsVerseEnd)
@@ -308,10 +338,11 @@ TEST_F(ContentCheck, EveryVerseReadsTheCommentaryItsSourceGivesIt)
     const struct {
         const char* key;
         const char* edition;
+        bool quotesEscaped; // the source's quotes read \", the text's are plain
     } commentaries[] = {
-        {"sundrel_en", "en-tafisr-ibn-kathir"}, {"jalalayn_en", "en-al-jalalayn"},
-        {"ibnabbas_en", "en-tafsir-ibn-abbas"}, {"sundrel_ar", "ar-tafsir-ibn-kathir"},
-        {"saadi_ar", "ar-tafseer-al-saddi"},    {"muyassar_ar", "ar-tafsir-muyassar"},
+        {"sundrel_en", "en-tafisr-ibn-kathir", false}, {"jalalayn_en", "en-al-jalalayn", false},
+        {"ibnabbas_en", "en-tafsir-ibn-abbas", false}, {"sundrel_ar", "ar-tafsir-ibn-kathir", false},
+        {"saadi_ar", "ar-tafseer-al-saddi", true},     {"muyassar_ar", "ar-tafsir-muyassar", false},
     };
     const std::vector<Surah> surahs = repo().surahs();
     for (const auto& c : commentaries) {
@@ -327,8 +358,10 @@ TEST_F(ContentCheck, EveryVerseReadsTheCommentaryItsSourceGivesIt)
                 ASSERT_TRUE(f.open(QIODevice::ReadOnly));
                 for (const QJsonValue& v : QJsonDocument::fromJson(f.readAll()).object().value(QLatin1String("ayahs")).toArray()) {
                     const QJsonObject o = v.toObject();
-                    source[o.value(QLatin1String("ayah")).toInt()] =
-                        content::withoutPageMarkers(o.value(QLatin1String("text")).toString()).trimmed();
+                    QString text = o.value(QLatin1String("text")).toString();
+                    if (c.quotesEscaped)
+                        text = content::withoutQuoteEscapes(text);
+                    source[o.value(QLatin1String("ayah")).toInt()] = content::withoutPageMarkers(text).trimmed();
                 }
             }
             for (int ayah = 1; ayah <= surah.ayahCount; ++ayah, ++verses) {
@@ -344,6 +377,15 @@ TEST_F(ContentCheck, EveryVerseReadsTheCommentaryItsSourceGivesIt)
         EXPECT_EQ(verses, 6236);
         EXPECT_EQ(wrong, 0);
     }
+    // The commentary that came escaped twice reads its quotes plainly.
+    EXPECT_EQ(scalar(db().tafsir,
+                     QStringLiteral("SELECT count(*) FROM tafsir_ayahs WHERE tafsir_key = 'saadi_ar' "
+                                    "AND instr(text, '\\\"') > 0")),
+              0);
+    EXPECT_GT(scalar(db().tafsir,
+                     QStringLiteral("SELECT count(*) FROM tafsir_ayahs WHERE tafsir_key = 'saadi_ar' "
+                                    "AND instr(text, '\"') > 0")),
+              300);
 }
 
 TEST_F(ContentCheck, FortyHadithHaveFiftyNumbersAndTheirCommentary)
@@ -435,6 +477,33 @@ TEST_F(ContentCheck, RootsLexiconAndVowellessSearch)
     EXPECT_EQ(ktb->rootAr, QStringLiteral("كتب"));
     EXPECT_GT(ktb->count, 300);
     EXPECT_EQ(repo().rootCount(QStringLiteral("ktb")), ktb->count);
+
+    // Roots keep the hamza the corpus gives them (its "A"), and are found
+    // typed with it, without it, or in Buckwalter.
+    EXPECT_EQ(scalar(db().quran,
+                     QStringLiteral("SELECT count(*) FROM words WHERE root_bw GLOB '*A*' "
+                                    "AND (root_ar IS NULL OR instr(root_ar, 'ا') > 0 "
+                                    "OR length(root_ar) <> length(root_bw))")),
+              0);
+    EXPECT_GT(scalar(db().quran, QStringLiteral("SELECT count(*) FROM words WHERE instr(root_ar, 'أ') > 0")), 9000);
+    const struct {
+        const char* rootBw;
+        const char* rootAr;
+        const char* typed[3];
+    } hamzaRoots[] = {
+        {"Amn", "أمن", {"امن", "أمن", "Amn"}},
+        {"sAl", "سأل", {"سال", "سأل", "sAl"}},
+        {"Aty", "أتي", {"اتي", "أتي", "aty"}},
+    };
+    for (const auto& r : hamzaRoots) {
+        for (const char* typed : r.typed) {
+            const std::vector<Repo::RootHit> found = repo().searchRoots(QString::fromUtf8(typed));
+            const auto it = std::find_if(found.begin(), found.end(),
+                                         [&](const Repo::RootHit& h) { return h.rootBw == QLatin1String(r.rootBw); });
+            ASSERT_NE(it, found.end()) << typed;
+            EXPECT_EQ(it->rootAr, QString::fromUtf8(r.rootAr)) << typed;
+        }
+    }
 
     // A common word with vowels and the article: the Quran's root and Lane's article.
     const auto sense = repo().lookupWord(QStringLiteral("الْكِتَابُ"));
@@ -538,6 +607,40 @@ TEST_F(ContentCheck, LexiconKeepsEveryEntryThatNamesAWord)
                          QStringLiteral("طَبقَ"), QStringLiteral("syn. with أَطْبَقَهُ"))
                   .first([](const Row& r) { return r.int64At(0); }),
               1);
+}
+
+TEST_F(ContentCheck, LexiconGlossesSpellPatternFormsWithTheirRadicals)
+{
+    // An Arabic word of a gloss with a digit or "^" in it ("حَثَّ3َ") still
+    // holds a placeholder of its root's radicals. The letters' own articles
+    // stand under no root: where they name a pattern (1َ2ُ3َ), it is a pattern.
+    const auto isArabic = [](QChar c) { return c.unicode() >= 0x0600 && c.unicode() <= 0x06FF; };
+    const auto isPlaceholder = [](QChar c) {
+        return (c >= QLatin1Char('1') && c <= QLatin1Char('3')) || c == QLatin1Char('^');
+    };
+    int rows = 0, unfilled = 0;
+    db().dict.query(QStringLiteral("SELECT word, gloss FROM entries WHERE pos IS NOT 'alphabetical letter'"))
+        .forEach([&](const Row& row) {
+            ++rows;
+            const QString gloss = row.text("gloss");
+            for (qsizetype i = 0; i < gloss.size();) {
+                bool arabic = false, placeholder = false;
+                qsizetype end = i;
+                for (; end < gloss.size() && (isArabic(gloss[end]) || isPlaceholder(gloss[end])); ++end) {
+                    arabic = arabic || isArabic(gloss[end]);
+                    placeholder = placeholder || isPlaceholder(gloss[end]);
+                }
+                if (arabic && placeholder) {
+                    if (++unfilled <= 5)
+                        ADD_FAILURE() << "gloss of " << row.text("word").toStdString() << " keeps the placeholder in "
+                                      << gloss.mid(i, end - i).toStdString();
+                    break;
+                }
+                i = end > i ? end : i + 1;
+            }
+        });
+    EXPECT_GT(rows, 40000);
+    EXPECT_EQ(unfilled, 0);
 }
 
 TEST_F(ContentCheck, LexiconKeysAreTheApplicationsNormalisation)

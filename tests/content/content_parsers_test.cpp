@@ -48,6 +48,21 @@ TEST(Buckwalter, ConvertsLettersMarksAndDropsDigits)
         EXPECT_EQ(buckwalterToArabic(QString::fromUtf8(c.bw)), QString::fromUtf8(c.arabic)) << c.bw;
 }
 
+TEST(Buckwalter, RootsWriteTheirHamza)
+{
+    const struct {
+        const char* bw;
+        const char* arabic;
+    } cases[] = {
+        {"Amn", "أمن"}, // first radical
+        {"sAl", "سأل"}, // second
+        {"qrA", "قرأ"}, // third
+        {"lAlA", "لألأ"}, {"Aty", "أتي"}, {"ktb", "كتب"}, {"$yA", "شيأ"}, {"", ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(buckwalterRootToArabic(QString::fromUtf8(c.bw)), QString::fromUtf8(c.arabic)) << c.bw;
+}
+
 TEST(Morphology, ReadsFirstStemLemmaRootAndFeatures)
 {
     const MorphWord w = parseMorphologyLine(QStringLiteral("w:CONJ+ POS:V IMPF (IV) LEM:>anzala ROOT:nzl 3MP"));
@@ -66,6 +81,30 @@ TEST(Morphology, ReadsFirstStemLemmaRootAndFeatures)
     const MorphWord empty = parseMorphologyLine(QString());
     EXPECT_FALSE(empty.posTag || empty.lemmaBw || empty.rootBw);
     EXPECT_TRUE(empty.features.isEmpty());
+}
+
+TEST(Morphology, ArticleLemmasLoseTheShaddaOfTheAssimilatedLam)
+{
+    EXPECT_TRUE(parseMorphologyLine(QStringLiteral("w:CONJ+ Al+ POS:N LEM:n~aAs MP")).article);
+    EXPECT_FALSE(parseMorphologyLine(QStringLiteral("POS:ADJ LEM:r~aHiym ROOT:rHm")).article);
+    const struct {
+        const char* lemma;
+        const char* without;
+    } cases[] = {
+        {"S~a`liHa`t", "Sa`liHa`t"}, // ٱلصَّٰلِحَٰت
+        {"n~aAs", "naAs"},
+        {"$~ams", "$ams"},
+        {"l~ayol", "layol"},
+        {"m~ubiyn", "m~ubiyn"}, // a moon letter: the article leaves no shadda
+        {"kitaAb", "kitaAb"},
+        {"rab~", "rab~"}, // the word's own shadda, not on its first letter
+        {"Za~", "Za~"},
+        {"{ll~ah", "{ll~ah"}, // the name keeps its article
+        {"~", "~"},
+        {"", ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(withoutArticleShadda(QString::fromUtf8(c.lemma)), QString::fromUtf8(c.without)) << c.lemma;
 }
 
 TEST(WordAlignment, UthmaniWordsJoinIlYasinOnly)
@@ -294,6 +333,23 @@ TEST(TafsirText, PrintedPageMarkersAreRemoved)
         EXPECT_EQ(withoutPageMarkers(QString::fromUtf8(c.in)), QString::fromUtf8(c.out)) << c.in;
 }
 
+TEST(TafsirText, QuotesEscapedTwiceArePlainAgain)
+{
+    struct Case {
+        const char* in;
+        const char* out;
+    };
+    const Case cases[] = {
+        {R"(بقوله: \"أنا مؤمن\" ونحوه)", R"(بقوله: "أنا مؤمن" ونحوه)"},
+        {R"(فـ \" كُلَّمَا \")", R"(فـ " كُلَّمَا ")"},
+        // A backslash before anything else is the text's own.
+        {R"(C:\path \” and \\)", R"(C:\path \” and \\)"},
+        {R"("already plain")", R"("already plain")"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(withoutQuoteEscapes(QString::fromUtf8(c.in)), QString::fromUtf8(c.out)) << c.in;
+}
+
 TEST(TranslationText, BareFootnoteNumbersAreDropped)
 {
     struct Case {
@@ -323,6 +379,49 @@ TEST(TranslationText, BareFootnoteNumbersAreDropped)
                   "auxílianos contra la gente incrédula. 3. SURA DE LA FAMILIA DE IMRANEn el nombre de Allah.")),
               QString::fromUtf8("auxílianos contra la gente incrédula."));
     EXPECT_EQ(withoutNextSurahHeading(QStringLiteral("Sura 3 and 4. Sura")), QStringLiteral("Sura 3 and 4. Sura"));
+}
+
+TEST(WordGloss, LosesTheVersesPunctuationAtItsEnds)
+{
+    struct Case {
+        const char* in;
+        const char* out;
+    };
+    const Case cases[] = {
+        {"rechtschaffenes,", "rechtschaffenes"},
+        {"Alif-Lam-Mim.", "Alif-Lam-Mim"},
+        {"  glauben?!  ", "glauben"},
+        {";zu ihnen:", "zu ihnen"},
+        // Inside the gloss, punctuation and paired brackets stay.
+        {"Diejenigen, die", "Diejenigen, die"},
+        {"(ist) das Buch,", "(ist) das Buch"},
+        {"dafür (, dass)", "dafür (, dass)"},
+        {"herabgesandt worden (ist).", "herabgesandt worden (ist)"},
+        // A bracket at an end that pairs with nothing goes.
+        {"(der Barmherzige", "der Barmherzige"},
+        {"seiner Gnade),", "seiner Gnade"},
+        {"[Herr]", "[Herr]"},
+        // Quotes: an unpaired one, and a pair around the whole gloss.
+        {"\"Nicht", "Nicht"},
+        {"der Erde!\"", "der Erde"},
+        {"\"Wir glauben!\"", "Wir glauben"},
+        {"\"Vergebung\",", "Vergebung"},
+        {"\"(Sie sind) tot\".", "(Sie sind) tot"},
+        {"\"Ra'ina\" (Achte auf uns!)", "\"Ra'ina\" (Achte auf uns!)"},
+        {"„Sei“", "„Sei“"},
+        {"„Sei", "Sei"},
+        // Apostrophes of the transliteration, hyphens and dashes are no punctuation here.
+        {"'Isa,", "'Isa"},
+        {"Isra'ils:", "Isra'ils"},
+        {"und Ishaq -", "und Ishaq -"},
+        {"- falls", "- falls"},
+        {"Sich-", "Sich-"},
+        {"*", "*"},
+        {",.", ""},
+        {"", ""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(wordGlossWithoutPunctuation(QString::fromUtf8(c.in)), QString::fromUtf8(c.out)) << c.in;
 }
 
 TEST(HadithSource, DivisionsOfAtMostTwoHundred)
@@ -367,6 +466,37 @@ TEST(LaneXml, HeadwordFromTheKeyOrTheFirstArabicOrth)
         EXPECT_EQ(laneHeadword(QString::fromUtf8(c.key), QString::fromUtf8(c.orth), QString::fromUtf8(c.root)),
                   QString::fromUtf8(c.headword))
             << c.name;
+}
+
+TEST(LaneXml, GlossesSpellPatternFormsWithTheRootsRadicals)
+{
+    const struct {
+        const char* name;
+        const char* root; // the head of the entry's root; empty: no root
+        const char* text;
+        const char* gloss;
+    } cases[] = {
+        {"3 repeats the second radical of a two-letter root", "حث", "حَثَّ3َ see 1.", "حَثَّثَ see 1."},
+        {"a word of marks and placeholders only", "شصو and شصى", "aor. 1َ2ُ3َ, (S, TA,)", "aor. شَصُوَ, (S, TA,)"},
+        {"^ is the last radical; the varying vowel goes", "شأف", "aor. شَاَ^َ or 1َ2ڤ3َ", "aor. شَاَفَ or شَأفَ"},
+        {"numbers outside Arabic words stay", "كتب", "see 2, (K, p. 3,) and 1^", "see 2, (K, p. 3,) and 1^"},
+        {"a word without placeholders keeps its ڤ", "طبق", "طَبڤقَ and طَبَ3َ", "طَبڤقَ and طَبَقَ"},
+        {"no root to fill from: the text as it is", "", "تَشَبَّ3َ", "تَشَبَّ3َ"},
+    };
+    for (const auto& c : cases) {
+        const QString root = QString::fromUtf8(c.root);
+        QByteArray xml =
+            (QStringLiteral("<TEI.2><div2 type=\"%1\">")
+                 .arg(root.isEmpty() ? QStringLiteral("letter") : QStringLiteral("root"))
+             + (root.isEmpty() ? QString() : QStringLiteral("<head>%1</head>").arg(root))
+             + QStringLiteral("<entryFree key=\"كَتَبَ\">%1</entryFree></div2></TEI.2>").arg(QString::fromUtf8(c.text)))
+                .toUtf8();
+        QBuffer buffer(&xml);
+        buffer.open(QIODevice::ReadOnly);
+        const std::vector<LaneEntry> entries = parseLaneXml(buffer, QStringLiteral("fixture"));
+        ASSERT_EQ(entries.size(), 1u) << c.name;
+        EXPECT_EQ(entries[0].gloss, QString::fromUtf8(c.gloss)) << c.name;
+    }
 }
 
 TEST(LaneXml, EntriesUnderTheirRootWithReadableGlosses)

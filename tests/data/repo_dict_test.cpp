@@ -126,7 +126,7 @@ TEST_F(RepoDict, LookupFindsNothingWithoutArabicLetters)
     const auto allah = repo->lookupWord(s("ٱللَّهِ"));
     ASSERT_TRUE(allah);
     EXPECT_EQ(allah->rootBw, QStringLiteral("Alh"));
-    EXPECT_EQ(allah->rootAr, s("اله"));
+    EXPECT_EQ(allah->rootAr, s("أله"));
 }
 
 // Every form of every fixture word, looked up through the table and through

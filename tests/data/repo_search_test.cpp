@@ -40,6 +40,16 @@ protected:
     std::unique_ptr<Repo> repo;
 };
 
+// One word of root `rootBw`, the only one of its verse in surah 50.
+void insertRootWord(Database& quran, int ayah, const QString& rootAr, const QString& rootBw)
+{
+    quran
+        .query(QStringLiteral(
+                   "INSERT INTO words (surah, ayah, pos, text_ar, root_ar, root_bw) VALUES (50, ?1, 1, ?2, ?2, ?3)"),
+               ayah, rootAr, rootBw)
+        .run();
+}
+
 std::vector<std::pair<int, int>> verses(const std::vector<SearchHit>& hits)
 {
     std::vector<std::pair<int, int>> out;
@@ -304,6 +314,57 @@ TEST_F(RepoSearch, RootTableAnswersAsTheWordScanDid)
     EXPECT_NE(std::adjacent_find(all.begin(), all.end(),
                                  [](const auto& a, const auto& b) { return std::get<2>(a) == std::get<2>(b); }),
               all.end());
+}
+
+// Roots spelt with their hamza are found typed without it, with it, with
+// vowels, or in Buckwalter; text that is no Arabic matches no Arabic root.
+TEST(RootSearchHamza, TypedRootMatchesTheNormalisedRoot)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    FixtureDbs::build(dir.path());
+    {
+        // Only these roots, so that each case names all it finds.
+        Database quran = FixtureDbs::createEmpty(dir.filePath(QStringLiteral("quran.db")), QStringLiteral("quran"));
+        const struct {
+            const char* rootBw;
+            const char* rootAr;
+            int words;
+        } roots[] = {{"Amn", "أمن", 3}, {"sAl", "سأل", 2}, {"qrA", "قرأ", 1}, {"mnn", "منن", 4}};
+        int ayah = 0;
+        for (const auto& r : roots) {
+            for (int i = 0; i < r.words; ++i)
+                insertRootWord(quran, ++ayah, QString::fromUtf8(r.rootAr), QString::fromLatin1(r.rootBw));
+        }
+        writeWordTables(quran);
+    }
+    Repo repo(KalimorDb::openFolder(dir.path()));
+    const auto found = [&](const char* typed) {
+        std::vector<std::pair<QString, QString>> out;
+        for (const Repo::RootHit& h : repo.searchRoots(QString::fromUtf8(typed)))
+            out.emplace_back(h.rootBw, h.rootAr);
+        return out;
+    };
+    using Hits = std::vector<std::pair<QString, QString>>;
+    const Hits amn{{QStringLiteral("Amn"), QStringLiteral("أمن")}};
+    const struct {
+        const char* typed;
+        Hits hits;
+    } cases[] = {
+        {"امن", amn},
+        {"أمن", amn},
+        {"إمن", amn},
+        {"أَمِنَ", amn},
+        {" Amn ", amn},
+        {"سال", {{QStringLiteral("sAl"), QStringLiteral("سأل")}}},
+        {"قرا", {{QStringLiteral("qrA"), QStringLiteral("قرأ")}}},
+        // Both roots hold م ن; the one of more words first.
+        {"من", {{QStringLiteral("mnn"), QStringLiteral("منن")}, {QStringLiteral("Amn"), QStringLiteral("أمن")}}},
+        {"xyz", {}},
+        {"123", {}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(found(c.typed), c.hits) << c.typed;
 }
 
 TEST_F(RepoSearch, RootCountAndWordsInQuranOrder)

@@ -5,36 +5,72 @@
 #include <QXmlStreamReader>
 
 #include <algorithm>
+#include <optional>
 #include <stdexcept>
 
 namespace kalimor::content {
 
 namespace {
 
-// The digitised text keeps the print's sense labels ("-A2-", "-b3-") after
-// each sense milestone, and marks a new meaning with "＝": the first are
-// dropped, the second starts a new line.
-QString readableGloss(const QString& raw)
-{
-    static const QRegularExpression senseLabel(QStringLiteral("-[A-Za-z]\\d+-"));
-    static const QRegularExpression blanks(QStringLiteral("\\s+"));
-    QString t = raw;
-    t.remove(senseLabel);
-    t.replace(blanks, QStringLiteral(" "));
-    QStringList lines;
-    for (QString line : t.split(QChar(0xFF1D))) {
-        line = line.trimmed();
-        while (line.endsWith(QChar(0x2015))) // a trailing "―" before the line break
-            line = line.chopped(1).trimmed();
-        if (!line.isEmpty())
-            lines << line;
-    }
-    return lines.join(QLatin1Char('\n'));
-}
-
 bool isArabicLetter(QChar c)
 {
     return c.unicode() >= 0x0621 && c.unicode() <= 0x064A;
+}
+
+bool isRadicalPlaceholder(QChar c)
+{
+    return (c >= QLatin1Char('1') && c <= QLatin1Char('3')) || c == QLatin1Char('^');
+}
+
+// The placeholder's radical; nothing where the root has no such radical.
+std::optional<QChar> radicalFor(QChar placeholder, const QString& radicals)
+{
+    if (placeholder == QLatin1Char('^'))
+        return radicals.isEmpty() ? std::nullopt : std::optional<QChar>(radicals.back());
+    const int i = placeholder.unicode() - '1';
+    return i < radicals.size() ? std::optional<QChar>(radicals[i]) : std::nullopt;
+}
+
+bool isArabicBlock(QChar c)
+{
+    return c.unicode() >= 0x0600 && c.unicode() <= 0x06FF;
+}
+
+// Each word of Arabic script that holds placeholders, with its placeholders
+// made the root's radicals and its "ڤ" dropped (see laneHeadword). A word must
+// hold Arabic to count: the numbers of the text ("see 1.") stay, and so does a
+// placeholder the root has no radical for.
+QString withRadicalsFilled(const QString& text, const QString& radicals)
+{
+    if (radicals.isEmpty())
+        return text;
+    QString out;
+    out.reserve(text.size());
+    for (qsizetype i = 0; i < text.size();) {
+        if (!isArabicBlock(text[i]) && !isRadicalPlaceholder(text[i])) {
+            out += text[i++];
+            continue;
+        }
+        qsizetype end = i;
+        bool arabic = false, placeholders = false;
+        for (; end < text.size() && (isArabicBlock(text[end]) || isRadicalPlaceholder(text[end])); ++end) {
+            arabic = arabic || isArabicBlock(text[end]);
+            placeholders = placeholders || isRadicalPlaceholder(text[end]);
+        }
+        const QStringView word = QStringView(text).mid(i, end - i);
+        if (!arabic || !placeholders) {
+            out += word;
+        } else {
+            for (const QChar c : word) {
+                if (const auto radical = isRadicalPlaceholder(c) ? radicalFor(c, radicals) : std::nullopt)
+                    out += *radical;
+                else if (c.unicode() != 0x06A4)
+                    out += c;
+            }
+        }
+        i = end;
+    }
+    return out;
 }
 
 bool hasArabicLetter(const QString& text)
@@ -63,6 +99,28 @@ QString radicalsOf(const QString& root)
     return {};
 }
 
+// The digitised text keeps the print's sense labels ("-A2-", "-b3-") after
+// each sense milestone, and marks a new meaning with "＝": the first are
+// dropped, the second starts a new line. Verb forms spelt on the root's
+// pattern ("حَثَّ3َ") are filled from the radicals, as in the headword.
+QString readableGloss(const QString& raw, const QString& radicals)
+{
+    static const QRegularExpression senseLabel(QStringLiteral("-[A-Za-z]\\d+-"));
+    static const QRegularExpression blanks(QStringLiteral("\\s+"));
+    QString t = withRadicalsFilled(raw, radicals);
+    t.remove(senseLabel);
+    t.replace(blanks, QStringLiteral(" "));
+    QStringList lines;
+    for (QString line : t.split(QChar(0xFF1D))) {
+        line = line.trimmed();
+        while (line.endsWith(QChar(0x2015))) // a trailing "―" before the line break
+            line = line.chopped(1).trimmed();
+        if (!line.isEmpty())
+            lines << line;
+    }
+    return lines.join(QLatin1Char('\n'));
+}
+
 } // namespace
 
 QString laneHeadword(const QString& key, const QString& orth, const QString& root)
@@ -73,10 +131,8 @@ QString laneHeadword(const QString& key, const QString& orth, const QString& roo
     QString word;
     for (const QChar c : orth) {
         const char16_t u = c.unicode();
-        if (u >= '1' && u <= '3' && u - '1' < radicals.size())
-            word += radicals[u - '1'];
-        else if (u == '^' && !radicals.isEmpty())
-            word += radicals.back();
+        if (const auto radical = isRadicalPlaceholder(c) ? radicalFor(c, radicals) : std::nullopt)
+            word += *radical;
         else if (c.isSpace())
             word += QLatin1Char(' ');
         else if (u >= 0x80 && u != 0x06A4) // not ASCII (stray digits, Latin letters, marks), nor ڤ
@@ -150,7 +206,7 @@ std::vector<LaneEntry> parseLaneXml(QIODevice& device, const QString& name)
             } else if (n == QLatin1String("entryFree") && inEntry) {
                 inEntry = false;
                 entry.word = laneHeadword(key, orth, entry.root);
-                entry.gloss = readableGloss(text);
+                entry.gloss = readableGloss(text, radicalsOf(entry.root));
                 if (!entry.word.isEmpty() && !entry.gloss.isEmpty())
                     entries.push_back(std::move(entry));
             } else if (n == QLatin1String("div2")) {

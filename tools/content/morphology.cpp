@@ -94,11 +94,20 @@ QString buckwalterToArabic(QStringView buckwalter)
     return out;
 }
 
+QString buckwalterRootToArabic(QStringView rootBw)
+{
+    QString out = buckwalterToArabic(rootBw);
+    out.replace(QChar(0x0627), QChar(0x0623)); // every alef of a root is its hamza
+    return out;
+}
+
 MorphWord parseMorphologyLine(const QString& line)
 {
     MorphWord word;
     const QStringList tokens = line.split(QLatin1Char(' '), Qt::SkipEmptyParts);
     for (const QString& token : tokens) {
+        if (token == QLatin1String("Al+"))
+            word.article = true;
         if (!word.posTag) {
             if (auto v = valueAfter(token, QLatin1String("POS:")))
                 word.posTag = *v;
@@ -119,6 +128,15 @@ MorphWord parseMorphologyLine(const QString& line)
     }
     word.features = tokens.join(QLatin1Char('|'));
     return word;
+}
+
+QString withoutArticleShadda(const QString& lemmaBw)
+{
+    // The sun letters, which the article's lam assimilates: t v d * r z s $ S D T Z l n.
+    static const QString sunLetters = QStringLiteral("tvd*rzs$SDTZln");
+    if (lemmaBw.size() >= 2 && sunLetters.contains(lemmaBw[0]) && lemmaBw[1] == QLatin1Char('~'))
+        return lemmaBw.left(1) + lemmaBw.mid(2);
+    return lemmaBw;
 }
 
 } // namespace kalimor::content

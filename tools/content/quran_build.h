@@ -39,6 +39,13 @@ QString withoutFootnoteMarks(const QString& text, FootnoteMarks marks);
 // ("... incrédula. 3. SURA DE LA FAMILIA DE IMRANEn el nombre de Allah, ...").
 QString withoutNextSurahHeading(const QString& text);
 
+// A word's German gloss without the punctuation of the verse it was cut from
+// ("rechtschaffenes," gives "rechtschaffenes"): sentence marks and quotes at
+// either end go, and so do brackets at an end that close or open nothing in
+// the gloss. A pair of quotes around the whole gloss goes too; punctuation
+// inside it ("Diejenigen, die", "(ist) das Buch") and hyphens and dashes stay.
+QString wordGlossWithoutPunctuation(const QString& gloss);
+
 // Writes translations and ayah_translations for the verses written before.
 void writeTranslations(Database& db, const BuildContext& ctx, const std::vector<VerseRef>& verses);
 

@@ -15,6 +15,7 @@
 #include <QHash>
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QSet>
 #include <QXmlStreamReader>
 
 #include <map>
@@ -123,6 +124,25 @@ void readTanzilMetadata(const QString& path, std::map<int, SurahInfo>& surahs, D
         throw std::runtime_error("bad XML in " + path.toStdString() + ": " + xml.errorString().toStdString());
 }
 
+// Whether `c`, at an end of `text`, is a bracket or quote with no partner in it.
+bool unpairedAtEnd(const QString& text, QChar c, bool front)
+{
+    static const std::pair<char16_t, char16_t> pairs[] = {{u'(', u')'}, {u'[', u']'}, {u'{', u'}'}, {u'„', u'“'}};
+    for (const auto& [open, close] : pairs) {
+        if (c == QChar(open))
+            return text.count(QChar(open)) > text.count(QChar(close));
+        if (c == QChar(close))
+            return text.count(QChar(close)) > text.count(QChar(open));
+    }
+    if (c == QLatin1Char('"')) {
+        // The partner of a straight quote is the next one after it (at the
+        // front) or the one before it (at the back).
+        const qsizetype partner = front ? text.indexOf(c, 1) : text.lastIndexOf(c, text.size() - 2);
+        return partner < 0;
+    }
+    return false;
+}
+
 // The German word glosses: one JSON object per surah, verse number -> glosses.
 std::optional<QStringList> germanGlosses(const QString& wbwDir, int surah, int ayah, QHash<int, QJsonObject>& cache)
 {
@@ -139,7 +159,7 @@ std::optional<QStringList> germanGlosses(const QString& wbwDir, int surah, int a
         return std::nullopt;
     QStringList out;
     for (const QJsonValue& g : v.toArray())
-        out << g.toString().trimmed();
+        out << wordGlossWithoutPunctuation(g.toString());
     return out;
 }
 
@@ -150,6 +170,28 @@ std::optional<QString> nonEmpty(const QString& s)
 }
 
 } // namespace
+
+QString wordGlossWithoutPunctuation(const QString& gloss)
+{
+    static const QString sentenceMarks = QStringLiteral(",.;:!?");
+    QString t = gloss.trimmed();
+    for (bool changed = true; changed && !t.isEmpty();) {
+        changed = false;
+        if (sentenceMarks.contains(t.back()) || unpairedAtEnd(t, t.back(), false)) {
+            t.chop(1);
+            changed = true;
+        } else if (sentenceMarks.contains(t.front()) || unpairedAtEnd(t, t.front(), true)) {
+            t.remove(0, 1);
+            changed = true;
+        } else if (t.size() >= 2 && t.front() == QLatin1Char('"') && t.back() == QLatin1Char('"')
+                   && t.count(QLatin1Char('"')) == 2) {
+            t = t.mid(1, t.size() - 2);
+            changed = true;
+        }
+        t = t.trimmed();
+    }
+    return t;
+}
 
 std::vector<VerseRef> writeQuranText(Database& db, const BuildContext& ctx)
 {
@@ -247,6 +289,17 @@ std::vector<VerseRef> writeQuranText(Database& db, const BuildContext& ctx)
     usable(glossEn, "word-by-word.txt");
     usable(translit, "phonetic.txt");
 
+    // A lemma is spelt alike for all its words: it loses the article's shadda
+    // when any of them carries the article, the words without it too.
+    std::vector<MorphWord> morph;
+    morph.reserve(size_t(morphology.size()));
+    QSet<QString> articleLemmas;
+    for (const QString& morphLine : morphology) {
+        morph.push_back(parseMorphologyLine(morphLine));
+        if (morph.back().article && morph.back().lemmaBw)
+            articleLemmas.insert(*morph.back().lemmaBw);
+    }
+
     Statement insWord = db.prepare(QStringLiteral(
         "INSERT INTO words (surah, ayah, pos, text_ar, text_indopak, root_ar, root_bw, lemma_ar, pos_tag, features, "
         "gloss_de, gloss_en, translit) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
@@ -273,13 +326,14 @@ std::vector<VerseRef> writeQuranText(Database& db, const BuildContext& ctx)
             ++germanVerses;
         for (int p = 0; p < words.size(); ++p, ++line) {
             std::optional<QString> rootAr, rootBw, lemmaAr, posTag, features;
-            if (!morphology.isEmpty()) {
-                const MorphWord m = parseMorphologyLine(morphology[line]);
+            if (!morph.empty()) {
+                const MorphWord& m = morph[size_t(line)];
                 rootBw = m.rootBw;
                 if (m.rootBw)
-                    rootAr = buckwalterToArabic(*m.rootBw);
+                    rootAr = buckwalterRootToArabic(*m.rootBw);
                 if (m.lemmaBw)
-                    lemmaAr = buckwalterToArabic(*m.lemmaBw);
+                    lemmaAr = buckwalterToArabic(articleLemmas.contains(*m.lemmaBw) ? withoutArticleShadda(*m.lemmaBw)
+                                                                                    : *m.lemmaBw);
                 posTag = m.posTag;
                 features = nonEmpty(m.features);
             }

@@ -24,15 +24,16 @@ struct TafsirSpec {
     const char* author;
     const char* lang;
     bool structured;     // lines of Arabic quotation and headings can be told apart
+    bool quotesEscaped;  // the source escaped its text twice: its quotes read \"
 };
 
 const TafsirSpec kTafsirs[] = {
-    {"sundrel_en", "en-tafisr-ibn-kathir", "Tafsir Ibn Kathir (abridged)", "Ibn Kathir", "en", true},
-    {"jalalayn_en", "en-al-jalalayn", "Tafsir al-Jalalayn", "Jalal ad-Din al-Mahalli, Jalal ad-Din as-Suyuti", "en", false},
-    {"ibnabbas_en", "en-tafsir-ibn-abbas", "Tanwir al-Miqbas min Tafsir Ibn 'Abbas", "al-Fayruzabadi (attributed to Ibn 'Abbas)", "en", false},
-    {"sundrel_ar", "ar-tafsir-ibn-kathir", "Tafsir Ibn Kathir", "Ibn Kathir", "ar", false},
-    {"saadi_ar", "ar-tafseer-al-saddi", "Taysir al-Karim ar-Rahman (Tafsir as-Sa'di)", "'Abd ar-Rahman as-Sa'di", "ar", false},
-    {"muyassar_ar", "ar-tafsir-muyassar", "at-Tafsir al-Muyassar", "King Fahd Complex", "ar", false},
+    {"sundrel_en", "en-tafisr-ibn-kathir", "Tafsir Ibn Kathir (abridged)", "Ibn Kathir", "en", true, false},
+    {"jalalayn_en", "en-al-jalalayn", "Tafsir al-Jalalayn", "Jalal ad-Din al-Mahalli, Jalal ad-Din as-Suyuti", "en", false, false},
+    {"ibnabbas_en", "en-tafsir-ibn-abbas", "Tanwir al-Miqbas min Tafsir Ibn 'Abbas", "al-Fayruzabadi (attributed to Ibn 'Abbas)", "en", false, false},
+    {"sundrel_ar", "ar-tafsir-ibn-kathir", "Tafsir Ibn Kathir", "Ibn Kathir", "ar", false, false},
+    {"saadi_ar", "ar-tafseer-al-saddi", "Taysir al-Karim ar-Rahman (Tafsir as-Sa'di)", "'Abd ar-Rahman as-Sa'di", "ar", false, true},
+    {"muyassar_ar", "ar-tafsir-muyassar", "at-Tafsir al-Muyassar", "King Fahd Complex", "ar", false, false},
 };
 
 } // namespace
@@ -66,8 +67,12 @@ void buildTafsirDb(ContentDb& out, const BuildContext& ctx)
             for (const QJsonValue& v : readJsonFile(path).object().value(QLatin1String("ayahs")).toArray()) {
                 const QJsonObject o = v.toObject();
                 const int ayah = o.value(QLatin1String("ayah")).toInt();
-                if (ayah >= 1)
-                    byAyah[ayah] = withoutPageMarkers(o.value(QLatin1String("text")).toString()).trimmed();
+                if (ayah < 1)
+                    continue;
+                QString text = o.value(QLatin1String("text")).toString();
+                if (spec.quotesEscaped)
+                    text = withoutQuoteEscapes(text);
+                byAyah[ayah] = withoutPageMarkers(text).trimmed();
             }
             QString previous;
             int previousAyah = 0;

@@ -83,4 +83,11 @@ QString withoutPageMarkers(const QString& text)
     return out;
 }
 
+QString withoutQuoteEscapes(const QString& text)
+{
+    QString out = text;
+    out.replace(QStringLiteral("\\\""), QStringLiteral("\""));
+    return out;
+}
+
 } // namespace kalimor::content

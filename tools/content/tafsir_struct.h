@@ -21,4 +21,9 @@ std::optional<QString> tafsirStructJson(const QString& text);
 // The text without the printed edition's inline page markers ("< 1-597 >").
 QString withoutPageMarkers(const QString& text);
 
+// The text with the escaped quotes of a source that was escaped twice made
+// plain again: `\"` becomes `"`. Only for such a source: any other backslash
+// is the text's own and stays.
+QString withoutQuoteEscapes(const QString& text);
+
 } // namespace kalimor::content

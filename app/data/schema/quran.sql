@@ -53,11 +53,14 @@ CREATE TABLE words (
 CREATE INDEX idx_words_root ON words (root_bw, surah, ayah, pos);
 
 -- The root search matches these few rows instead of every word. One row per
--- spelling pair, root_ar NULL where the words have none.
+-- spelling pair, root_ar NULL where the words have none. root_norm is root_ar
+-- as normalizeArabic makes it (hamza forms as plain alef), to match a root
+-- typed without its hamza.
 CREATE TABLE root_counts (
-    root_bw TEXT NOT NULL,
-    root_ar TEXT,
-    n       INTEGER NOT NULL CHECK (n > 0)
+    root_bw   TEXT NOT NULL,
+    root_ar   TEXT,
+    root_norm TEXT,
+    n         INTEGER NOT NULL CHECK (n > 0)
 );
 
 -- The first word of a form in Quran order, or the first with a German gloss

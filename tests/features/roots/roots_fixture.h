@@ -52,7 +52,7 @@ inline void addKtbWords(const QString& dbDir)
             .run();
     }
     // The root search matches over the distinct roots.
-    db.query(QStringLiteral("INSERT INTO root_counts (root_bw, root_ar, n) VALUES ('ktb', ?, ?)"),
+    db.query(QStringLiteral("INSERT INTO root_counts (root_bw, root_ar, root_norm, n) VALUES ('ktb', ?1, ?1, ?2)"),
              QStringLiteral("كتب"), int(std::size(words)))
         .run();
 }
