@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QRegularExpression>
 #include <QSet>
 #include <QString>
 #include <QStringList>
@@ -336,6 +337,31 @@ TEST_F(SearchQuality, TodaysSpellingFindsTheUthmaniVerses)
         EXPECT_EQ(qsizetype(shown.size()), std::min<qsizetype>(found.size(), Repo::kAyahSearchLimit));
         for (const SearchHit& h : shown)
             EXPECT_TRUE(found.contains(verseKey(h.surah.value_or(0), h.ayah.value_or(0))));
+    }
+}
+
+// The German translation writes the older daß; readers type dass. Both find
+// the same rows, all of those the stored text holds in either spelling.
+TEST_F(SearchQuality, SharpSAndSsFindTheSameTranslations)
+{
+    static const QRegularExpression word(QStringLiteral("\\b(daß|dass)\\b"),
+                                         QRegularExpression::CaseInsensitiveOption
+                                             | QRegularExpression::UseUnicodePropertiesOption);
+    int expected = 0;
+    db_->query(QStringLiteral("SELECT text FROM ayah_translations")).forEach([&](const Row& row) {
+        if (word.match(row.text("text")).hasMatch())
+            ++expected;
+    });
+    ASSERT_GT(expected, 0);
+    for (const char* typed : {"dass", "daß", "DASS"}) {
+        SCOPED_TRACE(typed);
+        const qint64 found = db_->query(QStringLiteral("SELECT count(*) AS n FROM trans_fts WHERE trans_fts MATCH ?1"),
+                                        fullTextQuery(QString::fromUtf8(typed), false).match)
+                                 .first([](const Row& row) { return row.int64("n"); })
+                                 .value_or(0);
+        std::cout << "search-quality\ttrans_fts\t" << typed << "\texpected=" << expected << "\tfound=" << found
+                  << std::endl;
+        EXPECT_EQ(found, expected);
     }
 }
 

@@ -110,12 +110,15 @@ CREATE VIRTUAL TABLE ayah_fts USING fts5 (
     tokenize = 'kalimor_arabic'
 );
 
+-- The translations fold as the verse text does: accents off, ß as ss (the
+-- German translation writes daß, readers type dass), and the translations in
+-- Arabic script without their vowels.
 CREATE VIRTUAL TABLE trans_fts USING fts5 (
     text,
     trans_key UNINDEXED,
     surah UNINDEXED,
     ayah UNINDEXED,
-    tokenize = 'unicode61 remove_diacritics 2'
+    tokenize = 'kalimor_arabic'
 );
 
 CREATE TRIGGER ayahs_fill_fts AFTER INSERT ON ayahs BEGIN
