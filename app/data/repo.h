@@ -262,7 +262,10 @@ public:
     // Root, lemma and meanings of the first word of `text`, found in the Quran's
     // words (through quran.db's word index, or, in a database built without
     // it, one built in memory on the first call) and in the dictionary, trying
-    // the form and its prefix-stripped forms in turn.
+    // the form and its prefix-stripped forms in turn. When none of them is
+    // found, each loose spelling of the word and its prefix-stripped forms in
+    // the loose index alone (word_tables.h): a word typed in today's spelling
+    // (القيامة) finds the Uthmani one (ٱلْقِيَٰمَةِ), which never normalises to it.
     std::optional<WordSense> lookupWord(const QString& text);
     bool hasWordIndex() const { return wordIndex_.has_value(); }
 
@@ -344,11 +347,18 @@ private:
     qint64 nowMs() const;
 
     // The fallback for a quran.db without the word tables (word_tables.h).
-    std::optional<WordIndex> wordIndex_;
-    std::optional<bool> hasWordTables_;
-    // Whether quran.db has root_counts and word_forms (asked once).
-    bool hasWordTables();
+    std::optional<WordIndexes> wordIndex_;
+    struct WordTables {
+        bool rootsAndForms = false; // root_counts and word_forms
+        bool looseForms = false;    // word_loose_forms, missing in a quran.db built before it
+    };
+    std::optional<WordTables> wordTables_;
+    // Which word tables quran.db has (asked once, in one query).
+    const WordTables& wordTables();
+    bool hasWordTables() { return wordTables().rootsAndForms; }
+    const WordIndexes& wordIndexInMemory();
     std::optional<WordSense> _indexedWord(const QString& form);
+    std::optional<WordSense> looseIndexedWord(const QString& form);
     std::function<qint64()> clock_;
 };
 

@@ -6,6 +6,7 @@
 #include <QRegularExpression>
 
 #include "app/data/arabic_normalize.h"
+#include "app/data/arabic_tokenizer.h"
 
 namespace kalimor {
 
@@ -19,42 +20,71 @@ QStringList Repo::_candidateForms(const QString& normalised)
     return kalimor::candidateForms(normalised);
 }
 
-bool Repo::hasWordTables()
+const Repo::WordTables& Repo::wordTables()
 {
-    if (!hasWordTables_) {
-        hasWordTables_ = quranDb()
-                             .prepare(QStringLiteral("SELECT COUNT(*) = 2 AS present FROM sqlite_master WHERE "
-                                                     "type = 'table' AND name IN ('root_counts', 'word_forms')"))
-                             .first([](const Row& row) { return row.int64("present") == 1; })
-                             .value_or(false);
+    if (!wordTables_) {
+        wordTables_ = quranDb()
+                          .prepare(QStringLiteral("SELECT SUM(name IN ('root_counts', 'word_forms')) = 2 AS forms, "
+                                                  "SUM(name = 'word_loose_forms') = 1 AS loose "
+                                                  "FROM sqlite_master WHERE type = 'table'"))
+                          .first([](const Row& row) {
+                              return WordTables{row.int64("forms") == 1, row.int64("loose") == 1};
+                          })
+                          .value_or(WordTables{});
     }
-    return *hasWordTables_;
+    return *wordTables_;
 }
+
+const WordIndexes& Repo::wordIndexInMemory()
+{
+    // An older quran.db: the index is built from the words, once.
+    if (!wordIndex_)
+        wordIndex_ = readWordIndexes(quranDb());
+    return *wordIndex_;
+}
+
+namespace {
+
+WordSense senseOfRow(const Row& row)
+{
+    WordSense sense;
+    sense.rootBw = row.text("root_bw");
+    sense.rootAr = row.text("root_ar");
+    sense.lemma = row.optionalText("lemma_ar");
+    sense.glossDe = row.optionalText("gloss_de");
+    sense.glossEn = row.optionalText("gloss_en");
+    return sense;
+}
+
+std::optional<WordSense> senseIn(const WordIndex& index, const QString& form)
+{
+    const auto it = index.constFind(form);
+    if (it == index.constEnd())
+        return std::nullopt;
+    return *it;
+}
+
+} // namespace
 
 std::optional<WordSense> Repo::_indexedWord(const QString& form)
 {
-    if (hasWordTables()) {
-        return quranDb()
-            .query(QStringLiteral("SELECT root_bw, root_ar, lemma_ar, gloss_de, gloss_en FROM word_forms "
-                                  "WHERE form = ?1"),
-                   form)
-            .first([](const Row& row) {
-                WordSense sense;
-                sense.rootBw = row.text("root_bw");
-                sense.rootAr = row.text("root_ar");
-                sense.lemma = row.optionalText("lemma_ar");
-                sense.glossDe = row.optionalText("gloss_de");
-                sense.glossEn = row.optionalText("gloss_en");
-                return sense;
-            });
-    }
-    // An older quran.db: the index is built from the words, once.
-    if (!wordIndex_)
-        wordIndex_ = readWordIndex(quranDb());
-    const auto it = wordIndex_->constFind(form);
-    if (it == wordIndex_->constEnd())
-        return std::nullopt;
-    return *it;
+    if (!hasWordTables())
+        return senseIn(wordIndexInMemory().forms, form);
+    return quranDb()
+        .query(QStringLiteral("SELECT root_bw, root_ar, lemma_ar, gloss_de, gloss_en FROM word_forms WHERE form = ?1"),
+               form)
+        .first(senseOfRow);
+}
+
+std::optional<WordSense> Repo::looseIndexedWord(const QString& form)
+{
+    if (!wordTables().looseForms)
+        return senseIn(wordIndexInMemory().looseForms, form);
+    return quranDb()
+        .query(QStringLiteral("SELECT root_bw, root_ar, lemma_ar, gloss_de, gloss_en FROM word_loose_forms "
+                              "WHERE form = ?1"),
+               form)
+        .first(senseOfRow);
 }
 
 std::optional<WordSense> Repo::_dictLookup(const QString& normalised)
@@ -95,14 +125,18 @@ std::optional<WordSense> Repo::_dictLookup(const QString& normalised)
 std::optional<WordSense> Repo::lookupWord(const QString& text)
 {
     static const QRegularExpression whiteSpace(QStringLiteral("\\s+"));
+    QString piece;
     QString key;
-    for (const QString& piece : text.split(whiteSpace, Qt::SkipEmptyParts)) {
-        key = kalimor::normalizeArabic(piece);
-        if (!key.isEmpty())
+    for (const QString& p : text.split(whiteSpace, Qt::SkipEmptyParts)) {
+        key = kalimor::normalizeArabic(p);
+        if (!key.isEmpty()) {
+            piece = p;
             break;
+        }
     }
     if (key.isEmpty())
         return std::nullopt;
+
     for (const QString& form : kalimor::candidateForms(key)) {
         const std::optional<WordSense> indexed = _indexedWord(form);
         const std::optional<WordSense> fromDict = _dictLookup(form);
@@ -110,6 +144,16 @@ std::optional<WordSense> Repo::lookupWord(const QString& text)
             return fromDict ? indexed->merge(*fromDict) : *indexed;
         if (fromDict)
             return fromDict;
+    }
+    // A stored Uthmani word normalises to its own spelling (ٱلْقِيَٰمَةِ ->
+    // لقيمة), which nobody types; its loose keys, like the typed word's, are
+    // today's spelling. In the index only: the dictionary's keys are
+    // normalised ones, and a loose key there (صلاه for صلاة) finds another word.
+    for (const QString& spelling : looseSpellingsOfWord(piece)) {
+        for (const QString& form : kalimor::candidateForms(spelling)) {
+            if (std::optional<WordSense> indexed = looseIndexedWord(form))
+                return indexed;
+        }
     }
     return std::nullopt;
 }

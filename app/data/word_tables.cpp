@@ -3,14 +3,43 @@
 #include <algorithm>
 
 #include "app/data/arabic_normalize.h"
+#include "app/data/arabic_tokenizer.h"
 
 namespace kalimor {
 
-WordIndex readWordIndex(Database& quran)
+namespace {
+
+void addSense(WordIndex& index, const QString& key, const WordSense& sense)
 {
-    WordIndex index;
+    if (key.isEmpty())
+        return;
+    auto it = index.find(key);
+    if (it == index.end())
+        index.insert(key, sense);
+    else if (!it->glossDe && sense.glossDe)
+        *it = sense;
+}
+
+void writeIndex(Database& quran, const WordIndex& index, const QString& insertSql)
+{
+    QStringList forms = index.keys();
+    std::sort(forms.begin(), forms.end());
+    Statement insert = quran.prepare(insertSql);
+    for (const QString& form : forms) {
+        const WordSense& s = index[form];
+        insert.bindAll(form, s.rootBw, s.rootAr, s.lemma, s.glossDe, s.glossEn);
+        insert.run();
+        insert.reset();
+    }
+}
+
+} // namespace
+
+WordIndexes readWordIndexes(Database& quran)
+{
+    WordIndexes indexes;
     // The order the words were written in (Quran order, as the content builder
-    // writes them) decides which word of a form wins.
+    // writes them) decides which word of a key wins.
     Statement st = quran.query(QStringLiteral("SELECT text_ar, lemma_ar, root_bw, root_ar, gloss_de, gloss_en "
                                               "FROM words WHERE root_bw IS NOT NULL ORDER BY rowid"));
     st.forEach([&](const Row& row) {
@@ -25,17 +54,12 @@ WordIndex readWordIndex(Database& quran)
         for (const std::optional<QString>& column : {textAr, sense.lemma}) {
             if (!column)
                 continue;
-            const QString key = normalizeArabic(*column);
-            if (key.isEmpty())
-                continue;
-            auto it = index.find(key);
-            if (it == index.end())
-                index.insert(key, sense);
-            else if (!it->glossDe && sense.glossDe)
-                *it = sense;
+            addSense(indexes.forms, normalizeArabic(*column), sense);
+            for (const QString& key : looseSpellingsOfWord(*column))
+                addSense(indexes.looseForms, key, sense);
         }
     });
-    return index;
+    return indexes;
 }
 
 void writeWordTables(Database& quran)
@@ -43,7 +67,7 @@ void writeWordTables(Database& quran)
     // One row per (Buckwalter root, Arabic root) pair: the root search groups
     // them by the Buckwalter root after matching, exactly as it grouped the
     // matching words, even where one root were spelt two ways in Arabic.
-    quran.exec(QStringLiteral("DELETE FROM root_counts; DELETE FROM word_forms;"));
+    quran.exec(QStringLiteral("DELETE FROM root_counts; DELETE FROM word_forms; DELETE FROM word_loose_forms;"));
     // The normalised spelling is made here, by the function the search
     // applies to what the user types, so that the two cannot disagree.
     Statement insertRoot = quran.prepare(
@@ -60,17 +84,13 @@ void writeWordTables(Database& quran)
             insertRoot.reset();
         });
 
-    const WordIndex index = readWordIndex(quran);
-    QStringList forms = index.keys();
-    std::sort(forms.begin(), forms.end());
-    Statement insert = quran.prepare(QStringLiteral("INSERT INTO word_forms (form, root_bw, root_ar, lemma_ar, "
-                                                    "gloss_de, gloss_en) VALUES (?1, ?2, ?3, ?4, ?5, ?6)"));
-    for (const QString& form : forms) {
-        const WordSense& s = index[form];
-        insert.bindAll(form, s.rootBw, s.rootAr, s.lemma, s.glossDe, s.glossEn);
-        insert.run();
-        insert.reset();
-    }
+    const WordIndexes indexes = readWordIndexes(quran);
+    writeIndex(quran, indexes.forms,
+               QStringLiteral("INSERT INTO word_forms (form, root_bw, root_ar, lemma_ar, gloss_de, gloss_en) "
+                              "VALUES (?1, ?2, ?3, ?4, ?5, ?6)"));
+    writeIndex(quran, indexes.looseForms,
+               QStringLiteral("INSERT INTO word_loose_forms (form, root_bw, root_ar, lemma_ar, gloss_de, gloss_en) "
+                              "VALUES (?1, ?2, ?3, ?4, ?5, ?6)"));
 }
 
 } // namespace kalimor

@@ -13,13 +13,22 @@
 
 namespace kalimor {
 
-// Normalised Quran word or lemma -> what one of its words says about it: the
-// first word of a form wins, unless it lacks the German gloss a later one has.
+// Quran word or lemma key -> what one of its words says about it: the first
+// word of a key wins, unless it lacks the German gloss a later one has.
 using WordIndex = QHash<QString, WordSense>;
-WordIndex readWordIndex(Database& quran);
 
-// Empties and refills `root_counts` and `word_forms` from `words`; run it after
-// the last word is written.
+// The word index under two kinds of key, each a key space of its own: the
+// normalizeArabic key (the dictionary's word_norm is made the same way) and
+// the search tokenizer's loose keys (looseSpellingsOfWord), which read the
+// Uthmani spellings in today's spelling and fold ى/ي, ة/ه and the hamza seats.
+struct WordIndexes {
+    WordIndex forms;
+    WordIndex looseForms;
+};
+WordIndexes readWordIndexes(Database& quran);
+
+// Empties and refills `root_counts`, `word_forms` and `word_loose_forms` from
+// `words`; run it after the last word is written.
 void writeWordTables(Database& quran);
 
 } // namespace kalimor

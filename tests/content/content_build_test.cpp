@@ -166,6 +166,17 @@ TEST_F(ContentBuild, CorpusWordsGiveTheRootCountsAndTheWordIndex)
     EXPECT_EQ(formOf(QStringLiteral("رَحِيم")), QStringLiteral("rHm"));
     EXPECT_EQ(formOf(QStringLiteral("رَبِّ")), QStringLiteral("rbb"));
     EXPECT_FALSE(formOf(QStringLiteral("مِنْ")));
+    // And under the loose keys of both: ٱلرَّحْمَٰنِ as typed with the alef
+    // the Uthmani text writes small, which no normalised form has.
+    const auto looseFormOf = [&](const QString& key) {
+        return quran.query(QStringLiteral("SELECT root_bw FROM word_loose_forms WHERE form = ?1"), key)
+            .first([](const Row& r) { return r.textAt(0); });
+    };
+    EXPECT_EQ(looseFormOf(QStringLiteral("الرحمان")), QStringLiteral("rHm"));
+    EXPECT_FALSE(formOf(QStringLiteral("الرحمان")));
+    EXPECT_EQ(looseFormOf(QStringLiteral("الرحيم")), QStringLiteral("rHm"));
+    EXPECT_EQ(looseFormOf(QStringLiteral("رب")), QStringLiteral("rbb"));
+    EXPECT_FALSE(looseFormOf(QStringLiteral("من")));
 }
 
 TEST_F(ContentBuild, LemmasOfArticleWordsLoseTheArticlesShadda)

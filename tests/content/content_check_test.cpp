@@ -525,6 +525,33 @@ TEST_F(ContentCheck, RootsLexiconAndVowellessSearch)
     EXPECT_FALSE(repo().searchSections(QStringLiteral("النصيحة"), 5).empty());
 }
 
+// Words typed as an Arabic keyboard writes them, which the Uthmani text of
+// the Quran spells otherwise; each finds the root of the Quran's words.
+TEST_F(ContentCheck, WordsTypedInTodaysSpellingFindTheirRoots)
+{
+    const struct {
+        QString typed;
+        std::optional<QString> rootBw; // none: the corpus gives the word no root
+    } cases[] = {
+        {QStringLiteral("آمنوا"), QStringLiteral("Amn")},     // ءَامَنُوٓا۟
+        {QStringLiteral("القيامة"), QStringLiteral("qwm")},   // ٱلْقِيَٰمَةِ
+        {QStringLiteral("الملائكة"), QStringLiteral("mlk")},  // ٱلْمَلَٰٓئِكَةُ
+        {QStringLiteral("يسألونك"), QStringLiteral("sAl")},   // يَسْـَٔلُونَكَ
+        {QStringLiteral("العالمين"), QStringLiteral("Elm")},  // ٱلْعَٰلَمِينَ
+        {QStringLiteral("السماوات"), QStringLiteral("smw")},  // ٱلسَّمَٰوَٰتِ
+        {QStringLiteral("والقيامة"), QStringLiteral("qwm")},  // through the lemma قِيَٰمَة
+        // كُرْهٌ is its normalised form, and stays before كَرَّةً (krr), the first
+        // word under its loose key.
+        {QStringLiteral("كره"), QStringLiteral("krh")},
+        {QStringLiteral("إبراهيم"), std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed.toStdString());
+        const std::optional<WordSense> sense = repo().lookupWord(c.typed);
+        EXPECT_EQ(sense ? sense->rootBw : std::nullopt, c.rootBw);
+    }
+}
+
 TEST_F(ContentCheck, LexiconKeepsEveryEntryThatNamesAWord)
 {
     const auto dir = sourcePath(QStringLiteral("lane/db/lexica/ara/lan"));

@@ -179,6 +179,71 @@ TEST_F(RepoDict, WordIndexIsBuiltOnceOnTheFirstLookup)
     EXPECT_EQ(db->quran.statementsPrepared(), afterFirst) << "later lookups run no Quran query";
 }
 
+// Words typed on an Arabic keyboard, which never normalise to the Uthmani
+// spelling of the fixture's Quran words (search_fixture_rows.h), through each
+// shape of quran.db: with both word indexes, with word_forms alone (built
+// before the loose index) and with neither.
+TEST_F(RepoDict, WordTypedInTodaysSpellingFindsTheUthmaniWord)
+{
+    struct Expect {
+        const char* name;
+        QString text;
+        std::optional<QString> rootBw; // none: nothing found
+        const char* glossEn;           // tells apart the words of one root
+    };
+    const Expect cases[] = {
+        {"madda written as hamza and alef", s("آمنوا"), QStringLiteral("Amn"), "believe[d]"},
+        {"superscript alef", s("القيامة"), QStringLiteral("qwm"), "of the Resurrection"},
+        {"vowelled in today's spelling", s("الْقِيَامَةُ"), QStringLiteral("qwm"), "of the Resurrection"},
+        {"particles stripped to the lemma", s("والقيامة"), QStringLiteral("qwm"), "of the Resurrection"},
+        {"hamza on ya, small ya", s("الملائكة"), QStringLiteral("mlk"), "the Angels."},
+        {"hamza on a tatweel", s("يسألونك"), QStringLiteral("sAl"), "They ask you"},
+        {"ha for ta marbuta, alef for waw", s("الصلاه"), QStringLiteral("Slw"), "the prayer,"},
+        {"a later word with a German gloss wins", s("تجارة"), QStringLiteral("tjr"), "trade (second)"},
+        {"the first stays when both have one", s("سلطان"), QStringLiteral("slT"), "authority (first)"},
+        // Its loose key is also that of كَرَّةً, which comes first.
+        {"the normalised form wins over a loose one", s("كره"), QStringLiteral("krh"), "(is) hateful"},
+        // The corpus gives the name no root, so no word of it is indexed.
+        {"a name without a root", s("إبراهيم"), std::nullopt, nullptr},
+    };
+
+    const auto openAt = [](const QTemporaryDir& d, const test::FixtureOptions& options, bool looseTable) {
+        std::shared_ptr<KalimorDb> opened = test::openSearchFixture(d.path(), options);
+        if (!looseTable) {
+            Database writable = Database::open(QDir(d.path()).filePath(QStringLiteral("quran.db")),
+                                               Database::Mode::readWriteCreate);
+            writable.exec(QStringLiteral("DROP TABLE word_loose_forms"));
+        }
+        return std::make_unique<Repo>(opened);
+    };
+    test::FixtureOptions withoutTables;
+    withoutTables.quranWordTables = false;
+    QTemporaryDir formsOnlyDir;
+    QTemporaryDir olderDir;
+    ASSERT_TRUE(formsOnlyDir.isValid() && olderDir.isValid());
+    const std::unique_ptr<Repo> formsOnly = openAt(formsOnlyDir, {}, false);
+    const std::unique_ptr<Repo> older = openAt(olderDir, withoutTables, true);
+
+    for (Repo* r : {repo.get(), formsOnly.get(), older.get()}) {
+        for (const Expect& c : cases) {
+            SCOPED_TRACE(c.name);
+            const std::optional<WordSense> sense = r->lookupWord(c.text);
+            if (!c.rootBw) {
+                EXPECT_FALSE(sense);
+                continue;
+            }
+            if (!sense) {
+                ADD_FAILURE() << "nothing found";
+                continue;
+            }
+            EXPECT_EQ(sense->rootBw, c.rootBw);
+            EXPECT_EQ(sense->glossEn, QString::fromUtf8(c.glossEn));
+        }
+    }
+    EXPECT_FALSE(repo->hasWordIndex()) << "with both tables no index is built in memory";
+    EXPECT_TRUE(formsOnly->hasWordIndex()) << "the loose index is built from the words";
+}
+
 TEST_F(RepoDict, TheLemmasArticleComesBeforeTheWordsOwn)
 {
     // 2:2:2 ٱلْكِتَٰبُ, lemma كِتَٰب: both forms have an article.

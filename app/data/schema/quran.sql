@@ -9,11 +9,12 @@
 --   juz_starts         the verse that begins each of the thirty juz (idx from 1)
 --   root_counts        the words' distinct roots and how many words have each
 --   word_forms         the word index: normalised word or lemma -> root, lemma, glosses
+--   word_loose_forms   the same index under the search tokenizer's loose keys
 --   ayah_fts           full-text index of the Arabic verse text (filled by trigger)
 --   trans_fts          full-text index of the translations (filled by trigger)
 -- The database is read-only at run time; the triggers fill the full-text tables
--- while the content is built, and word_tables.cpp fills root_counts and
--- word_forms from the words once they are all written.
+-- while the content is built, and word_tables.cpp fills root_counts,
+-- word_forms and word_loose_forms from the words once they are all written.
 
 CREATE TABLE surahs (
     id            INTEGER PRIMARY KEY CHECK (id BETWEEN 1 AND 114),
@@ -66,6 +67,19 @@ CREATE TABLE root_counts (
 -- The first word of a form in Quran order, or the first with a German gloss
 -- when that one has none; root_ar falls back to root_bw.
 CREATE TABLE word_forms (
+    form     TEXT PRIMARY KEY,
+    root_bw  TEXT NOT NULL,
+    root_ar  TEXT NOT NULL,
+    lemma_ar TEXT,
+    gloss_de TEXT,
+    gloss_en TEXT
+) WITHOUT ROWID;
+
+-- word_forms under the loose keys of each word and lemma (one per spelling of
+-- an Uthmani word), so that a word typed in today's spelling finds the stored
+-- one: ٱلْقِيَٰمَةِ stands under القيمه and القيامه. A key space of its own,
+-- so that the normalised keys answer exactly as before.
+CREATE TABLE word_loose_forms (
     form     TEXT PRIMARY KEY,
     root_bw  TEXT NOT NULL,
     root_ar  TEXT NOT NULL,

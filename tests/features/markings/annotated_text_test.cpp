@@ -350,6 +350,19 @@ TEST_F(AnnotatedTextTest, WordStudyOpensForTheFirstWord)
     EXPECT_EQ(tab.rootBw, sense ? sense->rootBw : std::nullopt);
 }
 
+// A tafsir or hadith writes today's spelling; the Quran word the root comes
+// from is Uthmani (ٱلْعَٰلَمِينَ, 1:2).
+TEST_F(AnnotatedTextTest, WordStudyOfAWordInTodaysSpellingCarriesItsRoot)
+{
+    state_->setText(QStringLiteral("الحمد لله رب العالمين"));
+    state_->setSelection(QStringLiteral("العالمين"));
+    state_->openWordStudyTab();
+    const WorkspaceTab& tab = workspace().tabsProvider.get().active();
+    EXPECT_EQ(tab.kind, TabKind::wordStudy);
+    EXPECT_EQ(tab.query, QStringLiteral("العالمين"));
+    EXPECT_EQ(tab.rootBw, QStringLiteral("Elm"));
+}
+
 TEST_F(AnnotatedTextTest, NoteViewEditsToBlankKeepsTheMarkingAndDeleteRemovesIt)
 {
     const qint64 id = context().userData().addMarking(kKey, QStringLiteral("Tal"), QStringLiteral("gold"),

@@ -88,6 +88,31 @@ TEST_F(WordStudyScreenTest, TheTabsRootWinsOverTheLookup)
     }
 }
 
+// The fixture's Quran words are Uthmani (ٱلرَّحْمَٰنِ, ٱلْعَٰلَمِينَ, ٱلضَّآلِّينَ): a
+// word typed as a reader writes it still studies their root.
+TEST_F(WordStudyScreenTest, AWordTypedInTodaysSpellingStudiesItsRoot)
+{
+    const struct {
+        QString word;
+        QString rootBw;
+        QString rootAr;
+    } cases[] = {
+        {QStringLiteral("الرحمان"), QStringLiteral("rHm"), QStringLiteral("رحم")},
+        {QStringLiteral("العالمين"), QStringLiteral("Elm"), QStringLiteral("علم")},
+        {QStringLiteral("الضالين"), QStringLiteral("Dll"), QStringLiteral("ضلل")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.word.toStdString());
+        const auto s = study(c.word);
+        EXPECT_TRUE(s->hasSense());
+        EXPECT_EQ(s->rootBw(), c.rootBw);
+        EXPECT_EQ(s->rootAr(), c.rootAr);
+        ASSERT_GT(s->occurrences()->count(), 0);
+        for (const OccurrenceRow& row : s->occurrences()->records())
+            EXPECT_EQ(row.word.rootBw, c.rootBw);
+    }
+}
+
 TEST_F(WordStudyScreenTest, SixtyOccurrencesAreAllShownAndOneMoreOpensTheButton)
 {
     struct Case {
