@@ -137,25 +137,33 @@ std::optional<WordSense> Repo::lookupWord(const QString& text)
     if (key.isEmpty())
         return std::nullopt;
 
+    // A stored Uthmani word normalises to its own spelling (ٱلْقِيَٰمَةِ ->
+    // لقيمة), which nobody types; its loose keys, like the typed word's, are
+    // today's spelling. In the index only: the dictionary's keys are
+    // normalised ones, and a loose key there (صلاه for صلاة) finds another word.
+    const auto looseIndexed = [&]() -> std::optional<WordSense> {
+        for (const QString& spelling : looseSpellingsOfWord(piece)) {
+            for (const QString& form : kalimor::candidateForms(spelling)) {
+                if (std::optional<WordSense> indexed = looseIndexedWord(form))
+                    return indexed;
+            }
+        }
+        return std::nullopt;
+    };
     for (const QString& form : kalimor::candidateForms(key)) {
         const std::optional<WordSense> indexed = _indexedWord(form);
         const std::optional<WordSense> fromDict = _dictLookup(form);
         if (indexed)
             return fromDict ? indexed->merge(*fromDict) : *indexed;
-        if (fromDict)
+        if (fromDict) {
+            // The dictionary knows the word (صلاة) but gives no root; the
+            // Quran word typed in today's spelling does, and comes first.
+            if (const std::optional<WordSense> quranWord = looseIndexed())
+                return quranWord->merge(*fromDict);
             return fromDict;
-    }
-    // A stored Uthmani word normalises to its own spelling (ٱلْقِيَٰمَةِ ->
-    // لقيمة), which nobody types; its loose keys, like the typed word's, are
-    // today's spelling. In the index only: the dictionary's keys are
-    // normalised ones, and a loose key there (صلاه for صلاة) finds another word.
-    for (const QString& spelling : looseSpellingsOfWord(piece)) {
-        for (const QString& form : kalimor::candidateForms(spelling)) {
-            if (std::optional<WordSense> indexed = looseIndexedWord(form))
-                return indexed;
         }
     }
-    return std::nullopt;
+    return looseIndexed();
 }
 
 std::optional<WordArticle> Repo::wordArticle(const QuranWord& word)

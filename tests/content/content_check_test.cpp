@@ -544,6 +544,11 @@ TEST_F(ContentCheck, WordsTypedInTodaysSpellingFindTheirRoots)
         // word under its loose key.
         {QStringLiteral("كره"), QStringLiteral("krh")},
         {QStringLiteral("إبراهيم"), std::nullopt},
+        // The lexicon knows these words but gives no root; the Quran word
+        // in today's spelling does.
+        {QStringLiteral("الصلاة"), QStringLiteral("Slw")},    // ٱلصَّلَوٰةَ
+        {QStringLiteral("القرآن"), QStringLiteral("qrA")},    // ٱلْقُرْءَانُ
+        {QStringLiteral("الحياة"), QStringLiteral("Hyy")},    // ٱلْحَيَوٰةِ
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed.toStdString());

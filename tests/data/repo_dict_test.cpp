@@ -75,16 +75,19 @@ TEST_F(RepoDict, LookupMergesIndexAndDictionaryIndexFirst)
          QStringLiteral("star (first)"), std::nullopt, std::nullopt},
         {"first word stays when both have one", s("شمس"), QStringLiteral("$ms"), s("شَمْس"), QStringLiteral("Sonne"),
          QStringLiteral("sun (first)"), std::nullopt, std::nullopt},
-        // Dictionary only: the shortest gloss of each dictionary, and the
-        // headword of the first row (the lexicon's, whose gloss is shorter).
-        {"dictionary order", s("كتاب"), std::nullopt, std::nullopt, QStringLiteral("Buch, Schrift, Schreiben"),
-         std::nullopt, QStringLiteral("A writing; a book"), s("كتاب")},
+        // The dictionary knows the word, but the Quran word it is (stored as
+        // ٱلْكِتَٰبُ) gives root, lemma and glosses; the dictionary adds the
+        // lexicon's shortest gloss and the headword of its first row.
+        {"dictionary word found in the Quran in today's spelling", s("كتاب"), QStringLiteral("ktb"), s("كِتَٰب"),
+         QStringLiteral("(ist) das Buch,"), QStringLiteral("(is) the book"), QStringLiteral("A writing; a book"),
+         s("كتاب")},
         // "عبد الله" and "عبدالله" share a key; the one-word entry comes first
         // although the two-word one has the shorter gloss.
         {"one-word entries before multi-word ones", s("عبدالله"), std::nullopt, std::nullopt,
          QStringLiteral("Abdullah, ein männlicher Vorname"), std::nullopt, std::nullopt, s("عبدالله")},
-        {"prefixes stripped one by one", s("وَبِالْكِتَابِ"), std::nullopt, std::nullopt,
-         QStringLiteral("Buch, Schrift, Schreiben"), std::nullopt, QStringLiteral("A writing; a book"), s("كتاب")},
+        {"prefixes stripped one by one", s("وَبِالْكِتَابِ"), QStringLiteral("ktb"), s("كِتَٰب"),
+         QStringLiteral("(ist) das Buch,"), QStringLiteral("(is) the book"), QStringLiteral("A writing; a book"),
+         s("كتاب")},
         // Only the first word of several is looked up; leading blanks are skipped.
         {"first of two words", QStringLiteral(" \t") + s("قلم نهر"), QStringLiteral("qlm"), s("قَلَم"),
          QStringLiteral("Schreibrohr"), QStringLiteral("pen (second)"), std::nullopt, std::nullopt},
