@@ -348,9 +348,9 @@ namespace {
 // full-text tables over Arabic text are built with our own tokenizer.
 void setUpConnection(sqlite3* db)
 {
-    // A second window of the program may hold user.db for a moment: wait a
-    // little rather than fail at once.
-    sqlite3_busy_timeout(db, 2000);
+    // A backup or sync program may hold user.db for a few seconds while it
+    // copies the file: wait that long rather than refuse the user's note.
+    sqlite3_busy_timeout(db, Database::kBusyTimeoutMs);
     try {
         registerArabicTokenizer(db);
     } catch (...) {

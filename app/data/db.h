@@ -171,6 +171,10 @@ private:
 // copy and the last statement made from it are gone.
 class Database {
 public:
+    // How long a statement waits for a lock another connection or program
+    // holds before it fails with SQLITE_BUSY.
+    static constexpr int kBusyTimeoutMs = 6000;
+
     enum class Mode { readOnly, readWriteCreate };
 
     // Opens the file; throws DbError when SQLite cannot open it (for readOnly

@@ -112,6 +112,12 @@
     X(deleteEntry, "Löschen") \
     X(noteHint, "Deine Anmerkung …") \
     X(save, "Speichern") \
+    X(writeFailedDiskFull, "Kein Speicherplatz mehr frei") \
+    X(writeFailedLocked, "Die Datenbank ist gerade von einem anderen Programm gesperrt") \
+    X(writeFailedReadOnly, "Die Datenbank ist schreibgeschützt") \
+    X(writeFailedOther, "Die Datenbank konnte nicht geschrieben werden") \
+    X(noteNotSaved, "Die Notiz wurde nicht gespeichert: %1. Dein Text bleibt hier; versuche es erneut.") \
+    X(highlightNotSaved, "Die Hervorhebung wurde nicht gespeichert: %1.") \
     /* Markings on selectable text, their menus and the note editor */ \
     X(marked, "Markiert") \
     X(underlined, "Unterstrichen") \

@@ -1,6 +1,35 @@
 #include "app/state/user_data.h"
 
+#include <sqlite3.h>
+
+#include "app/l10n/strings.h"
+
 namespace kalimor {
+
+QString writeFailureCause(const std::exception& failure)
+{
+    const auto* db = dynamic_cast<const DbError*>(&failure);
+    if (!db)
+        return S::writeFailedOther();
+    switch (db->code()) {
+    case SQLITE_FULL:
+        return S::writeFailedDiskFull();
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+        return S::writeFailedLocked();
+    case SQLITE_READONLY:
+    case SQLITE_PERM:
+    case SQLITE_CANTOPEN:
+        return S::writeFailedReadOnly();
+    case SQLITE_IOERR:
+        // A full disk often shows first as a failed write of the journal.
+        if (db->extendedCode() == SQLITE_IOERR_WRITE || db->extendedCode() == SQLITE_IOERR_FSYNC)
+            return S::writeFailedDiskFull();
+        return S::writeFailedOther();
+    default:
+        return S::writeFailedOther();
+    }
+}
 
 UserData::UserData(std::function<Repo&()> repo, WorkspaceProviders& workspace)
     : repo_(std::move(repo)), w_(workspace)

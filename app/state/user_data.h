@@ -20,12 +20,17 @@
 
 #include <QString>
 
+#include <exception>
 #include <optional>
 
 #include "app/data/repo.h"
 #include "app/state/workspace_providers.h"
 
 namespace kalimor {
+
+// Why a write of user data failed, in words the user can act on ("Kein
+// Speicherplatz mehr frei"); never the database's own English text.
+QString writeFailureCause(const std::exception& failure);
 
 class UserData {
 public:

@@ -44,6 +44,7 @@ DialogFrame {
 
             B.TextArea {
                 id: field
+                objectName: "noteField"
                 focus: true
                 padding: 0
                 wrapMode: TextEdit.Wrap
@@ -57,6 +58,18 @@ DialogFrame {
                 background: null
             }
         }
+    }
+
+    // A save the database refused: the cause, and the text stays for another try.
+    PlainText {
+        objectName: "saveError"
+        Layout.fillWidth: true
+        Layout.topMargin: 4
+        visible: noteState.error !== ""
+        text: noteState.error
+        wrapMode: Text.Wrap
+        font: Theme.text.bodyMedium.font
+        color: Theme.roles.error
     }
 
     RowLayout {
@@ -76,8 +89,9 @@ DialogFrame {
             text: Strings.save
             tonal: true
             onClicked: {
-                noteState.save(field.text)
-                dialog.close()
+                // Closes unless the database refused the note: then its text stays.
+                if (noteState.save(field.text) || noteState.error === "")
+                    dialog.close()
             }
         }
     }

@@ -8,6 +8,7 @@
 
 #include "app/core/edge.h"
 #include "app/data/repo.h"
+#include "app/l10n/strings.h"
 #include "app/state/user_data.h"
 
 namespace kalimor {
@@ -58,10 +59,20 @@ bool QuickNoteDialogState::save(const QString& text)
     const QString trimmed = text.trimmed();
     if (trimmed.isEmpty() || !hasRepo() || surah_ < 1 || ayah_ < 1)
         return false;
-    return atEdge("QuickNoteDialogState::save", [&] {
+    QString error;
+    bool saved = false;
+    try {
         context()->userData().addNote(surah_, ayah_, trimmed);
-        return true;
-    });
+        saved = true;
+    } catch (const std::exception& e) {
+        logEdgeFailure("QuickNoteDialogState::save", &e);
+        error = S::noteNotSaved().arg(writeFailureCause(e));
+    }
+    if (error_ != error) {
+        error_ = error;
+        Q_EMIT errorChanged();
+    }
+    return saved;
 }
 
 void showQuickNoteDialog(QQuickItem* viewContext, int surah, int ayah, std::function<void()> closed)

@@ -24,6 +24,8 @@ class QuickNoteDialogState : public ScreenController {
     Q_PROPERTY(int ayah READ ayah WRITE setAyah NOTIFY ayahChanged)
     // "Notiz · <German name> <surah>:<ayah>".
     Q_PROPERTY(QString title READ title NOTIFY titleChanged)
+    // Why the last save failed, in German; empty after a save that worked.
+    Q_PROPERTY(QString error READ error NOTIFY errorChanged)
 
 public:
     using ScreenController::ScreenController;
@@ -33,9 +35,11 @@ public:
     int ayah() const { return ayah_; }
     void setAyah(int ayah);
     QString title() const { return title_; }
+    QString error() const { return error_; }
 
     // Stores the trimmed text as a note of the verse, committed before this
-    // returns; a blank text stores nothing. Whether a note was stored.
+    // returns; a blank text stores nothing. Whether a note was stored; when
+    // the database refused it, `error` says why and the view keeps the text.
     Q_INVOKABLE bool save(const QString& text);
     // The view calls this once the dialog has closed.
     Q_INVOKABLE void finish() { Q_EMIT finished(); }
@@ -44,6 +48,7 @@ Q_SIGNALS:
     void surahChanged();
     void ayahChanged();
     void titleChanged();
+    void errorChanged();
     void finished();
 
 protected:
@@ -53,6 +58,7 @@ private:
     int surah_ = 0;
     int ayah_ = 0;
     QString title_;
+    QString error_;
 };
 
 // Opens the dialog for the verse over the window that `viewContext` is

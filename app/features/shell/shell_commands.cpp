@@ -150,9 +150,14 @@ bool ShellCommands::toggleHighlight()
     if (!verse)
         return false;
     bool highlighted = false;
-    if (!atEdgeVoid("ShellCommands::toggleHighlight",
-                    [&] { highlighted = context()->userData().toggleHighlight(verse->surah, verse->ayah); }))
+    try {
+        highlighted = context()->userData().toggleHighlight(verse->surah, verse->ayah);
+    } catch (const std::exception& e) {
+        // Said as what it is: the verse looks as before, and the reason is shown.
+        logEdgeFailure("ShellCommands::toggleHighlight", &e);
+        shellToast(S::highlightNotSaved().arg(writeFailureCause(e)), QStringLiteral("error_outline"));
         return true;
+    }
     if (highlighted)
         shellToast(S::verseHighlighted(), QStringLiteral("border_color"));
     else

@@ -18,6 +18,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sqlite3.h>
+
 #include <memory>
 
 #include "app/core/asset_paths.h"
@@ -392,6 +394,100 @@ TEST_F(NotesTabTest, QuickNoteDialogSavesAndCompletesWhenClosed)
     ASSERT_EQ(repo().notes().size(), 1u);
     EXPECT_EQ(repo().notes().front().surah, 1);
     EXPECT_EQ(repo().notes().front().text, QStringLiteral("lob"));
+}
+
+// A note the database refuses stays in the dialog with the cause in words:
+// another program holding user.db, then a disk that is full. Once the
+// database takes it again, the same text is stored and the dialog closes.
+TEST_F(NotesTabTest, QuickNoteKeepsItsTextWhenTheSaveFails)
+{
+    engine_ = std::make_unique<QQmlEngine>();
+    engine_->addImportPath(QStringLiteral("qrc:/qt/qml"));
+    QQuickWindow window;
+    window.resize(800, 600);
+    QQmlComponent host(engine_.get());
+    host.setData("import QtQuick\nItem {}", QUrl());
+    std::unique_ptr<QQuickItem> item(qobject_cast<QQuickItem*>(host.create()));
+    ASSERT_TRUE(item);
+    item->setParentItem(window.contentItem());
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+
+    int closed = 0;
+    showQuickNoteDialog(item.get(), 2, 255, [&] { ++closed; });
+    QObject* dialog = nullptr;
+    QuickNoteDialogState* note = nullptr;
+    for (QObject* child : item->children()) {
+        if (auto* n = child->property("note").value<QuickNoteDialogState*>()) {
+            note = n;
+            dialog = child;
+        }
+    }
+    ASSERT_NE(note, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return dialog->property("opened").toBool(); }, 2000));
+    for (const char key : {'l', 'o', 'b'})
+        QTest::keyClick(&window, key);
+    QQuickItem* save = test::findItem(window.contentItem(), QStringLiteral("saveButton"));
+    ASSERT_NE(save, nullptr);
+    const auto clickSave = [&] {
+        QTest::mouseClick(&window, Qt::LeftButton, {},
+                          save->mapToScene(QPointF(save->width() / 2, save->height() / 2)).toPoint());
+        QTest::qWait(50);
+    };
+    QQuickItem* error = test::findItem(window.contentItem(), QStringLiteral("saveError"));
+    ASSERT_NE(error, nullptr);
+
+    // Another program holds the write lock; the wait is cut short here.
+    sqlite3_busy_timeout(repo().db().user.handle(), 50);
+    Database other = Database::open(repo().db().user.path(), Database::Mode::readWriteCreate);
+    other.exec(QStringLiteral("BEGIN EXCLUSIVE"));
+    clickSave();
+    EXPECT_EQ(closed, 0);
+    EXPECT_TRUE(dialog->property("opened").toBool());
+    EXPECT_TRUE(error->isVisible());
+    EXPECT_TRUE(note->error().contains(QStringLiteral("von einem anderen Programm gesperrt"))) << note->error().toStdString();
+    QQuickItem* field = test::findItem(window.contentItem(), QStringLiteral("noteField"));
+    ASSERT_NE(field, nullptr);
+    EXPECT_EQ(field->property("text").toString(), QStringLiteral("lob"));
+    other.exec(QStringLiteral("COMMIT"));
+
+    // The disk is full: no page may be added to the file.
+    Database& user = repo().db().user;
+    const qint64 pages = user.query(QStringLiteral("PRAGMA page_count")).first([](const Row& r) { return r.int64At(0); }).value_or(0);
+    user.exec(QStringLiteral("PRAGMA max_page_count = %1").arg(pages));
+    EXPECT_FALSE(note->save(QString(20000, QLatin1Char('x'))));
+    EXPECT_TRUE(note->error().contains(QStringLiteral("Kein Speicherplatz mehr frei"))) << note->error().toStdString();
+    EXPECT_TRUE(repo().notes().empty());
+    user.exec(QStringLiteral("PRAGMA max_page_count = 1073741823"));
+
+    // Room again: the text typed before is stored and the dialog closes.
+    clickSave();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return closed == 1; }, 2000));
+    EXPECT_TRUE(note->error().isEmpty());
+    ASSERT_EQ(repo().notes().size(), 1u);
+    EXPECT_EQ(repo().notes().front().text, QStringLiteral("lob"));
+}
+
+TEST(WriteFailureCause, NamesTheCauseInWords)
+{
+    const struct {
+        int code;
+        int extended;
+        const char* words;
+    } cases[] = {
+        {SQLITE_FULL, SQLITE_FULL, "Kein Speicherplatz mehr frei"},
+        {SQLITE_IOERR, SQLITE_IOERR_WRITE, "Kein Speicherplatz mehr frei"},
+        {SQLITE_BUSY, SQLITE_BUSY, "Die Datenbank ist gerade von einem anderen Programm gesperrt"},
+        {SQLITE_LOCKED, SQLITE_LOCKED, "Die Datenbank ist gerade von einem anderen Programm gesperrt"},
+        {SQLITE_READONLY, SQLITE_READONLY_DBMOVED, "Die Datenbank ist schreibgeschützt"},
+        {SQLITE_CANTOPEN, SQLITE_CANTOPEN, "Die Datenbank ist schreibgeschützt"},
+        {SQLITE_CORRUPT, SQLITE_CORRUPT, "Die Datenbank konnte nicht geschrieben werden"},
+    };
+    for (const auto& c : cases) {
+        const DbError e(QStringLiteral("english text"), c.code, c.extended);
+        EXPECT_EQ(writeFailureCause(e), QString::fromUtf8(c.words)) << c.code;
+    }
+    EXPECT_EQ(writeFailureCause(std::runtime_error("x")), QStringLiteral("Die Datenbank konnte nicht geschrieben werden"));
 }
 
 TEST_F(NotesTabTest, LineSpacingHoldsForEveryBlockAfterTheTextChanges)
