@@ -5,6 +5,7 @@
 
 #include "app/core/edge.h"
 #include "runner/host_session.h"
+#include "runner/termination_signals.h"
 
 namespace kalimor {
 
@@ -15,6 +16,7 @@ int runHost(int argc, char** argv, const HostLoop& loop)
     GuardedApplication app(argc, argv);
     // Closing the last window ends the event loop and with it the process.
     app.setQuitOnLastWindowClosed(true);
+    TerminationSignals termination;
 
     HostSession session;
     if (!session.start())

@@ -20,7 +20,7 @@ class AppRoot;
 using HostLoop = std::function<int(QGuiApplication& app, QQuickView& view, AppRoot& root)>;
 
 // Runs the host: returns the loop's result, or non-zero when the root view
-// did not load.
+// did not load. SIGTERM and SIGINT quit the loop as closing the window does.
 int runHost(int argc, char** argv, const HostLoop& loop);
 
 } // namespace kalimor
