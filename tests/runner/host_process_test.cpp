@@ -1,6 +1,7 @@
-// The host program as a process, ended by the system. What is tested lives in
-// the process (its signal handlers), so each case starts a process in a home
-// of its own: this test program again, running the host as `kalimor` does
+// The host program as a process: ended by the system, and the modes of the
+// files it writes. What is tested lives in the process (its signal handlers,
+// the umask it starts under), so each case starts a process in a home of its
+// own: this test program again, running the host as `kalimor` does
 // (`--host <role>`).
 #include <QCoreApplication>
 #include <QDir>
@@ -12,6 +13,7 @@
 #include <QJsonObject>
 #include <QProcess>
 #include <QQuickView>
+#include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -23,9 +25,11 @@
 #include <cstring>
 #include <optional>
 #include <ostream>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "app/app_root.h"
+#include "app/data/db.h"
 #include "app/platform/qt_services.h"
 #include "app/state/account/account.h"
 #include "app/state/persistence.h"
@@ -217,6 +221,24 @@ QString self()
     return QCoreApplication::applicationFilePath();
 }
 
+mode_t modeOf(const QString& path)
+{
+    struct stat info = {};
+    if (::stat(QFile::encodeName(path).constData(), &info) != 0)
+        return 0;
+    return info.st_mode & 07777;
+}
+
+// The umask of a desktop session, for the time of one case.
+class SessionUmask {
+public:
+    explicit SessionUmask(mode_t mask) : saved_(::umask(mask)) {}
+    ~SessionUmask() { ::umask(saved_); }
+
+private:
+    mode_t saved_;
+};
+
 // ---------------------------------------------------------------------------
 // Ended by the system: the pending change is written.
 
@@ -245,6 +267,54 @@ TEST_P(HostQuitBySignal, WritesTheChangeThatWaitedForItsQuietTime)
 
 INSTANTIATE_TEST_SUITE_P(Signals, HostQuitBySignal,
                          ::testing::Values(QuitCase{"quit-by-term", "SIGTERM"}, QuitCase{"quit-by-int", "SIGINT"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// ---------------------------------------------------------------------------
+// Private files: whatever the umask, and also those an earlier version left.
+
+struct ModesCase {
+    const char* name;
+    bool earlierVersion; // folders 0755 and files 0644 there before the start
+};
+
+class HostFileModes : public ::testing::TestWithParam<ModesCase> {};
+
+TEST_P(HostFileModes, AreTheUsersAloneAfterAStartAndAWrite)
+{
+    Home home;
+    const SessionUmask umask(022);
+    if (GetParam().earlierVersion) {
+        home.linkContent();
+        Database::open(home.userDbPath(), Database::Mode::readWriteCreate)
+            .exec(QStringLiteral("CREATE TABLE earlier (x)"));
+        QDir().mkpath(home.preferenceFolder());
+        QSettings(home.preferencePath(), QSettings::IniFormat).setValue(QStringLiteral("db.asset.version"), 6);
+        for (const QString& folder : {home.dataFolder(), home.dbFolder(), home.preferenceFolder()})
+            ASSERT_EQ(modeOf(folder), 0755u) << folder.toStdString();
+        for (const QString& file : {home.userDbPath(), home.preferencePath()})
+            ASSERT_EQ(modeOf(file), 0644u) << file.toStdString();
+    }
+    // The start writes `user.db` (its schema) and, through the sign-in and the
+    // theme, the preference file.
+    Process host(self(), {QStringLiteral("--host"), QStringLiteral("quit-by-term")}, home);
+    ASSERT_TRUE(host.waitLine(QStringLiteral("changed "), kStartMs)) << host.errors().toStdString();
+    ASSERT_EQ(host.waitExit(kExitMs), 0) << host.errors().toStdString();
+
+    for (const QString& folder : {home.dataFolder(), home.dbFolder(), home.preferenceFolder()})
+        EXPECT_EQ(modeOf(folder), 0700u) << folder.toStdString();
+    for (const QString& file : {home.userDbPath(), home.preferencePath()})
+        EXPECT_EQ(modeOf(file), 0600u) << file.toStdString();
+
+    // A write under way: SQLite's journal takes the private mode of the
+    // database, not the umask's.
+    Database user = Database::open(home.userDbPath(), Database::Mode::readWriteCreate);
+    user.exec(QStringLiteral("BEGIN IMMEDIATE; INSERT INTO notes (surah, ayah, text) VALUES (1, 1, 'x')"));
+    EXPECT_EQ(modeOf(home.userDbPath() + QStringLiteral("-journal")), 0600u);
+    user.exec(QStringLiteral("ROLLBACK"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Homes, HostFileModes,
+                         ::testing::Values(ModesCase{"FreshHome", false}, ModesCase{"EarlierVersion", true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
