@@ -1,8 +1,8 @@
-// The host program as a process: ended by the system, and the modes of the
-// files it writes. What is tested lives in the process (its signal handlers,
-// the umask it starts under), so each case starts a process in a home of its
-// own: this test program again, running the host as `kalimor` does
-// (`--host <role>`).
+// The host program as a process: ended by the system, the modes of the files
+// it writes, and one window per user. What is tested lives in the process (its
+// signal handlers, the umask it starts under, its socket), so each case starts
+// a process in a home of its own: this test program again, running the host
+// as `kalimor` does (`--host <role>`), or the built `kalimor` itself.
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -25,7 +25,9 @@
 #include <cstring>
 #include <optional>
 #include <ostream>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 #include "app/app_root.h"
@@ -36,6 +38,7 @@
 #include "app/state/providers.h"
 #include "app/theme/app_theme.h"
 #include "runner/host_main.h"
+#include "runner/single_instance.h"
 
 // Failure messages show texts as texts.
 inline void PrintTo(const QString& text, std::ostream* out)
@@ -102,7 +105,28 @@ int hostQuitBySignal(int argc, char** argv, int signalNumber)
         poll.start(20);
         return app.exec();
     };
-    return runHost(argc, argv, loop);
+    return runHost(argc, argv, HostRole::program, loop);
+}
+
+// Shows the window minimised, says "ready", and says "front" when something
+// brings it back.
+int hostAwaitFront(int argc, char** argv)
+{
+    return runHost(argc, argv, HostRole::program, [](QGuiApplication& app, QQuickView& view, AppRoot&) {
+        bool minimised = false;
+        QObject::connect(&view, &QWindow::windowStateChanged, &app, [&](Qt::WindowState state) {
+            if (state & Qt::WindowMinimized) {
+                if (!minimised)
+                    say(QStringLiteral("ready"));
+                minimised = true;
+            } else if (minimised) {
+                say(QStringLiteral("front"));
+            }
+        });
+        view.show();
+        view.showMinimized();
+        return app.exec();
+    });
 }
 
 int hostChild(int argc, char** argv)
@@ -112,6 +136,8 @@ int hostChild(int argc, char** argv)
         return hostQuitBySignal(argc, argv, SIGTERM);
     if (role == "quit-by-int")
         return hostQuitBySignal(argc, argv, SIGINT);
+    if (role == "await-front")
+        return hostAwaitFront(argc, argv);
     std::fprintf(stderr, "unknown host role %s\n", role.constData());
     return 2;
 }
@@ -315,6 +341,85 @@ TEST_P(HostFileModes, AreTheUsersAloneAfterAStartAndAWrite)
 
 INSTANTIATE_TEST_SUITE_P(Homes, HostFileModes,
                          ::testing::Values(ModesCase{"FreshHome", false}, ModesCase{"EarlierVersion", true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// ---------------------------------------------------------------------------
+// One window: a second start hands over and ends.
+
+TEST(SingleInstancePath, IsPerUserAndDataFolder)
+{
+    const Home home;
+    const QString runtime = home.runtime();
+    const QString a = singleInstancePath(QStringLiteral("/home/a/.local/share/Kalimor/Kalimor"), runtime);
+    const QString b = singleInstancePath(QStringLiteral("/home/b/.local/share/Kalimor/Kalimor"), runtime);
+    EXPECT_TRUE(a.startsWith(runtime + QStringLiteral("/kalimor-"))) << a.toStdString();
+    EXPECT_NE(a, b);
+    EXPECT_EQ(a, singleInstancePath(QStringLiteral("/home/a/.local/share/Kalimor/Kalimor/"), runtime));
+    // Without a runtime folder the shared temporary folder, told apart by the user id.
+    const QString shared = singleInstancePath(QStringLiteral("/home/a/.local/share/Kalimor/Kalimor"), QString());
+    EXPECT_TRUE(shared.startsWith(QDir::tempPath() + QStringLiteral("/kalimor-%1-").arg(::getuid())))
+        << shared.toStdString();
+}
+
+// A socket file that no one listens on, as a run that was killed leaves it.
+bool leaveStaleSocket(const QString& path)
+{
+    sockaddr_un address = {};
+    address.sun_family = AF_UNIX;
+    const QByteArray native = QFile::encodeName(path);
+    if (native.size() >= qsizetype(sizeof address.sun_path))
+        return false;
+    std::memcpy(address.sun_path, native.constData(), native.size());
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    const bool bound = ::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+    ::close(fd);
+    return bound && QFileInfo::exists(path);
+}
+
+struct InstanceCase {
+    const char* name;
+    bool staleSocket;
+};
+
+class HostSingleInstance : public ::testing::TestWithParam<InstanceCase> {};
+
+TEST_P(HostSingleInstance, ASecondStartBringsTheFirstWindowForwardAndEnds)
+{
+    Home home;
+    home.linkContent();
+    const QString socket = singleInstancePath(home.dataFolder(), home.runtime());
+    if (GetParam().staleSocket) {
+        ASSERT_TRUE(leaveStaleSocket(socket));
+    }
+
+    Process first(self(), {QStringLiteral("--host"), QStringLiteral("await-front")}, home);
+    ASSERT_TRUE(first.waitLine(QStringLiteral("ready"), kStartMs)) << first.errors().toStdString();
+    EXPECT_TRUE(QFileInfo::exists(socket));
+
+    // The program itself, started again.
+    QElapsedTimer clock;
+    clock.start();
+    Process second(QStringLiteral(KALIMOR_HOST_BINARY), {}, home);
+    EXPECT_EQ(second.waitExit(kExitMs), 0) << second.errors().toStdString();
+    // It ends before it would have built a window: far quicker than a start.
+    EXPECT_LT(clock.elapsed(), 20000);
+    EXPECT_TRUE(first.waitLine(QStringLiteral("front"), kExitMs)) << first.errors().toStdString();
+
+    // The render tool runs beside it.
+    const QString picture = home.path() + QStringLiteral("/render.png");
+    Process render(QStringLiteral(KALIMOR_RENDER_BINARY), {picture, QStringLiteral("400x300"), QStringLiteral("50")},
+                   home);
+    EXPECT_EQ(render.waitExit(kStartMs), 0) << render.errors().toStdString();
+    EXPECT_TRUE(QFileInfo(picture).size() > 0);
+
+    // A normal end takes the socket away with it.
+    first.signal(SIGTERM);
+    EXPECT_EQ(first.waitExit(kExitMs), 0) << first.errors().toStdString();
+    EXPECT_FALSE(QFileInfo::exists(socket));
+}
+
+INSTANTIATE_TEST_SUITE_P(Sockets, HostSingleInstance,
+                         ::testing::Values(InstanceCase{"NoneBefore", false}, InstanceCase{"StaleSocket", true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
