@@ -15,12 +15,18 @@ namespace kalimor {
 
 class AppRoot;
 
+// Whether this start is the user's program, which keeps to one window per
+// user and takes part in handing over to a running one, or a tool (the render
+// tool, the tests) that runs beside it.
+enum class HostRole { program, tool };
+
 // Everything the host does between building the root and tearing it down:
 // the program shows the window and runs the event loop.
 using HostLoop = std::function<int(QGuiApplication& app, QQuickView& view, AppRoot& root)>;
 
-// Runs the host: returns the loop's result, or non-zero when the root view
-// did not load.
-int runHost(int argc, char** argv, const HostLoop& loop);
+// Runs the host: returns the loop's result, 0 when the program handed over to
+// a running one, or non-zero when the root view did not load. SIGTERM and
+// SIGINT quit the loop as closing the window does.
+int runHost(int argc, char** argv, HostRole role, const HostLoop& loop);
 
 } // namespace kalimor

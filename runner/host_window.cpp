@@ -21,6 +21,14 @@ void configureMainWindow(QQuickView& view, const QScreen* primary)
     view.setGeometry(initialFrame(primary));
 }
 
+void bringToFront(QWindow& window)
+{
+    window.setWindowStates(window.windowStates() & ~Qt::WindowMinimized);
+    window.show();
+    window.raise();
+    window.requestActivate();
+}
+
 void registerPlatformServices(ServiceRegistry& registry)
 {
     registry.registerAudioSession(std::make_unique<NoAudioSession>());

@@ -6,6 +6,7 @@
 
 class QQuickView;
 class QScreen;
+class QWindow;
 
 namespace kalimor {
 
@@ -21,6 +22,10 @@ QRect initialFrame(const QScreen* primary);
 
 // Title, minimum size and initial frame of the main window.
 void configureMainWindow(QQuickView& view, const QScreen* primary);
+
+// Shows the window over the others, restored when minimised, with the
+// keyboard: what a second start of the program asks for.
+void bringToFront(QWindow& window);
 
 // The five platform services, in the order the App library expects them.
 void registerPlatformServices(ServiceRegistry& registry);

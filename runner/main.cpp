@@ -7,11 +7,12 @@
 
 int main(int argc, char** argv)
 {
-    return kalimor::runHost(argc, argv, [](QGuiApplication& app, QQuickView& view, kalimor::AppRoot& root) {
+    using namespace kalimor;
+    return runHost(argc, argv, HostRole::program, [](QGuiApplication& app, QQuickView& view, AppRoot& root) {
         view.show();
         // The start-up benchmark's probe; see first_frame_report.h.
-        if (kalimor::firstFrameReportRequested())
-            kalimor::reportFirstShellFrameAndQuit(view, root.bootstrap());
+        if (firstFrameReportRequested())
+            reportFirstShellFrameAndQuit(view, root.bootstrap());
         return app.exec();
     });
 }

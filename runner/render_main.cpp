@@ -14,7 +14,8 @@ int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    return kalimor::runHost(argc, argv, [](QGuiApplication& app, QQuickView& view, kalimor::AppRoot&) {
+    using namespace kalimor;
+    return runHost(argc, argv, HostRole::tool, [](QGuiApplication& app, QQuickView& view, AppRoot&) {
         const QStringList args = app.arguments();
         if (args.size() < 2) {
             std::fprintf(stderr, "usage: kalimor-render OUT.png [WIDTHxHEIGHT] [DELAY_MS]\n");

@@ -15,6 +15,7 @@
 #include "app/core/edge.h"
 #include "app/data/content_stamp.h"
 #include "app/data/schema.h"
+#include "app/platform/private_files.h"
 
 namespace kalimor {
 
@@ -129,6 +130,15 @@ void migrateLegacyMarks(Database& user)
 
 Database KalimorDb::openUserDb(const QString& path)
 {
+    // Created private before SQLite opens it, so its journal follows; a
+    // journal an earlier version left behind is set apart. A mode that cannot
+    // be set is no reason to keep the user from their notes.
+    if (!ensurePrivateFile(path))
+        qWarning().noquote() << "openUserDb: cannot make" << path << "private";
+    for (const char* companion : {"-journal", "-wal", "-shm"}) {
+        if (!keepPrivateIfPresent(path + QLatin1String(companion)))
+            qWarning().noquote() << "openUserDb: cannot make" << path + QLatin1String(companion) << "private";
+    }
     Database user = Database::open(path, Database::Mode::readWriteCreate);
     user.exec(schemaSql(QStringLiteral("user")));
     // Databases of old versions lack the colour column; on every later start
@@ -165,8 +175,9 @@ void KalimorDb::open(const QString& appSupportDir, const QString& assetsDir, QOb
     // The database folder.
     if (appSupportDir.trimmed().isEmpty())
         return fail(QStringLiteral("Der Ordner für die Programmdaten ist nicht verfügbar."));
+    // Both private: the folder holds the user's database and its backups.
     const QString dbDir = QDir(appSupportDir).filePath(QStringLiteral("db"));
-    if (!QDir().mkpath(dbDir))
+    if (!ensurePrivateFolder(appSupportDir) || !ensurePrivateFolder(dbDir))
         return fail(QStringLiteral("Der Datenbankordner „%1“ kann nicht angelegt werden.").arg(dbDir));
 
     // The content databases are prepared off the GUI thread: a copy can take

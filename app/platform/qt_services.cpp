@@ -6,13 +6,27 @@
 #include <QStandardPaths>
 #include <QTimer>
 
+#include "app/platform/private_files.h"
+
 namespace kalimor {
 
-SettingsPreferenceStore::SettingsPreferenceStore()
-    : SettingsPreferenceStore(QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation)
-                              + QStringLiteral("/preferences.ini"))
+namespace {
+
+// The user's preference file, private (it holds the e-mail) before QSettings
+// first writes it: QSettings replaces the file by a new one that keeps the
+// mode of the old, so the mode set here stays.
+QString privatePreferencePath()
 {
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
+    const QString path = folder + QStringLiteral("/preferences.ini");
+    if (!ensurePrivateFolder(folder) || !ensurePrivateFile(path))
+        qWarning().noquote() << "SettingsPreferenceStore: cannot make" << path << "private";
+    return path;
 }
+
+} // namespace
+
+SettingsPreferenceStore::SettingsPreferenceStore() : SettingsPreferenceStore(privatePreferencePath()) {}
 
 SettingsPreferenceStore::SettingsPreferenceStore(const QString& iniPath)
     : settings_(std::make_unique<QSettings>(iniPath, QSettings::IniFormat))

@@ -23,7 +23,7 @@ TEST(HostShutdown, TheContainerGoesBeforeTheWindowAndTheApplication)
     bool containerGoneBeforeApp = false;
     char name[] = "kalimor";
     char* argv[] = {name, nullptr};
-    const int rc = runHost(1, argv, [&](QGuiApplication& app, QQuickView& view, AppRoot& root) {
+    const int rc = runHost(1, argv, HostRole::tool, [&](QGuiApplication& app, QQuickView& view, AppRoot& root) {
         EXPECT_NE(view.rootObject(), nullptr);
         QObject::connect(root.providers().appThemeProvider.signal(), &QObject::destroyed, [&, viewPtr = &view] {
             containerGone = true;
