@@ -1,11 +1,13 @@
 #include "app/services/export.h"
 
+#include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QTemporaryFile>
 
+#include <cerrno>
 #include <exception>
 #include <filesystem>
 #include <map>
@@ -14,9 +16,12 @@
 #include <utility>
 #include <vector>
 
+#include "app/data/db.h"
 #include "app/data/doc_keys.h"
 #include "app/data/repo.h"
+#include "app/l10n/strings.h"
 #include "app/platform/services.h"
+#include "app/services/save_problem.h"
 
 namespace kalimor {
 
@@ -154,9 +159,44 @@ std::optional<QString> labelOf(LabelLookups& lookups, const QString& key)
     return std::nullopt;
 }
 
-QString errorText(const std::exception& e)
+// The German texts of one kind of file: its refusal in the database folder
+// and the lead of a failed write, which names the file ("%1").
+struct FileKind {
+    QString inDbFolder;
+    QString notWritten;
+};
+
+FileKind markdownKind()
 {
-    return QString::fromUtf8(e.what());
+    return {S::exportInDbFolder(), S::exportNotWritten()};
+}
+
+FileKind backupKind()
+{
+    return {S::backupInDbFolder(), S::backupNotWritten()};
+}
+
+QString native(const QString& path)
+{
+    return QDir::toNativeSeparators(path);
+}
+
+// "Die Datei „…“ konnte nicht geschrieben werden. Kein Speicherplatz mehr frei."
+QString failureText(const FileKind& kind, const QString& target, SaveProblem problem)
+{
+    return kind.notWritten.arg(native(target)) + QLatin1Char(' ') + problemText(problem);
+}
+
+SaveOutcome failedWith(const FileKind& kind, const QString& target, SaveProblem problem)
+{
+    return SaveOutcome::failed(failureText(kind, target, problem));
+}
+
+// The system's own words (English, SQL) help whoever reads the log, never
+// the user: the toast says the cause in German.
+void logDetail(const char* where, const QString& target, const QString& detail)
+{
+    qWarning().noquote() << where << native(target) << detail;
 }
 
 bool isInside(const QString& path, const QString& folder)
@@ -165,27 +205,26 @@ bool isInside(const QString& path, const QString& folder)
 }
 
 // What the user's files must never land in: the folder of the live
-// databases, also through a link or a relative path. `what` names the file
-// in the German message ("Die Sicherung", "Der Export").
-std::optional<QString> targetProblem(Repo& repo, const QString& target, const QString& what)
+// databases, also through a link or a relative path.
+std::optional<QString> targetProblem(Repo& repo, const QString& target, const FileKind& kind)
 {
     const QString dbFolder = QFileInfo(repo.db().user.path()).absoluteDir().canonicalPath();
     const QFileInfo info(target);
     const QString targetFolder = info.absoluteDir().canonicalPath();
     if (targetFolder.isEmpty())
-        return QStringLiteral("Der Ordner „%1“ existiert nicht.").arg(QDir::toNativeSeparators(info.absolutePath()));
+        return failureText(kind, info.absoluteFilePath(), SaveProblem::noFolder);
     const QString resolved = info.exists() ? QFileInfo(info.canonicalFilePath()).absolutePath() : targetFolder;
     if (!dbFolder.isEmpty() && (isInside(targetFolder, dbFolder) || isInside(resolved, dbFolder)))
-        return what + QStringLiteral(" kann nicht im Datenbankordner von Kalimor gespeichert werden. "
-                                     "Bitte wähle einen anderen Ordner.");
+        return kind.inDbFolder;
     if (info.isDir())
-        return QStringLiteral("„%1“ ist ein Ordner.").arg(QDir::toNativeSeparators(info.absoluteFilePath()));
+        return S::targetIsFolder().arg(native(info.absoluteFilePath()));
     return std::nullopt;
 }
 
 SaveOutcome writeBackup(Repo& repo, const QString& target)
 {
-    if (const auto problem = targetProblem(repo, target, QStringLiteral("Die Sicherung")))
+    const FileKind kind = backupKind();
+    if (const auto problem = targetProblem(repo, target, kind))
         return SaveOutcome::failed(*problem);
 
     const QFileInfo info(target);
@@ -194,17 +233,25 @@ SaveOutcome writeBackup(Repo& repo, const QString& target)
     // file system, so it replaces the old file in one step.
     QTemporaryFile temp(info.absoluteDir().filePath(QStringLiteral(".Kalimor-Sicherung-XXXXXX.tmp")));
     temp.setAutoRemove(false);
-    if (!temp.open())
-        return SaveOutcome::failed(QStringLiteral("Im Ordner „%1“ kann keine Datei angelegt werden: %2")
-                                       .arg(QDir::toNativeSeparators(info.absolutePath()), temp.errorString()));
+    errno = 0;
+    if (!temp.open()) {
+        const int osError = errno;
+        logDetail("backupUserDb: no file beside", target, temp.errorString());
+        return failedWith(kind, target, problemOfFileError(temp.error(), osError));
+    }
     const QString tempPath = temp.fileName();
     temp.close();
 
     try {
         repo.backupUserDbTo(tempPath);
+    } catch (const DbError& e) {
+        QFile::remove(tempPath);
+        logDetail("backupUserDb: copy to", target, QString::fromUtf8(e.what()));
+        return failedWith(kind, target, problemOfDbError(e));
     } catch (const std::exception& e) {
         QFile::remove(tempPath);
-        return SaveOutcome::failed(QStringLiteral("Die Sicherung konnte nicht erstellt werden: ") + errorText(e));
+        logDetail("backupUserDb: copy to", target, QString::fromUtf8(e.what()));
+        return failedWith(kind, target, SaveProblem::unexpected);
     }
 
     std::error_code ec;
@@ -212,22 +259,24 @@ SaveOutcome writeBackup(Repo& repo, const QString& target)
                             std::filesystem::path(QFile::encodeName(info.absoluteFilePath()).toStdString()), ec);
     if (ec) {
         QFile::remove(tempPath);
-        return SaveOutcome::failed(QStringLiteral("Die Sicherung konnte nicht unter „%1“ gespeichert werden: %2")
-                                       .arg(QDir::toNativeSeparators(info.absoluteFilePath()),
-                                            QString::fromLocal8Bit(ec.message().c_str())));
+        logDetail("backupUserDb: rename onto", target, QString::fromLocal8Bit(ec.message().c_str()));
+        return failedWith(kind, target, ec.category() == std::system_category() ? problemOfErrno(ec.value())
+                                                                                : SaveProblem::unexpected);
     }
     return SaveOutcome::saved(target);
 }
 
 SaveOutcome writeMarkdown(Repo& repo, const QString& target)
 {
-    if (const auto problem = targetProblem(repo, target, QStringLiteral("Der Export")))
+    const FileKind kind = markdownKind();
+    if (const auto problem = targetProblem(repo, target, kind))
         return SaveOutcome::failed(*problem);
     QString text;
     try {
         text = buildNotesMarkdown(repo);
     } catch (const std::exception& e) {
-        return SaveOutcome::failed(QStringLiteral("Die Notizen konnten nicht gelesen werden: ") + errorText(e));
+        logDetail("exportNotesMarkdown: reading the notes for", target, QString::fromUtf8(e.what()));
+        return SaveOutcome::failed(S::notesNotReadable());
     }
     // Written beside the target and renamed over it on commit, so a failed
     // write leaves what was there. The explicit flush matters: commit() does
@@ -235,13 +284,18 @@ SaveOutcome writeMarkdown(Repo& repo, const QString& target)
     // disk), and would put a truncated export in place of the old one.
     QSaveFile file(target);
     const QByteArray bytes = text.toUtf8();
+    errno = 0;
     const bool written = file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.flush();
+    if (written && file.commit())
+        return SaveOutcome::saved(target);
+    // Read before cancelWriting(), which puts its own "canceled" in place of
+    // the true cause.
+    const int osError = errno;
+    const QFileDevice::FileError fileError = file.error();
+    logDetail("exportNotesMarkdown: writing", target, file.errorString());
     if (!written)
         file.cancelWriting();
-    if (!written || !file.commit())
-        return SaveOutcome::failed(QStringLiteral("Die Datei „%1“ konnte nicht geschrieben werden: %2")
-                                       .arg(QDir::toNativeSeparators(target), file.errorString()));
-    return SaveOutcome::saved(target);
+    return failedWith(kind, target, problemOfFileError(fileError, osError));
 }
 
 } // namespace

@@ -18,7 +18,8 @@ class SaveDialog;
 
 // How an export or a backup ended: the path written, a cancelled dialog, or a
 // failure with a German message that the notes centre shows after
-// "Export fehlgeschlagen: ".
+// "Export fehlgeschlagen: ". The message names the file and the cause in the
+// user's words; the system's own wording goes to the log only.
 struct SaveOutcome {
     enum class Status { saved, cancelled, failed };
     Status status = Status::cancelled;

@@ -4,11 +4,17 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <csignal>
+#include <fcntl.h>
+#include <sqlite3.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "app/data/repo.h"
 #include "app/services/export.h"
+#include "app/services/save_problem.h"
 #include "tests/fixtures/search_fixture_rows.h"
 #include "tests/support/fake_services.h"
 
@@ -73,6 +79,45 @@ public:
 private:
     rlimit saved_{};
     void (*previousHandler_)(int) = nullptr;
+};
+
+// Takes the write right on `folder` away while it lives. A test that runs as
+// root keeps every right whatever the mode says, so it also acts as the
+// unprivileged user "nobody" meanwhile (its real id stays root, which is what
+// lets the destructor switch back).
+class WithoutWriteRight {
+public:
+    explicit WithoutWriteRight(const QString& folder) : folder_(QFile::encodeName(folder))
+    {
+        ::chmod(folder_.constData(), 0555);
+        if (::geteuid() == 0) {
+            asNobody_ = ::setegid(kNobody) == 0 && ::seteuid(kNobody) == 0;
+        }
+    }
+    ~WithoutWriteRight()
+    {
+        if (asNobody_) {
+            [[maybe_unused]] const int uid = ::seteuid(0);
+            [[maybe_unused]] const int gid = ::setegid(0);
+        }
+        ::chmod(folder_.constData(), 0755);
+    }
+    // Whether a write into the folder is really refused now.
+    bool holds() const
+    {
+        const QByteArray probe = folder_ + "/.probe";
+        const int fd = ::open(probe.constData(), O_WRONLY | O_CREAT | O_EXCL, 0600);
+        if (fd < 0)
+            return errno == EACCES;
+        ::close(fd);
+        ::unlink(probe.constData());
+        return false;
+    }
+
+private:
+    static constexpr uid_t kNobody = 65534;
+    QByteArray folder_;
+    bool asNobody_ = false;
 };
 
 class Export : public ::testing::Test {
@@ -261,13 +306,17 @@ TEST_F(Export, FailedMarkdownWriteLeavesTheOldFile)
         outcome = run(exportNotesMarkdown, path);
     }
     EXPECT_EQ(outcome.status, SaveOutcome::Status::failed);
-    EXPECT_TRUE(outcome.error.startsWith(QStringLiteral("Die Datei „"))) << outcome.error.toStdString();
+    // The write's own cause, not the cancel that follows it.
+    EXPECT_EQ(outcome.error, s("Die Datei „") + QDir::toNativeSeparators(path)
+                                 + s("“ konnte nicht geschrieben werden. Kein Speicherplatz mehr frei."));
     EXPECT_EQ(readAll(path), QByteArray("the old export"));
     EXPECT_EQ(filesIn(target), QStringList{QStringLiteral("notizen.md")});
 
-    const SaveOutcome noFolder = run(exportNotesMarkdown, dir.filePath(QStringLiteral("no/such/folder/x.md")));
+    const QString nowhere = dir.filePath(QStringLiteral("no/such/folder/x.md"));
+    const SaveOutcome noFolder = run(exportNotesMarkdown, nowhere);
     EXPECT_EQ(noFolder.status, SaveOutcome::Status::failed);
-    EXPECT_TRUE(noFolder.error.startsWith(QStringLiteral("Der Ordner „"))) << noFolder.error.toStdString();
+    EXPECT_EQ(noFolder.error, s("Die Datei „") + QDir::toNativeSeparators(nowhere)
+                                  + s("“ konnte nicht geschrieben werden. Der Zielordner existiert nicht."));
 }
 
 TEST_F(Export, MarkdownExportNeverReplacesALiveDatabase)
@@ -325,26 +374,32 @@ TEST_F(Export, FailedBackupLeavesTheOldFileAndNoTemporary)
     struct Failure {
         const char* name;
         std::function<SaveOutcome()> runIt;
+        QString reason;
     };
     const Failure failures[] = {
         {"the copy cannot be written in full",
          [&] {
              const FileSizeLimit limit(1024);
              return run(backupUserDb, path);
-         }},
+         },
+         QStringLiteral("Kein Speicherplatz mehr frei.")},
         {"the database refuses the copy",
          [&] {
              db->user.exec(QStringLiteral("BEGIN")); // no VACUUM inside a transaction
              const SaveOutcome o = run(backupUserDb, path);
              db->user.exec(QStringLiteral("ROLLBACK"));
              return o;
-         }},
+         },
+         QStringLiteral("Ein unerwarteter Fehler ist aufgetreten.")},
     };
     for (const Failure& f : failures) {
         const SaveOutcome outcome = f.runIt();
         EXPECT_EQ(outcome.status, SaveOutcome::Status::failed) << f.name;
-        EXPECT_TRUE(outcome.error.startsWith(QStringLiteral("Die Sicherung konnte nicht erstellt werden")))
-            << f.name << ": " << outcome.error.toStdString();
+        // German, with neither SQL nor SQLite's English.
+        EXPECT_EQ(outcome.error.toStdString(), (s("Die Sicherung „") + QDir::toNativeSeparators(path)
+                                                   + s("“ konnte nicht erstellt werden. ") + f.reason)
+                                                      .toStdString())
+            << f.name;
         EXPECT_EQ(readAll(path), QByteArray("the previous backup")) << f.name;
         EXPECT_EQ(filesIn(target), QStringList{QStringLiteral("sicherung.db")}) << f.name;
     }
@@ -382,4 +437,84 @@ TEST_F(Export, BackupIntoTheDatabaseFolderIsRefused)
     EXPECT_FALSE(QFile::exists(QDir(dbDir).filePath(QStringLiteral("Kalimor-Sicherung.db"))));
     EXPECT_TRUE(QDir(QDir(dbDir).filePath(QStringLiteral("sub"))).isEmpty());
     EXPECT_EQ(repo->notes().size(), 1u);
+}
+
+TEST_F(Export, AFolderWithoutWriteRightIsNamedAsSuch)
+{
+    repo->addNote(2, 255, QStringLiteral("Thronvers"));
+    // "nobody" must reach the folder through the temporary one.
+    ASSERT_EQ(::chmod(QFile::encodeName(dir.path()).constData(), 0755), 0);
+    const QString locked = dir.filePath(QStringLiteral("locked"));
+    ASSERT_TRUE(QDir().mkpath(locked));
+    struct Case {
+        const char* name;
+        void (*action)(Repo&, SaveDialog&, SaveDone);
+        QString file;
+        QString lead;
+    };
+    const Case cases[] = {
+        {"export", exportNotesMarkdown, QStringLiteral("notizen.md"), s("Die Datei „%1“ konnte nicht geschrieben werden.")},
+        {"backup", backupUserDb, QStringLiteral("sicherung.db"), s("Die Sicherung „%1“ konnte nicht erstellt werden.")},
+    };
+    for (const Case& c : cases) {
+        const QString path = QDir(locked).filePath(c.file);
+        SaveOutcome outcome;
+        {
+            const WithoutWriteRight guard(locked);
+            if (!guard.holds())
+                GTEST_SKIP() << "this process cannot lose its write right";
+            outcome = run(c.action, path);
+        }
+        EXPECT_EQ(outcome.status, SaveOutcome::Status::failed) << c.name;
+        EXPECT_EQ(outcome.error, c.lead.arg(QDir::toNativeSeparators(path)) + s(" Keine Schreibrechte für diesen Ort."))
+            << c.name;
+        EXPECT_TRUE(filesIn(locked).isEmpty()) << c.name;
+    }
+    EXPECT_EQ(repo->notes().size(), 1u);
+}
+
+TEST(SaveProblem, EachDialectOfACauseGivesTheSameGermanReason)
+{
+    const QString noSpace = QStringLiteral("Kein Speicherplatz mehr frei.");
+    const QString noRight = s("Keine Schreibrechte für diesen Ort.");
+    const QString noFolder = QStringLiteral("Der Zielordner existiert nicht.");
+    const QString other = QStringLiteral("Ein unerwarteter Fehler ist aufgetreten.");
+    struct Case {
+        const char* name;
+        SaveProblem problem;
+        QString text;
+    };
+    const Case cases[] = {
+        {"ENOSPC", problemOfErrno(ENOSPC), noSpace},
+        {"EDQUOT", problemOfErrno(EDQUOT), noSpace},
+        {"EFBIG", problemOfErrno(EFBIG), noSpace},
+        {"EACCES", problemOfErrno(EACCES), noRight},
+        {"EPERM", problemOfErrno(EPERM), noRight},
+        {"EROFS", problemOfErrno(EROFS), noRight},
+        {"ENOENT", problemOfErrno(ENOENT), noFolder},
+        {"ENOTDIR", problemOfErrno(ENOTDIR), noFolder},
+        {"EIO", problemOfErrno(EIO), other},
+        {"no errno", problemOfErrno(0), other},
+        {"ResourceError", problemOfFileError(QFileDevice::ResourceError, 0), noSpace},
+        {"PermissionsError", problemOfFileError(QFileDevice::PermissionsError, 0), noRight},
+        {"OpenError with EACCES", problemOfFileError(QFileDevice::OpenError, EACCES), noRight},
+        {"WriteError with ENOSPC", problemOfFileError(QFileDevice::WriteError, ENOSPC), noSpace},
+        {"WriteError alone", problemOfFileError(QFileDevice::WriteError, 0), other},
+        {"SQLITE_FULL", problemOfDbError(DbError(QStringLiteral("database or disk is full"), SQLITE_FULL, SQLITE_FULL)),
+         noSpace},
+        {"SQLITE_READONLY",
+         problemOfDbError(DbError(QStringLiteral("readonly"), SQLITE_READONLY, SQLITE_READONLY_DIRECTORY)), noRight},
+        {"SQLITE_PERM", problemOfDbError(DbError(QStringLiteral("perm"), SQLITE_PERM, SQLITE_PERM)), noRight},
+        {"SQLITE_IOERR from EFBIG",
+         problemOfDbError(DbError(QStringLiteral("disk I/O error"), SQLITE_IOERR, SQLITE_IOERR_WRITE, {}, EFBIG)),
+         noSpace},
+        {"SQLITE_CANTOPEN from EACCES",
+         problemOfDbError(DbError(QStringLiteral("unable to open"), SQLITE_CANTOPEN, SQLITE_CANTOPEN, {}, EACCES)),
+         noRight},
+        {"SQLITE_IOERR unexplained",
+         problemOfDbError(DbError(QStringLiteral("disk I/O error"), SQLITE_IOERR, SQLITE_IOERR_READ)), other},
+        {"SQLITE_ERROR", problemOfDbError(DbError(QStringLiteral("no such table"), SQLITE_ERROR, SQLITE_ERROR)), other},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(problemText(c.problem), c.text) << c.name;
 }
