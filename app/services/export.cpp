@@ -14,6 +14,7 @@
 #include <optional>
 #include <system_error>
 #include <utility>
+#include <variant>
 #include <vector>
 
 #include "app/data/db.h"
@@ -204,30 +205,101 @@ bool isInside(const QString& path, const QString& folder)
     return path == folder || path.startsWith(folder + QLatin1Char('/'));
 }
 
-// What the user's files must never land in: the folder of the live
-// databases, also through a link or a relative path.
-std::optional<QString> targetProblem(Repo& repo, const QString& target, const FileKind& kind)
+namespace fs = std::filesystem;
+
+fs::path toPath(const QString& path)
 {
+    return fs::path(QFile::encodeName(path).toStdString());
+}
+
+QString fromPath(const fs::path& path)
+{
+    return QFile::decodeName(QByteArray::fromStdString(path.string()));
+}
+
+// Where a write to a chosen path lands. QSaveFile follows a link at the
+// target, a dangling one too, so the checks must look at the end of the
+// chain, not at the name the user picked.
+struct ResolvedTarget {
+    QString file;        // where the bytes go; empty when the chain is broken
+    QStringList folders; // the real folder of every step, the first included
+    bool loop = false;   // a loop or more links than the system would follow
+    SaveProblem problem = SaveProblem::unexpected; // why a folder on the way is unusable
+};
+
+// As many links as Linux follows for one name before it gives up.
+constexpr int kMaxLinks = 40;
+
+ResolvedTarget resolveTarget(const QString& target)
+{
+    ResolvedTarget r;
+    std::error_code absoluteError;
+    fs::path next = fs::absolute(toPath(target), absoluteError);
+    for (int links = 0;; ++links) {
+        std::error_code ec;
+        // canonical() resolves every link and ".." in the folder part itself.
+        const fs::path folder = fs::canonical(next.parent_path(), ec);
+        if (ec) {
+            r.loop = ec == std::errc::too_many_symbolic_link_levels;
+            r.problem = problemOfErrno(ec.value());
+            return r;
+        }
+        r.folders.append(fromPath(folder));
+        const fs::path name = next.filename();
+        // "…/." and "…/.." name a folder, never a file in one.
+        if (name.empty() || name == "." || name == "..") {
+            r.file = fromPath(fs::weakly_canonical(next, ec));
+            return r;
+        }
+        const fs::path here = folder / name;
+        if (!fs::is_symlink(fs::symlink_status(here, ec))) {
+            r.file = fromPath(here);
+            return r;
+        }
+        if (links == kMaxLinks) {
+            r.loop = true;
+            return r;
+        }
+        const fs::path link = fs::read_symlink(here, ec);
+        if (ec) {
+            r.problem = problemOfErrno(ec.value());
+            return r;
+        }
+        // A relative link is read from the folder that holds it.
+        next = link.is_absolute() ? link : folder / link;
+    }
+}
+
+// What the user's files must never land in: the folder of the live
+// databases, also through a link (dangling or not), a chain of them or a
+// relative path. Gives the file a write should go to, or the refusal.
+std::variant<QString, SaveOutcome> checkedTarget(Repo& repo, const QString& target, const FileKind& kind)
+{
+    const ResolvedTarget resolved = resolveTarget(target);
+    if (resolved.loop)
+        return SaveOutcome::failed(S::targetLinkLoop().arg(native(target)));
+    if (resolved.file.isEmpty())
+        return failedWith(kind, target, resolved.problem);
     const QString dbFolder = QFileInfo(repo.db().user.path()).absoluteDir().canonicalPath();
-    const QFileInfo info(target);
-    const QString targetFolder = info.absoluteDir().canonicalPath();
-    if (targetFolder.isEmpty())
-        return failureText(kind, info.absoluteFilePath(), SaveProblem::noFolder);
-    const QString resolved = info.exists() ? QFileInfo(info.canonicalFilePath()).absolutePath() : targetFolder;
-    if (!dbFolder.isEmpty() && (isInside(targetFolder, dbFolder) || isInside(resolved, dbFolder)))
-        return kind.inDbFolder;
-    if (info.isDir())
-        return S::targetIsFolder().arg(native(info.absoluteFilePath()));
-    return std::nullopt;
+    if (!dbFolder.isEmpty()) {
+        bool inDbFolder = isInside(resolved.file, dbFolder);
+        for (const QString& folder : resolved.folders)
+            inDbFolder = inDbFolder || isInside(folder, dbFolder);
+        if (inDbFolder)
+            return SaveOutcome::failed(kind.inDbFolder);
+    }
+    if (QFileInfo(resolved.file).isDir())
+        return SaveOutcome::failed(S::targetIsFolder().arg(native(target)));
+    return resolved.file;
 }
 
 SaveOutcome writeBackup(Repo& repo, const QString& target)
 {
     const FileKind kind = backupKind();
-    if (const auto problem = targetProblem(repo, target, kind))
-        return SaveOutcome::failed(*problem);
-
-    const QFileInfo info(target);
+    const auto checked = checkedTarget(repo, target, kind);
+    if (const auto* refusal = std::get_if<SaveOutcome>(&checked))
+        return *refusal;
+    const QFileInfo info(std::get<QString>(checked));
     // A fresh, empty file beside the target: the copy is complete before
     // anything at the target changes, and the rename below stays within one
     // file system, so it replaces the old file in one step.
@@ -269,8 +341,9 @@ SaveOutcome writeBackup(Repo& repo, const QString& target)
 SaveOutcome writeMarkdown(Repo& repo, const QString& target)
 {
     const FileKind kind = markdownKind();
-    if (const auto problem = targetProblem(repo, target, kind))
-        return SaveOutcome::failed(*problem);
+    const auto checked = checkedTarget(repo, target, kind);
+    if (const auto* refusal = std::get_if<SaveOutcome>(&checked))
+        return *refusal;
     QString text;
     try {
         text = buildNotesMarkdown(repo);
@@ -282,7 +355,7 @@ SaveOutcome writeMarkdown(Repo& repo, const QString& target)
     // write leaves what was there. The explicit flush matters: commit() does
     // not notice when the last buffered bytes fail to reach the file (a full
     // disk), and would put a truncated export in place of the old one.
-    QSaveFile file(target);
+    QSaveFile file(std::get<QString>(checked));
     const QByteArray bytes = text.toUtf8();
     errno = 0;
     const bool written = file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.flush();

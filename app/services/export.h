@@ -47,7 +47,8 @@ QString buildNotesMarkdown(Repo& repo, const QDate& exportDate = QDate::currentD
 // Asks for a target ("Kalimor-Notizen-<date>.md") and writes the export there
 // atomically: a failed write leaves any file that was there as it was. A
 // target inside the application's database folder is refused, as for the
-// backup.
+// backup. A link at the target is followed to its end (a dangling one too),
+// and the file is written there; a loop of links is refused.
 void exportNotesMarkdown(Repo& repo, SaveDialog& dialog, SaveDone done);
 
 // Asks for a target ("Kalimor-Sicherung-<date>.db") and writes a compacted

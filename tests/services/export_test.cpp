@@ -1,5 +1,6 @@
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -517,4 +518,118 @@ TEST(SaveProblem, EachDialectOfACauseGivesTheSameGermanReason)
     };
     for (const Case& c : cases)
         EXPECT_EQ(problemText(c.problem), c.text) << c.name;
+}
+
+TEST_F(Export, ALinkIsFollowedToItsEndBeforeTheChecks)
+{
+    repo->addNote(2, 255, QStringLiteral("Thronvers"));
+    const QStringList dbFilesBefore = filesIn(dbDir);
+    const QString out = target;
+    const QString db = dbDir;
+    const auto at = [](const QString& folder, const char* name) { return QDir(folder).filePath(QString::fromUtf8(name)); };
+    const QString inDbFolder = QStringLiteral("Der Export kann nicht im Datenbankordner von Kalimor gespeichert "
+                                              "werden. Bitte wähle einen anderen Ordner.");
+    struct Case {
+        const char* name;
+        // (link, where it points), made in this order
+        std::vector<std::pair<QString, QString>> links;
+        QString chosen;
+        // The file the export must land in, or none when it is refused with `refusal`.
+        std::optional<QString> landsIn;
+        QString refusal;
+    };
+    const Case cases[] = {
+        {"a dangling link into the database folder",
+         {{at(out, "dangling.md"), at(db, "notizen.md")}}, at(out, "dangling.md"), std::nullopt, inDbFolder},
+        {"a relative dangling link into it",
+         {{at(out, "relative.md"), QStringLiteral("../db/notizen.md")}}, at(out, "relative.md"), std::nullopt,
+         inDbFolder},
+        {"a chain that ends in it",
+         {{at(out, "c1.md"), at(db, "spaet.md")}, {at(out, "b1.md"), at(out, "c1.md")},
+          {at(out, "a1.md"), QStringLiteral("b1.md")}},
+         at(out, "a1.md"), std::nullopt, inDbFolder},
+        {"a link to a live database",
+         {{at(out, "live.md"), at(db, "user.db")}}, at(out, "live.md"), std::nullopt, inDbFolder},
+        {"a link to the database folder itself",
+         {{at(out, "folder.md"), db}}, at(out, "folder.md"), std::nullopt, inDbFolder},
+        {"a file below a folder link into it",
+         {{at(out, "dblink"), db}}, at(out, "dblink/notizen.md"), std::nullopt, inDbFolder},
+        {"a loop of two",
+         {{at(out, "loop1.md"), at(out, "loop2.md")}, {at(out, "loop2.md"), at(out, "loop1.md")}},
+         at(out, "loop1.md"), std::nullopt,
+         s("„") + QDir::toNativeSeparators(at(out, "loop1.md"))
+             + s("“ ist eine Verknüpfung, die im Kreis oder über zu viele Stationen führt.")},
+        {"a link to itself",
+         {{at(out, "self.md"), at(out, "self.md")}}, at(out, "self.md"), std::nullopt,
+         s("„") + QDir::toNativeSeparators(at(out, "self.md"))
+             + s("“ ist eine Verknüpfung, die im Kreis oder über zu viele Stationen führt.")},
+        {"a dangling chain that ends elsewhere",
+         {{at(out, "end2.md"), at(out, "ziel.md")}, {at(out, "end1.md"), QStringLiteral("end2.md")}},
+         at(out, "end1.md"), at(out, "ziel.md"), QString()},
+        {"a link to an existing file elsewhere",
+         {{at(out, "existing.md"), at(out, "alt.md")}}, at(out, "existing.md"), at(out, "alt.md"), QString()},
+    };
+    writeFile(at(out, "alt.md"), "the old export");
+    for (const Case& c : cases) {
+        for (const auto& [link, pointsTo] : c.links)
+            ASSERT_EQ(::symlink(QFile::encodeName(pointsTo).constData(), QFile::encodeName(link).constData()), 0)
+                << c.name << ": " << link.toStdString();
+        const SaveOutcome outcome = run(exportNotesMarkdown, c.chosen);
+        if (c.landsIn) {
+            ASSERT_EQ(outcome.status, SaveOutcome::Status::saved) << c.name << ": " << outcome.error.toStdString();
+            EXPECT_EQ(readAll(*c.landsIn), buildNotesMarkdown(*repo).toUtf8()) << c.name;
+            // The links stay links.
+            for (const auto& [link, pointsTo] : c.links)
+                EXPECT_TRUE(QFileInfo(link).isSymLink()) << c.name << ": " << link.toStdString();
+        } else {
+            EXPECT_EQ(outcome.status, SaveOutcome::Status::failed) << c.name;
+            EXPECT_EQ(outcome.error.toStdString(), c.refusal.toStdString()) << c.name;
+        }
+        EXPECT_EQ(filesIn(db), dbFilesBefore) << c.name;
+    }
+    EXPECT_EQ(repo->notes().size(), 1u);
+}
+
+TEST_F(Export, ChainsUpToTheSystemsLimitAreFollowedLongerOnesRefused)
+{
+    repo->addNote(2, 255, QStringLiteral("Thronvers"));
+    for (const int length : {40, 41}) {
+        const QString folder = QDir(target).filePath(QStringLiteral("chain%1").arg(length));
+        ASSERT_TRUE(QDir().mkpath(folder));
+        // link0 → link1 → … → link<length-1> → ziel.md
+        for (int i = 0; i < length; ++i) {
+            const QString to = i + 1 < length ? QStringLiteral("link%1").arg(i + 1) : QStringLiteral("ziel.md");
+            ASSERT_TRUE(QFile::link(to, QDir(folder).filePath(QStringLiteral("link%1").arg(i))));
+        }
+        const SaveOutcome outcome = run(exportNotesMarkdown, QDir(folder).filePath(QStringLiteral("link0")));
+        if (length <= 40) {
+            EXPECT_EQ(outcome.status, SaveOutcome::Status::saved) << length << outcome.error.toStdString();
+            EXPECT_TRUE(QFile::exists(QDir(folder).filePath(QStringLiteral("ziel.md")))) << length;
+        } else {
+            EXPECT_EQ(outcome.status, SaveOutcome::Status::failed) << length;
+            EXPECT_FALSE(QFile::exists(QDir(folder).filePath(QStringLiteral("ziel.md")))) << length;
+        }
+    }
+}
+
+TEST_F(Export, ABackupThroughADanglingLinkIntoTheDatabaseFolderIsRefused)
+{
+    repo->addNote(2, 255, QStringLiteral("Thronvers"));
+    const QStringList before = filesIn(dbDir);
+    const QString link = QDir(target).filePath(QStringLiteral("sicherung.db"));
+    ASSERT_TRUE(QFile::link(QDir(dbDir).filePath(QStringLiteral("Kalimor-Sicherung.db")), link));
+    const SaveOutcome outcome = run(backupUserDb, link);
+    EXPECT_EQ(outcome.status, SaveOutcome::Status::failed);
+    EXPECT_EQ(outcome.error, s("Die Sicherung kann nicht im Datenbankordner von Kalimor gespeichert werden. "
+                               "Bitte wähle einen anderen Ordner."));
+    EXPECT_EQ(filesIn(dbDir), before);
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
+
+    // Through a link that ends elsewhere the copy lands at the link's end.
+    const QString elsewhere = QDir(target).filePath(QStringLiteral("anderswo.db"));
+    const QString goodLink = QDir(target).filePath(QStringLiteral("gut.db"));
+    ASSERT_TRUE(QFile::link(elsewhere, goodLink));
+    ASSERT_EQ(run(backupUserDb, goodLink).status, SaveOutcome::Status::saved);
+    EXPECT_EQ(notesIn(elsewhere), 1);
+    EXPECT_TRUE(QFileInfo(goodLink).isSymLink());
 }
