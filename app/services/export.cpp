@@ -380,6 +380,32 @@ QString exportDateStamp(const QDate& date)
 
 namespace {
 
+// Stored text as the file may hold it. A NUL or an escape sequence pasted
+// into a note would make most tools take the export for a binary file, so
+// control characters go; tabs and line breaks are text and stay, a CR LF or a
+// lone CR becoming the file's own LF.
+QString plainText(const QString& stored)
+{
+    QString out;
+    out.reserve(stored.size());
+    for (qsizetype i = 0; i < stored.size(); ++i) {
+        const QChar c = stored.at(i);
+        if (c == QLatin1Char('\r')) {
+            if (i + 1 < stored.size() && stored.at(i + 1) == QLatin1Char('\n'))
+                continue;
+            out += QLatin1Char('\n');
+        } else if (c == QLatin1Char('\n') || c == QLatin1Char('\t') || c.category() != QChar::Other_Control) {
+            out += c;
+        }
+    }
+    return out;
+}
+
+QString trimmedText(const QString& stored)
+{
+    return plainText(stored).trimmed();
+}
+
 std::optional<QString> guardedLabel(LabelLookups& lookups, const QString& docKey)
 {
     // A broken key or a failing lookup must never stop the export: its
@@ -423,10 +449,10 @@ QString buildNotesMarkdown(Repo& repo, const QDate& exportDate)
         for (const Repo::VerseNote& n : notes) {
             const auto name = surahNames.find(n.surah);
             // Concatenated, not arg()-chained: a name could hold "%2".
-            line(QStringLiteral("### ") + (name != surahNames.end() ? name->second : QStringLiteral("Sure"))
+            line(QStringLiteral("### ") + (name != surahNames.end() ? plainText(name->second) : QStringLiteral("Sure"))
                  + QLatin1Char(' ') + QString::number(n.surah) + QLatin1Char(':') + QString::number(n.ayah));
             line();
-            line(n.text.trimmed());
+            line(trimmedText(n.text));
             line();
         }
     }
@@ -438,10 +464,11 @@ QString buildNotesMarkdown(Repo& repo, const QDate& exportDate)
         std::map<QString, size_t> groupIndex;
         LabelLookups lookups(repo);
         for (const Annotation& a : annotations) {
-            const QString label = guardedLabel(lookups, a.docKey).value_or(a.docKey);
-            QString entry = QStringLiteral("- „") + a.snippet.trimmed() + QStringLiteral("“");
-            if (a.hasNote())
-                entry += QStringLiteral("\n  - Notiz: ") + a.note->trimmed();
+            const QString label = plainText(guardedLabel(lookups, a.docKey).value_or(a.docKey));
+            QString entry = QStringLiteral("- „") + trimmedText(a.snippet) + QStringLiteral("“");
+            const QString note = a.note ? trimmedText(*a.note) : QString();
+            if (!note.isEmpty())
+                entry += QStringLiteral("\n  - Notiz: ") + note;
             auto [it, fresh] = groupIndex.emplace(label, groups.size());
             if (fresh)
                 groups.emplace_back(label, QStringList());

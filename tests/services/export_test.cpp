@@ -633,3 +633,32 @@ TEST_F(Export, ABackupThroughADanglingLinkIntoTheDatabaseFolderIsRefused)
     EXPECT_EQ(notesIn(elsewhere), 1);
     EXPECT_TRUE(QFileInfo(goodLink).isSymLink());
 }
+
+TEST_F(Export, ControlCharactersNeverReachTheFile)
+{
+    // NUL, bell, escape, DEL and a C1 control amid text; tabs and line breaks
+    // of every kind.
+    const QString dirty = QString::fromUtf8("A\x01" "B\x1b[31mC\tD\nE\x7f" "F\r\nG\rH\xc2\x85I") + QChar(0)
+                          + QStringLiteral("J");
+    const QString clean = QStringLiteral("AB[31mC\tD\nEF\nG\nHIJ");
+    repo->addNote(1, 1, dirty);
+    mark(QStringLiteral("section:1"), dirty, dirty);
+    mark(QStringLiteral("section:2"), QStringLiteral("Mittag"), QString(QChar(0)) + QStringLiteral("\x01 \x02"));
+    const QString path = QDir(target).filePath(QStringLiteral("notizen.md"));
+
+    ASSERT_EQ(run(exportNotesMarkdown, path).status, SaveOutcome::Status::saved);
+    const QByteArray bytes = readAll(path);
+    for (const char c : bytes) {
+        const auto u = static_cast<unsigned char>(c);
+        EXPECT_TRUE(u >= 0x20 || u == '\n' || u == '\t') << "control byte " << int(u);
+        EXPECT_NE(u, 0x7f);
+    }
+    EXPECT_FALSE(bytes.contains("\xc2\x85"));
+    const QString text = QString::fromUtf8(bytes);
+    EXPECT_TRUE(text.contains(QStringLiteral("\n\n") + clean + QStringLiteral("\n\n"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(s("- „") + clean + s("“\n  - Notiz: ") + clean + QStringLiteral("\n")))
+        << text.toStdString();
+    // A note of controls and blanks only is no note.
+    EXPECT_TRUE(text.contains(s("- „Mittag“\n\n"))) << text.toStdString();
+    EXPECT_EQ(text.count(QStringLiteral("Notiz: ")), 1);
+}
