@@ -40,11 +40,12 @@ const char* storageName(int type)
 
 } // namespace
 
-DbError::DbError(const QString& sqliteMessage, int code, int extendedCode, const QString& context)
+DbError::DbError(const QString& sqliteMessage, int code, int extendedCode, const QString& context, int systemErrno)
     : std::runtime_error(contextText(sqliteMessage, context).toStdString())
     , message_(sqliteMessage)
     , code_(code)
     , extendedCode_(extendedCode)
+    , systemErrno_(systemErrno)
 {
 }
 
@@ -315,8 +316,9 @@ bool Statement::step()
     // The statement stays usable after a reset; report the error of the step.
     const QString message = QString::fromUtf8(sqlite3_errmsg(connection_->db));
     const int extended = sqlite3_extended_errcode(connection_->db);
+    const int systemErrno = sqlite3_system_errno(connection_->db);
     sqlite3_reset(stmt_->stmt);
-    throw DbError(message, rc & 0xff, extended, QStringLiteral("step [%1]").arg(stmt_->sql));
+    throw DbError(message, rc & 0xff, extended, QStringLiteral("step [%1]").arg(stmt_->sql), systemErrno);
 }
 
 Row Statement::row() const
@@ -406,7 +408,8 @@ void Database::exec(const QString& script)
     if (rc != SQLITE_OK) {
         const QString message = error ? QString::fromUtf8(error) : QString::fromUtf8(sqlite3_errstr(rc));
         sqlite3_free(error);
-        throw DbError(message, rc & 0xff, sqlite3_extended_errcode(connection_->db), QStringLiteral("exec"));
+        throw DbError(message, rc & 0xff, sqlite3_extended_errcode(connection_->db), QStringLiteral("exec"),
+                      sqlite3_system_errno(connection_->db));
     }
 }
 

@@ -24,18 +24,24 @@ namespace kalimor {
 // A failure reported by SQLite, or by this layer on its behalf. `code` and
 // `extendedCode` are SQLite's result codes (SQLITE_ERROR, SQLITE_CANTOPEN...);
 // `sqliteMessage` is SQLite's text as it came, `what()` adds where it happened.
+// `systemErrno` is the errno behind an I/O failure (0 when none is known):
+// SQLite folds a file too large, a missing right and a broken disk alike into
+// SQLITE_IOERR or SQLITE_CANTOPEN.
 class DbError : public std::runtime_error {
 public:
-    DbError(const QString& sqliteMessage, int code, int extendedCode, const QString& context = {});
+    DbError(const QString& sqliteMessage, int code, int extendedCode, const QString& context = {},
+            int systemErrno = 0);
 
     const QString& sqliteMessage() const { return message_; }
     int code() const { return code_; }
     int extendedCode() const { return extendedCode_; }
+    int systemErrno() const { return systemErrno_; }
 
 private:
     QString message_;
     int code_;
     int extendedCode_;
+    int systemErrno_;
 };
 
 // A row that breaks the types its reader requires: a required column that is

@@ -108,6 +108,17 @@
     X(createBackup, "Sicherungskopie erstellen") \
     X(savedTo, "Gespeichert: ") \
     X(exportFailed, "Export fehlgeschlagen: ") \
+    X(exportNotWritten, "Die Datei „%1“ konnte nicht geschrieben werden.") \
+    X(backupNotWritten, "Die Sicherung „%1“ konnte nicht erstellt werden.") \
+    X(notesNotReadable, "Die Notizen konnten nicht gelesen werden.") \
+    X(exportInDbFolder, "Der Export kann nicht im Datenbankordner von Kalimor gespeichert werden. Bitte wähle einen anderen Ordner.") \
+    X(backupInDbFolder, "Die Sicherung kann nicht im Datenbankordner von Kalimor gespeichert werden. Bitte wähle einen anderen Ordner.") \
+    X(targetIsFolder, "„%1“ ist ein Ordner.") \
+    X(targetLinkLoop, "„%1“ ist eine Verknüpfung, die im Kreis oder über zu viele Stationen führt.") \
+    X(saveNoSpace, "Kein Speicherplatz mehr frei.") \
+    X(saveNoPermission, "Keine Schreibrechte für diesen Ort.") \
+    X(saveNoFolder, "Der Zielordner existiert nicht.") \
+    X(saveUnexpected, "Ein unerwarteter Fehler ist aufgetreten.") \
     X(notesEmpty, "Noch keine Notizen oder Markierungen.\nRechtsklick auf einen Vers → „Notiz“ — oder Text in\neinem Buch markieren → „Markieren …“.") \
     X(deleteEntry, "Löschen") \
     X(noteHint, "Deine Anmerkung …") \

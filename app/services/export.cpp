@@ -1,22 +1,28 @@
 #include "app/services/export.h"
 
+#include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QTemporaryFile>
 
+#include <cerrno>
 #include <exception>
 #include <filesystem>
 #include <map>
 #include <optional>
 #include <system_error>
 #include <utility>
+#include <variant>
 #include <vector>
 
+#include "app/data/db.h"
 #include "app/data/doc_keys.h"
 #include "app/data/repo.h"
+#include "app/l10n/strings.h"
 #include "app/platform/services.h"
+#include "app/services/save_problem.h"
 
 namespace kalimor {
 
@@ -154,9 +160,44 @@ std::optional<QString> labelOf(LabelLookups& lookups, const QString& key)
     return std::nullopt;
 }
 
-QString errorText(const std::exception& e)
+// The German texts of one kind of file: its refusal in the database folder
+// and the lead of a failed write, which names the file ("%1").
+struct FileKind {
+    QString inDbFolder;
+    QString notWritten;
+};
+
+FileKind markdownKind()
 {
-    return QString::fromUtf8(e.what());
+    return {S::exportInDbFolder(), S::exportNotWritten()};
+}
+
+FileKind backupKind()
+{
+    return {S::backupInDbFolder(), S::backupNotWritten()};
+}
+
+QString native(const QString& path)
+{
+    return QDir::toNativeSeparators(path);
+}
+
+// "Die Datei „…“ konnte nicht geschrieben werden. Kein Speicherplatz mehr frei."
+QString failureText(const FileKind& kind, const QString& target, SaveProblem problem)
+{
+    return kind.notWritten.arg(native(target)) + QLatin1Char(' ') + problemText(problem);
+}
+
+SaveOutcome failedWith(const FileKind& kind, const QString& target, SaveProblem problem)
+{
+    return SaveOutcome::failed(failureText(kind, target, problem));
+}
+
+// The system's own words (English, SQL) help whoever reads the log, never
+// the user: the toast says the cause in German.
+void logDetail(const char* where, const QString& target, const QString& detail)
+{
+    qWarning().noquote() << where << native(target) << detail;
 }
 
 bool isInside(const QString& path, const QString& folder)
@@ -164,47 +205,125 @@ bool isInside(const QString& path, const QString& folder)
     return path == folder || path.startsWith(folder + QLatin1Char('/'));
 }
 
-// What the user's files must never land in: the folder of the live
-// databases, also through a link or a relative path. `what` names the file
-// in the German message ("Die Sicherung", "Der Export").
-std::optional<QString> targetProblem(Repo& repo, const QString& target, const QString& what)
+namespace fs = std::filesystem;
+
+fs::path toPath(const QString& path)
 {
+    return fs::path(QFile::encodeName(path).toStdString());
+}
+
+QString fromPath(const fs::path& path)
+{
+    return QFile::decodeName(QByteArray::fromStdString(path.string()));
+}
+
+// Where a write to a chosen path lands. QSaveFile follows a link at the
+// target, a dangling one too, so the checks must look at the end of the
+// chain, not at the name the user picked.
+struct ResolvedTarget {
+    QString file;        // where the bytes go; empty when the chain is broken
+    QStringList folders; // the real folder of every step, the first included
+    bool loop = false;   // a loop or more links than the system would follow
+    SaveProblem problem = SaveProblem::unexpected; // why a folder on the way is unusable
+};
+
+// As many links as Linux follows for one name before it gives up.
+constexpr int kMaxLinks = 40;
+
+ResolvedTarget resolveTarget(const QString& target)
+{
+    ResolvedTarget r;
+    std::error_code absoluteError;
+    fs::path next = fs::absolute(toPath(target), absoluteError);
+    for (int links = 0;; ++links) {
+        std::error_code ec;
+        // canonical() resolves every link and ".." in the folder part itself.
+        const fs::path folder = fs::canonical(next.parent_path(), ec);
+        if (ec) {
+            r.loop = ec == std::errc::too_many_symbolic_link_levels;
+            r.problem = problemOfErrno(ec.value());
+            return r;
+        }
+        r.folders.append(fromPath(folder));
+        const fs::path name = next.filename();
+        // "…/." and "…/.." name a folder, never a file in one.
+        if (name.empty() || name == "." || name == "..") {
+            r.file = fromPath(fs::weakly_canonical(next, ec));
+            return r;
+        }
+        const fs::path here = folder / name;
+        if (!fs::is_symlink(fs::symlink_status(here, ec))) {
+            r.file = fromPath(here);
+            return r;
+        }
+        if (links == kMaxLinks) {
+            r.loop = true;
+            return r;
+        }
+        const fs::path link = fs::read_symlink(here, ec);
+        if (ec) {
+            r.problem = problemOfErrno(ec.value());
+            return r;
+        }
+        // A relative link is read from the folder that holds it.
+        next = link.is_absolute() ? link : folder / link;
+    }
+}
+
+// What the user's files must never land in: the folder of the live
+// databases, also through a link (dangling or not), a chain of them or a
+// relative path. Gives the file a write should go to, or the refusal.
+std::variant<QString, SaveOutcome> checkedTarget(Repo& repo, const QString& target, const FileKind& kind)
+{
+    const ResolvedTarget resolved = resolveTarget(target);
+    if (resolved.loop)
+        return SaveOutcome::failed(S::targetLinkLoop().arg(native(target)));
+    if (resolved.file.isEmpty())
+        return failedWith(kind, target, resolved.problem);
     const QString dbFolder = QFileInfo(repo.db().user.path()).absoluteDir().canonicalPath();
-    const QFileInfo info(target);
-    const QString targetFolder = info.absoluteDir().canonicalPath();
-    if (targetFolder.isEmpty())
-        return QStringLiteral("Der Ordner „%1“ existiert nicht.").arg(QDir::toNativeSeparators(info.absolutePath()));
-    const QString resolved = info.exists() ? QFileInfo(info.canonicalFilePath()).absolutePath() : targetFolder;
-    if (!dbFolder.isEmpty() && (isInside(targetFolder, dbFolder) || isInside(resolved, dbFolder)))
-        return what + QStringLiteral(" kann nicht im Datenbankordner von Kalimor gespeichert werden. "
-                                     "Bitte wähle einen anderen Ordner.");
-    if (info.isDir())
-        return QStringLiteral("„%1“ ist ein Ordner.").arg(QDir::toNativeSeparators(info.absoluteFilePath()));
-    return std::nullopt;
+    if (!dbFolder.isEmpty()) {
+        bool inDbFolder = isInside(resolved.file, dbFolder);
+        for (const QString& folder : resolved.folders)
+            inDbFolder = inDbFolder || isInside(folder, dbFolder);
+        if (inDbFolder)
+            return SaveOutcome::failed(kind.inDbFolder);
+    }
+    if (QFileInfo(resolved.file).isDir())
+        return SaveOutcome::failed(S::targetIsFolder().arg(native(target)));
+    return resolved.file;
 }
 
 SaveOutcome writeBackup(Repo& repo, const QString& target)
 {
-    if (const auto problem = targetProblem(repo, target, QStringLiteral("Die Sicherung")))
-        return SaveOutcome::failed(*problem);
-
-    const QFileInfo info(target);
+    const FileKind kind = backupKind();
+    const auto checked = checkedTarget(repo, target, kind);
+    if (const auto* refusal = std::get_if<SaveOutcome>(&checked))
+        return *refusal;
+    const QFileInfo info(std::get<QString>(checked));
     // A fresh, empty file beside the target: the copy is complete before
     // anything at the target changes, and the rename below stays within one
     // file system, so it replaces the old file in one step.
     QTemporaryFile temp(info.absoluteDir().filePath(QStringLiteral(".Kalimor-Sicherung-XXXXXX.tmp")));
     temp.setAutoRemove(false);
-    if (!temp.open())
-        return SaveOutcome::failed(QStringLiteral("Im Ordner „%1“ kann keine Datei angelegt werden: %2")
-                                       .arg(QDir::toNativeSeparators(info.absolutePath()), temp.errorString()));
+    errno = 0;
+    if (!temp.open()) {
+        const int osError = errno;
+        logDetail("backupUserDb: no file beside", target, temp.errorString());
+        return failedWith(kind, target, problemOfFileError(temp.error(), osError));
+    }
     const QString tempPath = temp.fileName();
     temp.close();
 
     try {
         repo.backupUserDbTo(tempPath);
+    } catch (const DbError& e) {
+        QFile::remove(tempPath);
+        logDetail("backupUserDb: copy to", target, QString::fromUtf8(e.what()));
+        return failedWith(kind, target, problemOfDbError(e));
     } catch (const std::exception& e) {
         QFile::remove(tempPath);
-        return SaveOutcome::failed(QStringLiteral("Die Sicherung konnte nicht erstellt werden: ") + errorText(e));
+        logDetail("backupUserDb: copy to", target, QString::fromUtf8(e.what()));
+        return failedWith(kind, target, SaveProblem::unexpected);
     }
 
     std::error_code ec;
@@ -212,36 +331,44 @@ SaveOutcome writeBackup(Repo& repo, const QString& target)
                             std::filesystem::path(QFile::encodeName(info.absoluteFilePath()).toStdString()), ec);
     if (ec) {
         QFile::remove(tempPath);
-        return SaveOutcome::failed(QStringLiteral("Die Sicherung konnte nicht unter „%1“ gespeichert werden: %2")
-                                       .arg(QDir::toNativeSeparators(info.absoluteFilePath()),
-                                            QString::fromLocal8Bit(ec.message().c_str())));
+        logDetail("backupUserDb: rename onto", target, QString::fromLocal8Bit(ec.message().c_str()));
+        return failedWith(kind, target, ec.category() == std::system_category() ? problemOfErrno(ec.value())
+                                                                                : SaveProblem::unexpected);
     }
     return SaveOutcome::saved(target);
 }
 
 SaveOutcome writeMarkdown(Repo& repo, const QString& target)
 {
-    if (const auto problem = targetProblem(repo, target, QStringLiteral("Der Export")))
-        return SaveOutcome::failed(*problem);
+    const FileKind kind = markdownKind();
+    const auto checked = checkedTarget(repo, target, kind);
+    if (const auto* refusal = std::get_if<SaveOutcome>(&checked))
+        return *refusal;
     QString text;
     try {
         text = buildNotesMarkdown(repo);
     } catch (const std::exception& e) {
-        return SaveOutcome::failed(QStringLiteral("Die Notizen konnten nicht gelesen werden: ") + errorText(e));
+        logDetail("exportNotesMarkdown: reading the notes for", target, QString::fromUtf8(e.what()));
+        return SaveOutcome::failed(S::notesNotReadable());
     }
     // Written beside the target and renamed over it on commit, so a failed
     // write leaves what was there. The explicit flush matters: commit() does
     // not notice when the last buffered bytes fail to reach the file (a full
     // disk), and would put a truncated export in place of the old one.
-    QSaveFile file(target);
+    QSaveFile file(std::get<QString>(checked));
     const QByteArray bytes = text.toUtf8();
+    errno = 0;
     const bool written = file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.flush();
+    if (written && file.commit())
+        return SaveOutcome::saved(target);
+    // Read before cancelWriting(), which puts its own "canceled" in place of
+    // the true cause.
+    const int osError = errno;
+    const QFileDevice::FileError fileError = file.error();
+    logDetail("exportNotesMarkdown: writing", target, file.errorString());
     if (!written)
         file.cancelWriting();
-    if (!written || !file.commit())
-        return SaveOutcome::failed(QStringLiteral("Die Datei „%1“ konnte nicht geschrieben werden: %2")
-                                       .arg(QDir::toNativeSeparators(target), file.errorString()));
-    return SaveOutcome::saved(target);
+    return failedWith(kind, target, problemOfFileError(fileError, osError));
 }
 
 } // namespace
@@ -252,6 +379,32 @@ QString exportDateStamp(const QDate& date)
 }
 
 namespace {
+
+// Stored text as the file may hold it. A NUL or an escape sequence pasted
+// into a note would make most tools take the export for a binary file, so
+// control characters go; tabs and line breaks are text and stay, a CR LF or a
+// lone CR becoming the file's own LF.
+QString plainText(const QString& stored)
+{
+    QString out;
+    out.reserve(stored.size());
+    for (qsizetype i = 0; i < stored.size(); ++i) {
+        const QChar c = stored.at(i);
+        if (c == QLatin1Char('\r')) {
+            if (i + 1 < stored.size() && stored.at(i + 1) == QLatin1Char('\n'))
+                continue;
+            out += QLatin1Char('\n');
+        } else if (c == QLatin1Char('\n') || c == QLatin1Char('\t') || c.category() != QChar::Other_Control) {
+            out += c;
+        }
+    }
+    return out;
+}
+
+QString trimmedText(const QString& stored)
+{
+    return plainText(stored).trimmed();
+}
 
 std::optional<QString> guardedLabel(LabelLookups& lookups, const QString& docKey)
 {
@@ -296,10 +449,10 @@ QString buildNotesMarkdown(Repo& repo, const QDate& exportDate)
         for (const Repo::VerseNote& n : notes) {
             const auto name = surahNames.find(n.surah);
             // Concatenated, not arg()-chained: a name could hold "%2".
-            line(QStringLiteral("### ") + (name != surahNames.end() ? name->second : QStringLiteral("Sure"))
+            line(QStringLiteral("### ") + (name != surahNames.end() ? plainText(name->second) : QStringLiteral("Sure"))
                  + QLatin1Char(' ') + QString::number(n.surah) + QLatin1Char(':') + QString::number(n.ayah));
             line();
-            line(n.text.trimmed());
+            line(trimmedText(n.text));
             line();
         }
     }
@@ -311,10 +464,11 @@ QString buildNotesMarkdown(Repo& repo, const QDate& exportDate)
         std::map<QString, size_t> groupIndex;
         LabelLookups lookups(repo);
         for (const Annotation& a : annotations) {
-            const QString label = guardedLabel(lookups, a.docKey).value_or(a.docKey);
-            QString entry = QStringLiteral("- „") + a.snippet.trimmed() + QStringLiteral("“");
-            if (a.hasNote())
-                entry += QStringLiteral("\n  - Notiz: ") + a.note->trimmed();
+            const QString label = plainText(guardedLabel(lookups, a.docKey).value_or(a.docKey));
+            QString entry = QStringLiteral("- „") + trimmedText(a.snippet) + QStringLiteral("“");
+            const QString note = a.note ? trimmedText(*a.note) : QString();
+            if (!note.isEmpty())
+                entry += QStringLiteral("\n  - Notiz: ") + note;
             auto [it, fresh] = groupIndex.emplace(label, groups.size());
             if (fresh)
                 groups.emplace_back(label, QStringList());

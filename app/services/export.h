@@ -18,7 +18,8 @@ class SaveDialog;
 
 // How an export or a backup ended: the path written, a cancelled dialog, or a
 // failure with a German message that the notes centre shows after
-// "Export fehlgeschlagen: ".
+// "Export fehlgeschlagen: ". The message names the file and the cause in the
+// user's words; the system's own wording goes to the log only.
 struct SaveOutcome {
     enum class Status { saved, cancelled, failed };
     Status status = Status::cancelled;
@@ -46,7 +47,8 @@ QString buildNotesMarkdown(Repo& repo, const QDate& exportDate = QDate::currentD
 // Asks for a target ("Kalimor-Notizen-<date>.md") and writes the export there
 // atomically: a failed write leaves any file that was there as it was. A
 // target inside the application's database folder is refused, as for the
-// backup.
+// backup. A link at the target is followed to its end (a dangling one too),
+// and the file is written there; a loop of links is refused.
 void exportNotesMarkdown(Repo& repo, SaveDialog& dialog, SaveDone done);
 
 // Asks for a target ("Kalimor-Sicherung-<date>.db") and writes a compacted

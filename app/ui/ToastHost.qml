@@ -6,7 +6,8 @@ import Kalimor
 // which the shell lays over its whole content. Screens show a toast through
 // `toast.show(text, widthPx, durationMs)`; the state may also be handed in.
 // The card is a surface of the page's own theme, not a tooltip: a soft shadow
-// and the outline lift it off a page of nearly its colour.
+// and the outline lift it off a page of nearly its colour. An error toast
+// goes away on a click; any other lets clicks through to the page below.
 Item {
     id: host
 
@@ -38,7 +39,7 @@ Item {
                 visible: host.toast.icon.length > 0
                 name: host.toast.icon
                 size: 15
-                color: Theme.kalimorGold
+                color: host.toast.error ? Theme.roles.error : Theme.kalimorGold
             }
 
             PlainText {
@@ -49,6 +50,14 @@ Item {
                 horizontalAlignment: toastIcon.visible ? Text.AlignLeft : Text.AlignHCenter
                 wrapMode: Text.Wrap
             }
+        }
+
+        MouseArea {
+            objectName: "toastDismissArea"
+            anchors.fill: parent
+            enabled: host.toast.visible && host.toast.error
+            cursorShape: enabled ? Qt.PointingHandCursor : Qt.ArrowCursor
+            onClicked: host.toast.hide()
         }
 
         background: Item {

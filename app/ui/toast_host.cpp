@@ -1,5 +1,7 @@
 #include "app/ui/toast_host.h"
 
+#include <algorithm>
+
 namespace kalimor {
 
 ToastHost::ToastHost(QObject* parent) : QObject(parent)
@@ -11,6 +13,24 @@ ToastHost::ToastHost(QObject* parent) : QObject(parent)
 }
 
 void ToastHost::show(const QString& text, int widthPx, int durationMs, const QString& icon)
+{
+    present(text, widthPx, durationMs, icon, false);
+}
+
+void ToastHost::showError(const QString& text, int widthPx)
+{
+    present(text, widthPx, errorDurationMs(text), QStringLiteral("error"), true);
+}
+
+int ToastHost::errorDurationMs(const QString& text)
+{
+    constexpr qsizetype noticeMs = 1000;
+    constexpr qsizetype perCharacterMs = 65;
+    const qsizetype readMs = noticeMs + perCharacterMs * text.size();
+    return static_cast<int>(std::clamp<qsizetype>(readMs, kMinErrorDurationMs, kMaxErrorDurationMs));
+}
+
+void ToastHost::present(const QString& text, int widthPx, int durationMs, const QString& icon, bool error)
 {
     if (text.isEmpty()) {
         hide();
@@ -33,6 +53,10 @@ void ToastHost::show(const QString& text, int widthPx, int durationMs, const QSt
     if (icon_ != icon) {
         icon_ = icon;
         Q_EMIT iconChanged();
+    }
+    if (error_ != error) {
+        error_ = error;
+        Q_EMIT errorChanged();
     }
     timer_.start(duration);
     setVisible(true);

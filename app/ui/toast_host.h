@@ -2,7 +2,8 @@
 
 // The one toast of a window ("Vers kopiert"): a short message that hides
 // itself. A new toast replaces the one shown at once and restarts the clock,
-// so quick repeated actions never queue up stale messages.
+// so quick repeated actions never queue up stale messages. An error stays
+// long enough to be read in full, and a click or Esc takes it away sooner.
 //
 // QML knows it as `ToastHostState`; `ToastHost.qml` is its view.
 
@@ -22,10 +23,14 @@ class ToastHost : public QObject {
     Q_PROPERTY(int duration READ duration NOTIFY durationChanged)
     // The icon's name (see `Icons`) shown before the text; empty for none.
     Q_PROPERTY(QString icon READ icon NOTIFY iconChanged)
+    // Whether the toast reports a failure: the view lets a click dismiss it.
+    Q_PROPERTY(bool error READ isError NOTIFY errorChanged)
 
 public:
     static constexpr int kDefaultWidth = 260; // logical pixels
     static constexpr int kDefaultDurationMs = 1400;
+    static constexpr int kMinErrorDurationMs = 6000;
+    static constexpr int kMaxErrorDurationMs = 30000;
 
     explicit ToastHost(QObject* parent = nullptr);
 
@@ -35,6 +40,7 @@ public:
     int width() const { return width_; }
     int duration() const { return duration_; }
     QString icon() const { return icon_; }
+    bool isError() const { return error_; }
     // Milliseconds until the toast hides; -1 while none is shown.
     int remainingMs() const { return timer_.isActive() ? timer_.remainingTime() : -1; }
 
@@ -43,7 +49,15 @@ public:
     // `icon` names an icon drawn before the text.
     Q_INVOKABLE void show(const QString& text, int widthPx = kDefaultWidth, int durationMs = kDefaultDurationMs,
                           const QString& icon = QString());
+    // Shows a failure for as long as `errorDurationMs` says, with the error
+    // icon.
+    Q_INVOKABLE void showError(const QString& text, int widthPx = kDefaultWidth);
     Q_INVOKABLE void hide();
+
+    // How long an error stays: the time to notice it and read it carefully
+    // (about 150 words a minute), never under kMinErrorDurationMs, and
+    // capped so a runaway text cannot pin the toast for minutes.
+    static int errorDurationMs(const QString& text);
 
 Q_SIGNALS:
     void visibleChanged();
@@ -51,8 +65,10 @@ Q_SIGNALS:
     void widthChanged();
     void durationChanged();
     void iconChanged();
+    void errorChanged();
 
 private:
+    void present(const QString& text, int widthPx, int durationMs, const QString& icon, bool error);
     void setVisible(bool visible);
 
     bool visible_ = false;
@@ -60,6 +76,7 @@ private:
     int width_ = kDefaultWidth;
     int duration_ = kDefaultDurationMs;
     QString icon_;
+    bool error_ = false;
     QTimer timer_;
 };
 

@@ -1,14 +1,21 @@
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <csignal>
+#include <fcntl.h>
+#include <sqlite3.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "app/data/repo.h"
 #include "app/services/export.h"
+#include "app/services/save_problem.h"
 #include "tests/fixtures/search_fixture_rows.h"
 #include "tests/support/fake_services.h"
 
@@ -73,6 +80,45 @@ public:
 private:
     rlimit saved_{};
     void (*previousHandler_)(int) = nullptr;
+};
+
+// Takes the write right on `folder` away while it lives. A test that runs as
+// root keeps every right whatever the mode says, so it also acts as the
+// unprivileged user "nobody" meanwhile (its real id stays root, which is what
+// lets the destructor switch back).
+class WithoutWriteRight {
+public:
+    explicit WithoutWriteRight(const QString& folder) : folder_(QFile::encodeName(folder))
+    {
+        ::chmod(folder_.constData(), 0555);
+        if (::geteuid() == 0) {
+            asNobody_ = ::setegid(kNobody) == 0 && ::seteuid(kNobody) == 0;
+        }
+    }
+    ~WithoutWriteRight()
+    {
+        if (asNobody_) {
+            [[maybe_unused]] const int uid = ::seteuid(0);
+            [[maybe_unused]] const int gid = ::setegid(0);
+        }
+        ::chmod(folder_.constData(), 0755);
+    }
+    // Whether a write into the folder is really refused now.
+    bool holds() const
+    {
+        const QByteArray probe = folder_ + "/.probe";
+        const int fd = ::open(probe.constData(), O_WRONLY | O_CREAT | O_EXCL, 0600);
+        if (fd < 0)
+            return errno == EACCES;
+        ::close(fd);
+        ::unlink(probe.constData());
+        return false;
+    }
+
+private:
+    static constexpr uid_t kNobody = 65534;
+    QByteArray folder_;
+    bool asNobody_ = false;
 };
 
 class Export : public ::testing::Test {
@@ -261,13 +307,17 @@ TEST_F(Export, FailedMarkdownWriteLeavesTheOldFile)
         outcome = run(exportNotesMarkdown, path);
     }
     EXPECT_EQ(outcome.status, SaveOutcome::Status::failed);
-    EXPECT_TRUE(outcome.error.startsWith(QStringLiteral("Die Datei „"))) << outcome.error.toStdString();
+    // The write's own cause, not the cancel that follows it.
+    EXPECT_EQ(outcome.error, s("Die Datei „") + QDir::toNativeSeparators(path)
+                                 + s("“ konnte nicht geschrieben werden. Kein Speicherplatz mehr frei."));
     EXPECT_EQ(readAll(path), QByteArray("the old export"));
     EXPECT_EQ(filesIn(target), QStringList{QStringLiteral("notizen.md")});
 
-    const SaveOutcome noFolder = run(exportNotesMarkdown, dir.filePath(QStringLiteral("no/such/folder/x.md")));
+    const QString nowhere = dir.filePath(QStringLiteral("no/such/folder/x.md"));
+    const SaveOutcome noFolder = run(exportNotesMarkdown, nowhere);
     EXPECT_EQ(noFolder.status, SaveOutcome::Status::failed);
-    EXPECT_TRUE(noFolder.error.startsWith(QStringLiteral("Der Ordner „"))) << noFolder.error.toStdString();
+    EXPECT_EQ(noFolder.error, s("Die Datei „") + QDir::toNativeSeparators(nowhere)
+                                  + s("“ konnte nicht geschrieben werden. Der Zielordner existiert nicht."));
 }
 
 TEST_F(Export, MarkdownExportNeverReplacesALiveDatabase)
@@ -325,26 +375,32 @@ TEST_F(Export, FailedBackupLeavesTheOldFileAndNoTemporary)
     struct Failure {
         const char* name;
         std::function<SaveOutcome()> runIt;
+        QString reason;
     };
     const Failure failures[] = {
         {"the copy cannot be written in full",
          [&] {
              const FileSizeLimit limit(1024);
              return run(backupUserDb, path);
-         }},
+         },
+         QStringLiteral("Kein Speicherplatz mehr frei.")},
         {"the database refuses the copy",
          [&] {
              db->user.exec(QStringLiteral("BEGIN")); // no VACUUM inside a transaction
              const SaveOutcome o = run(backupUserDb, path);
              db->user.exec(QStringLiteral("ROLLBACK"));
              return o;
-         }},
+         },
+         QStringLiteral("Ein unerwarteter Fehler ist aufgetreten.")},
     };
     for (const Failure& f : failures) {
         const SaveOutcome outcome = f.runIt();
         EXPECT_EQ(outcome.status, SaveOutcome::Status::failed) << f.name;
-        EXPECT_TRUE(outcome.error.startsWith(QStringLiteral("Die Sicherung konnte nicht erstellt werden")))
-            << f.name << ": " << outcome.error.toStdString();
+        // German, with neither SQL nor SQLite's English.
+        EXPECT_EQ(outcome.error.toStdString(), (s("Die Sicherung „") + QDir::toNativeSeparators(path)
+                                                   + s("“ konnte nicht erstellt werden. ") + f.reason)
+                                                      .toStdString())
+            << f.name;
         EXPECT_EQ(readAll(path), QByteArray("the previous backup")) << f.name;
         EXPECT_EQ(filesIn(target), QStringList{QStringLiteral("sicherung.db")}) << f.name;
     }
@@ -382,4 +438,227 @@ TEST_F(Export, BackupIntoTheDatabaseFolderIsRefused)
     EXPECT_FALSE(QFile::exists(QDir(dbDir).filePath(QStringLiteral("Kalimor-Sicherung.db"))));
     EXPECT_TRUE(QDir(QDir(dbDir).filePath(QStringLiteral("sub"))).isEmpty());
     EXPECT_EQ(repo->notes().size(), 1u);
+}
+
+TEST_F(Export, AFolderWithoutWriteRightIsNamedAsSuch)
+{
+    repo->addNote(2, 255, QStringLiteral("Thronvers"));
+    // "nobody" must reach the folder through the temporary one.
+    ASSERT_EQ(::chmod(QFile::encodeName(dir.path()).constData(), 0755), 0);
+    const QString locked = dir.filePath(QStringLiteral("locked"));
+    ASSERT_TRUE(QDir().mkpath(locked));
+    struct Case {
+        const char* name;
+        void (*action)(Repo&, SaveDialog&, SaveDone);
+        QString file;
+        QString lead;
+    };
+    const Case cases[] = {
+        {"export", exportNotesMarkdown, QStringLiteral("notizen.md"), s("Die Datei „%1“ konnte nicht geschrieben werden.")},
+        {"backup", backupUserDb, QStringLiteral("sicherung.db"), s("Die Sicherung „%1“ konnte nicht erstellt werden.")},
+    };
+    for (const Case& c : cases) {
+        const QString path = QDir(locked).filePath(c.file);
+        SaveOutcome outcome;
+        {
+            const WithoutWriteRight guard(locked);
+            if (!guard.holds())
+                GTEST_SKIP() << "this process cannot lose its write right";
+            outcome = run(c.action, path);
+        }
+        EXPECT_EQ(outcome.status, SaveOutcome::Status::failed) << c.name;
+        EXPECT_EQ(outcome.error, c.lead.arg(QDir::toNativeSeparators(path)) + s(" Keine Schreibrechte für diesen Ort."))
+            << c.name;
+        EXPECT_TRUE(filesIn(locked).isEmpty()) << c.name;
+    }
+    EXPECT_EQ(repo->notes().size(), 1u);
+}
+
+TEST(SaveProblem, EachDialectOfACauseGivesTheSameGermanReason)
+{
+    const QString noSpace = QStringLiteral("Kein Speicherplatz mehr frei.");
+    const QString noRight = s("Keine Schreibrechte für diesen Ort.");
+    const QString noFolder = QStringLiteral("Der Zielordner existiert nicht.");
+    const QString other = QStringLiteral("Ein unerwarteter Fehler ist aufgetreten.");
+    struct Case {
+        const char* name;
+        SaveProblem problem;
+        QString text;
+    };
+    const Case cases[] = {
+        {"ENOSPC", problemOfErrno(ENOSPC), noSpace},
+        {"EDQUOT", problemOfErrno(EDQUOT), noSpace},
+        {"EFBIG", problemOfErrno(EFBIG), noSpace},
+        {"EACCES", problemOfErrno(EACCES), noRight},
+        {"EPERM", problemOfErrno(EPERM), noRight},
+        {"EROFS", problemOfErrno(EROFS), noRight},
+        {"ENOENT", problemOfErrno(ENOENT), noFolder},
+        {"ENOTDIR", problemOfErrno(ENOTDIR), noFolder},
+        {"EIO", problemOfErrno(EIO), other},
+        {"no errno", problemOfErrno(0), other},
+        {"ResourceError", problemOfFileError(QFileDevice::ResourceError, 0), noSpace},
+        {"PermissionsError", problemOfFileError(QFileDevice::PermissionsError, 0), noRight},
+        {"OpenError with EACCES", problemOfFileError(QFileDevice::OpenError, EACCES), noRight},
+        {"WriteError with ENOSPC", problemOfFileError(QFileDevice::WriteError, ENOSPC), noSpace},
+        {"WriteError alone", problemOfFileError(QFileDevice::WriteError, 0), other},
+        {"SQLITE_FULL", problemOfDbError(DbError(QStringLiteral("database or disk is full"), SQLITE_FULL, SQLITE_FULL)),
+         noSpace},
+        {"SQLITE_READONLY",
+         problemOfDbError(DbError(QStringLiteral("readonly"), SQLITE_READONLY, SQLITE_READONLY_DIRECTORY)), noRight},
+        {"SQLITE_PERM", problemOfDbError(DbError(QStringLiteral("perm"), SQLITE_PERM, SQLITE_PERM)), noRight},
+        {"SQLITE_IOERR from EFBIG",
+         problemOfDbError(DbError(QStringLiteral("disk I/O error"), SQLITE_IOERR, SQLITE_IOERR_WRITE, {}, EFBIG)),
+         noSpace},
+        {"SQLITE_CANTOPEN from EACCES",
+         problemOfDbError(DbError(QStringLiteral("unable to open"), SQLITE_CANTOPEN, SQLITE_CANTOPEN, {}, EACCES)),
+         noRight},
+        {"SQLITE_IOERR unexplained",
+         problemOfDbError(DbError(QStringLiteral("disk I/O error"), SQLITE_IOERR, SQLITE_IOERR_READ)), other},
+        {"SQLITE_ERROR", problemOfDbError(DbError(QStringLiteral("no such table"), SQLITE_ERROR, SQLITE_ERROR)), other},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(problemText(c.problem), c.text) << c.name;
+}
+
+TEST_F(Export, ALinkIsFollowedToItsEndBeforeTheChecks)
+{
+    repo->addNote(2, 255, QStringLiteral("Thronvers"));
+    const QStringList dbFilesBefore = filesIn(dbDir);
+    const QString out = target;
+    const QString db = dbDir;
+    const auto at = [](const QString& folder, const char* name) { return QDir(folder).filePath(QString::fromUtf8(name)); };
+    const QString inDbFolder = QStringLiteral("Der Export kann nicht im Datenbankordner von Kalimor gespeichert "
+                                              "werden. Bitte wähle einen anderen Ordner.");
+    struct Case {
+        const char* name;
+        // (link, where it points), made in this order
+        std::vector<std::pair<QString, QString>> links;
+        QString chosen;
+        // The file the export must land in, or none when it is refused with `refusal`.
+        std::optional<QString> landsIn;
+        QString refusal;
+    };
+    const Case cases[] = {
+        {"a dangling link into the database folder",
+         {{at(out, "dangling.md"), at(db, "notizen.md")}}, at(out, "dangling.md"), std::nullopt, inDbFolder},
+        {"a relative dangling link into it",
+         {{at(out, "relative.md"), QStringLiteral("../db/notizen.md")}}, at(out, "relative.md"), std::nullopt,
+         inDbFolder},
+        {"a chain that ends in it",
+         {{at(out, "c1.md"), at(db, "spaet.md")}, {at(out, "b1.md"), at(out, "c1.md")},
+          {at(out, "a1.md"), QStringLiteral("b1.md")}},
+         at(out, "a1.md"), std::nullopt, inDbFolder},
+        {"a link to a live database",
+         {{at(out, "live.md"), at(db, "user.db")}}, at(out, "live.md"), std::nullopt, inDbFolder},
+        {"a link to the database folder itself",
+         {{at(out, "folder.md"), db}}, at(out, "folder.md"), std::nullopt, inDbFolder},
+        {"a file below a folder link into it",
+         {{at(out, "dblink"), db}}, at(out, "dblink/notizen.md"), std::nullopt, inDbFolder},
+        {"a loop of two",
+         {{at(out, "loop1.md"), at(out, "loop2.md")}, {at(out, "loop2.md"), at(out, "loop1.md")}},
+         at(out, "loop1.md"), std::nullopt,
+         s("„") + QDir::toNativeSeparators(at(out, "loop1.md"))
+             + s("“ ist eine Verknüpfung, die im Kreis oder über zu viele Stationen führt.")},
+        {"a link to itself",
+         {{at(out, "self.md"), at(out, "self.md")}}, at(out, "self.md"), std::nullopt,
+         s("„") + QDir::toNativeSeparators(at(out, "self.md"))
+             + s("“ ist eine Verknüpfung, die im Kreis oder über zu viele Stationen führt.")},
+        {"a dangling chain that ends elsewhere",
+         {{at(out, "end2.md"), at(out, "ziel.md")}, {at(out, "end1.md"), QStringLiteral("end2.md")}},
+         at(out, "end1.md"), at(out, "ziel.md"), QString()},
+        {"a link to an existing file elsewhere",
+         {{at(out, "existing.md"), at(out, "alt.md")}}, at(out, "existing.md"), at(out, "alt.md"), QString()},
+    };
+    writeFile(at(out, "alt.md"), "the old export");
+    for (const Case& c : cases) {
+        for (const auto& [link, pointsTo] : c.links)
+            ASSERT_EQ(::symlink(QFile::encodeName(pointsTo).constData(), QFile::encodeName(link).constData()), 0)
+                << c.name << ": " << link.toStdString();
+        const SaveOutcome outcome = run(exportNotesMarkdown, c.chosen);
+        if (c.landsIn) {
+            ASSERT_EQ(outcome.status, SaveOutcome::Status::saved) << c.name << ": " << outcome.error.toStdString();
+            EXPECT_EQ(readAll(*c.landsIn), buildNotesMarkdown(*repo).toUtf8()) << c.name;
+            // The links stay links.
+            for (const auto& [link, pointsTo] : c.links)
+                EXPECT_TRUE(QFileInfo(link).isSymLink()) << c.name << ": " << link.toStdString();
+        } else {
+            EXPECT_EQ(outcome.status, SaveOutcome::Status::failed) << c.name;
+            EXPECT_EQ(outcome.error.toStdString(), c.refusal.toStdString()) << c.name;
+        }
+        EXPECT_EQ(filesIn(db), dbFilesBefore) << c.name;
+    }
+    EXPECT_EQ(repo->notes().size(), 1u);
+}
+
+TEST_F(Export, ChainsUpToTheSystemsLimitAreFollowedLongerOnesRefused)
+{
+    repo->addNote(2, 255, QStringLiteral("Thronvers"));
+    for (const int length : {40, 41}) {
+        const QString folder = QDir(target).filePath(QStringLiteral("chain%1").arg(length));
+        ASSERT_TRUE(QDir().mkpath(folder));
+        // link0 → link1 → … → link<length-1> → ziel.md
+        for (int i = 0; i < length; ++i) {
+            const QString to = i + 1 < length ? QStringLiteral("link%1").arg(i + 1) : QStringLiteral("ziel.md");
+            ASSERT_TRUE(QFile::link(to, QDir(folder).filePath(QStringLiteral("link%1").arg(i))));
+        }
+        const SaveOutcome outcome = run(exportNotesMarkdown, QDir(folder).filePath(QStringLiteral("link0")));
+        if (length <= 40) {
+            EXPECT_EQ(outcome.status, SaveOutcome::Status::saved) << length << outcome.error.toStdString();
+            EXPECT_TRUE(QFile::exists(QDir(folder).filePath(QStringLiteral("ziel.md")))) << length;
+        } else {
+            EXPECT_EQ(outcome.status, SaveOutcome::Status::failed) << length;
+            EXPECT_FALSE(QFile::exists(QDir(folder).filePath(QStringLiteral("ziel.md")))) << length;
+        }
+    }
+}
+
+TEST_F(Export, ABackupThroughADanglingLinkIntoTheDatabaseFolderIsRefused)
+{
+    repo->addNote(2, 255, QStringLiteral("Thronvers"));
+    const QStringList before = filesIn(dbDir);
+    const QString link = QDir(target).filePath(QStringLiteral("sicherung.db"));
+    ASSERT_TRUE(QFile::link(QDir(dbDir).filePath(QStringLiteral("Kalimor-Sicherung.db")), link));
+    const SaveOutcome outcome = run(backupUserDb, link);
+    EXPECT_EQ(outcome.status, SaveOutcome::Status::failed);
+    EXPECT_EQ(outcome.error, s("Die Sicherung kann nicht im Datenbankordner von Kalimor gespeichert werden. "
+                               "Bitte wähle einen anderen Ordner."));
+    EXPECT_EQ(filesIn(dbDir), before);
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
+
+    // Through a link that ends elsewhere the copy lands at the link's end.
+    const QString elsewhere = QDir(target).filePath(QStringLiteral("anderswo.db"));
+    const QString goodLink = QDir(target).filePath(QStringLiteral("gut.db"));
+    ASSERT_TRUE(QFile::link(elsewhere, goodLink));
+    ASSERT_EQ(run(backupUserDb, goodLink).status, SaveOutcome::Status::saved);
+    EXPECT_EQ(notesIn(elsewhere), 1);
+    EXPECT_TRUE(QFileInfo(goodLink).isSymLink());
+}
+
+TEST_F(Export, ControlCharactersNeverReachTheFile)
+{
+    // NUL, bell, escape, DEL and a C1 control amid text; tabs and line breaks
+    // of every kind.
+    const QString dirty = QString::fromUtf8("A\x01" "B\x1b[31mC\tD\nE\x7f" "F\r\nG\rH\xc2\x85I") + QChar(0)
+                          + QStringLiteral("J");
+    const QString clean = QStringLiteral("AB[31mC\tD\nEF\nG\nHIJ");
+    repo->addNote(1, 1, dirty);
+    mark(QStringLiteral("section:1"), dirty, dirty);
+    mark(QStringLiteral("section:2"), QStringLiteral("Mittag"), QString(QChar(0)) + QStringLiteral("\x01 \x02"));
+    const QString path = QDir(target).filePath(QStringLiteral("notizen.md"));
+
+    ASSERT_EQ(run(exportNotesMarkdown, path).status, SaveOutcome::Status::saved);
+    const QByteArray bytes = readAll(path);
+    for (const char c : bytes) {
+        const auto u = static_cast<unsigned char>(c);
+        EXPECT_TRUE(u >= 0x20 || u == '\n' || u == '\t') << "control byte " << int(u);
+        EXPECT_NE(u, 0x7f);
+    }
+    EXPECT_FALSE(bytes.contains("\xc2\x85"));
+    const QString text = QString::fromUtf8(bytes);
+    EXPECT_TRUE(text.contains(QStringLiteral("\n\n") + clean + QStringLiteral("\n\n"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(s("- „") + clean + s("“\n  - Notiz: ") + clean + QStringLiteral("\n")))
+        << text.toStdString();
+    // A note of controls and blanks only is no note.
+    EXPECT_TRUE(text.contains(s("- „Mittag“\n\n"))) << text.toStdString();
+    EXPECT_EQ(text.count(QStringLiteral("Notiz: ")), 1);
 }

@@ -550,6 +550,37 @@ TEST_F(ControlRenders, ToastFloatsAtTheBottomCentreAndFades)
     });
 }
 
+// A click on an error dismisses it; a success toast lets the click through
+// to the page, which it covers only for a moment.
+TEST_F(ControlRenders, AClickDismissesAnErrorToastOnly)
+{
+    Scene scene(*engine_, R"(
+        Rectangle {
+            property int pageClicks: 0
+            color: Theme.colors.background
+            MouseArea { anchors.fill: parent; onClicked: parent.pageClicks += 1 }
+            ToastHost { objectName: "toasts"; anchors.fill: parent }
+        })",
+        QSize(480, 200));
+    ASSERT_TRUE(scene.ok()) << scene.error().toStdString();
+    auto* host = qobject_cast<ToastHost*>(scene.find("toasts")->property("toast").value<QObject*>());
+    ASSERT_TRUE(host);
+    // The card's middle, where the text is.
+    const QPoint onCard(240, 200 - 28 - 18);
+
+    host->show(QStringLiteral("Gespeichert: /tmp/notizen.md"), 440, 5000);
+    Scene::settle();
+    QTest::mouseClick(&scene.window(), Qt::LeftButton, {}, onCard);
+    EXPECT_TRUE(host->isVisible());
+    EXPECT_EQ(scene.root()->property("pageClicks").toInt(), 1);
+
+    host->showError(QStringLiteral("Export fehlgeschlagen: Kein Speicherplatz mehr frei."), 440);
+    Scene::settle();
+    QTest::mouseClick(&scene.window(), Qt::LeftButton, {}, onCard);
+    EXPECT_FALSE(host->isVisible());
+    EXPECT_EQ(scene.root()->property("pageClicks").toInt(), 1);
+}
+
 TEST_F(ControlRenders, DialogFrameDimsThePageAndClosesOnEscape)
 {
     inEachTheme([&](AppTheme t) {

@@ -110,5 +110,63 @@ TEST(ToastHost, AnEmptyTextOrHideTakesTheToastAway)
     }
 }
 
+TEST(ToastHost, AnErrorStaysAsLongAsItsTextNeedsAndNeverUnderSixSeconds)
+{
+    struct Case {
+        qsizetype characters;
+        int atLeastMs;
+        int atMostMs;
+    };
+    const Case cases[] = {
+        {0, 6000, 6000},
+        {20, 6000, 6000},
+        // A full failure with a path: read at about 150 words a minute.
+        {150, 9000, 12000},
+        {300, 18000, 22000},
+        // No text pins the toast for minutes.
+        {5000, 30000, 30000},
+    };
+    for (const Case& c : cases) {
+        const int ms = ToastHost::errorDurationMs(QString(c.characters, QLatin1Char('x')));
+        EXPECT_GE(ms, c.atLeastMs) << c.characters;
+        EXPECT_LE(ms, c.atMostMs) << c.characters;
+    }
+    // Longer texts never get less time.
+    int previous = 0;
+    for (int n = 0; n <= 600; n += 7) {
+        const int ms = ToastHost::errorDurationMs(QString(n, QLatin1Char('x')));
+        EXPECT_GE(ms, previous) << n;
+        previous = ms;
+    }
+}
+
+TEST(ToastHost, AnErrorOutlastsASuccessAndASuccessAfterItIsShortAgain)
+{
+    ToastHost host;
+    QSignalSpy error(&host, &ToastHost::errorChanged);
+    const QString failure = QStringLiteral("Export fehlgeschlagen: Kein Speicherplatz mehr frei.");
+    host.showError(failure, 440);
+    EXPECT_TRUE(host.isVisible());
+    EXPECT_TRUE(host.isError());
+    EXPECT_EQ(error.count(), 1);
+    EXPECT_EQ(host.icon(), QStringLiteral("error"));
+    EXPECT_EQ(host.width(), 440);
+    EXPECT_EQ(host.duration(), ToastHost::errorDurationMs(failure));
+    EXPECT_GE(host.duration(), 6000);
+
+    // Past a success toast's whole time it is still there, with most of its
+    // time left.
+    QTest::qWait(ToastHost::kDefaultDurationMs + 200);
+    EXPECT_TRUE(host.isVisible());
+    EXPECT_GT(host.remainingMs(), 6000 - ToastHost::kDefaultDurationMs - 700);
+
+    host.show(QStringLiteral("Gespeichert: /tmp/x.md"), 440);
+    EXPECT_FALSE(host.isError());
+    EXPECT_EQ(error.count(), 2);
+    EXPECT_TRUE(host.icon().isEmpty());
+    EXPECT_EQ(host.duration(), ToastHost::kDefaultDurationMs);
+    EXPECT_LE(host.remainingMs(), ToastHost::kDefaultDurationMs);
+}
+
 } // namespace
 } // namespace kalimor

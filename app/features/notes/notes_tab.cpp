@@ -235,17 +235,22 @@ void NotesTabScreenState::run(const char* where, Action action)
         // The dialog may answer after the tab was closed.
         if (!self || !self->toast_)
             return;
-        if (const auto message = outcomeMessage(outcome))
+        const auto message = outcomeMessage(outcome);
+        if (!message)
+            return;
+        if (outcome.status == SaveOutcome::Status::failed)
+            self->toast_->showError(*message, kToastWidth);
+        else
             self->toast_->show(*message, kToastWidth);
     };
     // The services report their own failures as an outcome; what still
     // throws (no save dialog registered, the databases gone) is reported the
-    // same way.
+    // same way, its own words going to the log only.
     try {
         action(context()->repo(), context()->saveDialog(), report);
     } catch (const std::exception& e) {
         logEdgeFailure(where, &e);
-        report(SaveOutcome::failed(QString::fromUtf8(e.what())));
+        report(SaveOutcome::failed(S::saveUnexpected()));
     }
 }
 

@@ -100,6 +100,12 @@ void ShellCommands::moveAyah(int delta, QQuickItem* focus)
 
 QString ShellCommands::escape(QQuickItem* focus)
 {
+    // A shown error goes first: it is what the user is looking at, and it
+    // needs nothing of the workspace.
+    if (toast_ && toast_->isVisible() && toast_->isError()) {
+        toast_->hide();
+        return QStringLiteral("dismissError");
+    }
     if (!context())
         return {};
     const bool typingNow = isTyping(focus);

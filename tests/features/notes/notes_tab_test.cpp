@@ -281,8 +281,8 @@ TEST_F(NotesTabTest, ExportAndBackupReportTheirOutcome)
          markdown},
         {"backed up", &NotesTabScreenState::backup, backup, QStringLiteral("Gespeichert: ") + backup, backup},
         {"failed", &NotesTabScreenState::exportMarkdown, nowhere,
-         s("Export fehlgeschlagen: Der Ordner „") + QDir::toNativeSeparators(app_->tempPath(QStringLiteral("fehlt")))
-             + s("“ existiert nicht."),
+         s("Export fehlgeschlagen: Die Datei „") + QDir::toNativeSeparators(nowhere)
+             + s("“ konnte nicht geschrieben werden. Der Zielordner existiert nicht."),
          std::nullopt},
         {"backup cancelled", &NotesTabScreenState::backup, std::nullopt, std::nullopt, std::nullopt},
     };
@@ -294,6 +294,14 @@ TEST_F(NotesTabTest, ExportAndBackupReportTheirOutcome)
         EXPECT_EQ(toast.isVisible(), c.message.has_value());
         if (c.message) {
             EXPECT_EQ(toast.text(), *c.message);
+            // A failure stays to be read; a success is a short note.
+            const bool failed = !c.written;
+            EXPECT_EQ(toast.isError(), failed);
+            if (failed) {
+                EXPECT_GE(toast.duration(), 6000);
+            } else {
+                EXPECT_EQ(toast.duration(), ToastHost::kDefaultDurationMs);
+            }
         }
         if (c.written) {
             EXPECT_GT(QFile(*c.written).size(), 0);

@@ -116,9 +116,15 @@ TEST_F(ShellCommandsTest, KeysActOnTheSelectedVerse)
     EXPECT_EQ(QGuiApplication::clipboard()->text(), *context().repo().ayahText(1, 2));
     EXPECT_EQ(toast.text(), QStringLiteral("Vers kopiert"));
 
-    // Esc: reading mode, then the word, then the verse.
+    // Esc: a shown error, then reading mode, then the word, then the verse;
+    // a success toast is no reason to stop there.
     workspace().zenModeProvider.set(true);
     quran().selectedWordProvider.set(context().repo().wordsByRoot(QStringLiteral("rHm"), 1).front());
+    toast.showError(QStringLiteral("Export fehlgeschlagen: Kein Speicherplatz mehr frei."));
+    EXPECT_EQ(commands.escape(nullptr), QStringLiteral("dismissError"));
+    EXPECT_FALSE(toast.isVisible());
+    EXPECT_TRUE(workspace().zenModeProvider.get());
+    toast.show(QStringLiteral("Vers kopiert"));
     EXPECT_EQ(commands.escape(nullptr), QStringLiteral("endReadingMode"));
     EXPECT_TRUE(quran().selectedWordProvider.get());
     EXPECT_EQ(commands.escape(nullptr), QStringLiteral("clearWord"));
