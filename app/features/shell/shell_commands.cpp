@@ -161,7 +161,8 @@ bool ShellCommands::toggleHighlight()
     } catch (const std::exception& e) {
         // Said as what it is: the verse looks as before, and the reason is shown.
         logEdgeFailure("ShellCommands::toggleHighlight", &e);
-        shellToast(S::highlightNotSaved().arg(writeFailureCause(e)), QStringLiteral("error_outline"));
+        if (toast_)
+            toast_->showError(S::highlightNotSaved().arg(writeFailureCause(e)), kShellToastWidth);
         return true;
     }
     if (highlighted)
