@@ -47,6 +47,36 @@ QString s(const char* utf8)
 // The shown item named `name` in the scene below `root`.
 class NotesTabTest : public ::testing::Test {
 protected:
+    // An item in an exposed window for the quick-note dialog to open over.
+    std::unique_ptr<QQuickItem> dialogHost(QQuickWindow& window)
+    {
+        engine_ = std::make_unique<QQmlEngine>();
+        engine_->addImportPath(QStringLiteral("qrc:/qt/qml"));
+        window.resize(800, 600);
+        QQmlComponent host(engine_.get());
+        host.setData("import QtQuick\nItem {}", QUrl());
+        std::unique_ptr<QQuickItem> item(qobject_cast<QQuickItem*>(host.create()));
+        if (!item)
+            return nullptr;
+        item->setParentItem(window.contentItem());
+        window.show();
+        if (!QTest::qWaitForWindowExposed(&window))
+            return nullptr;
+        return item;
+    }
+    // The state of the quick-note dialog last opened over `item`, and the dialog.
+    static QuickNoteDialogState* shownNote(QQuickItem* item, QObject** dialog)
+    {
+        QuickNoteDialogState* note = nullptr;
+        for (QObject* child : item->children()) {
+            if (auto* n = child->property("note").value<QuickNoteDialogState*>()) {
+                note = n;
+                *dialog = child;
+            }
+        }
+        return note;
+    }
+
     static void SetUpTestSuite() { registerFonts(defaultAssetsDir() + QStringLiteral("/fonts")); }
 
     void SetUp() override
@@ -348,28 +378,14 @@ TEST_F(NotesTabTest, QuickNoteStoresTheTrimmedTextCommittedAtOnce)
 
 TEST_F(NotesTabTest, QuickNoteDialogSavesAndCompletesWhenClosed)
 {
-    engine_ = std::make_unique<QQmlEngine>();
-    engine_->addImportPath(QStringLiteral("qrc:/qt/qml"));
     QQuickWindow window;
-    window.resize(800, 600);
-    QQmlComponent host(engine_.get());
-    host.setData("import QtQuick\nItem {}", QUrl());
-    std::unique_ptr<QQuickItem> item(qobject_cast<QQuickItem*>(host.create()));
+    std::unique_ptr<QQuickItem> item = dialogHost(window);
     ASSERT_TRUE(item);
-    item->setParentItem(window.contentItem());
-    window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
 
     int closed = 0;
     showQuickNoteDialog(item.get(), 2, 255, [&] { ++closed; });
-    QuickNoteDialogState* note = nullptr;
     QObject* dialog = nullptr;
-    for (QObject* child : item->children()) {
-        if (auto* n = child->property("note").value<QuickNoteDialogState*>()) {
-            note = n;
-            dialog = child;
-        }
-    }
+    QuickNoteDialogState* note = shownNote(item.get(), &dialog);
     ASSERT_NE(note, nullptr);
     EXPECT_EQ(note->title(), s("Notiz · Die Kuh 2:255"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return dialog->property("opened").toBool(); }, 2000));
@@ -409,28 +425,14 @@ TEST_F(NotesTabTest, QuickNoteDialogSavesAndCompletesWhenClosed)
 // database takes it again, the same text is stored and the dialog closes.
 TEST_F(NotesTabTest, QuickNoteKeepsItsTextWhenTheSaveFails)
 {
-    engine_ = std::make_unique<QQmlEngine>();
-    engine_->addImportPath(QStringLiteral("qrc:/qt/qml"));
     QQuickWindow window;
-    window.resize(800, 600);
-    QQmlComponent host(engine_.get());
-    host.setData("import QtQuick\nItem {}", QUrl());
-    std::unique_ptr<QQuickItem> item(qobject_cast<QQuickItem*>(host.create()));
+    std::unique_ptr<QQuickItem> item = dialogHost(window);
     ASSERT_TRUE(item);
-    item->setParentItem(window.contentItem());
-    window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
 
     int closed = 0;
     showQuickNoteDialog(item.get(), 2, 255, [&] { ++closed; });
     QObject* dialog = nullptr;
-    QuickNoteDialogState* note = nullptr;
-    for (QObject* child : item->children()) {
-        if (auto* n = child->property("note").value<QuickNoteDialogState*>()) {
-            note = n;
-            dialog = child;
-        }
-    }
+    QuickNoteDialogState* note = shownNote(item.get(), &dialog);
     ASSERT_NE(note, nullptr);
     ASSERT_TRUE(QTest::qWaitFor([&] { return dialog->property("opened").toBool(); }, 2000));
     for (const char key : {'l', 'o', 'b'})
