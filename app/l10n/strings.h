@@ -129,6 +129,11 @@
     X(writeFailedOther, "Die Datenbank konnte nicht geschrieben werden") \
     X(noteNotSaved, "Die Notiz wurde nicht gespeichert: %1. Dein Text bleibt hier; versuche es erneut.") \
     X(highlightNotSaved, "Die Hervorhebung wurde nicht gespeichert: %1.") \
+    X(bookmarkNotSaved, "Das Lesezeichen wurde nicht geändert: %1.") \
+    X(markingNotSaved, "Die Markierung wurde nicht gespeichert: %1.") \
+    X(markingNotRemoved, "Die Markierung wurde nicht entfernt: %1.") \
+    X(noteNotDeleted, "Die Notiz wurde nicht gelöscht: %1.") \
+    X(readingPositionNotSaved, "Die Leseposition wird nicht gespeichert: %1.") \
     /* Markings on selectable text, their menus and the note editor */ \
     X(marked, "Markiert") \
     X(underlined, "Unterstrichen") \

@@ -9,6 +9,7 @@
 #include "app/state/quran_providers.h"
 #include "app/state/user_data.h"
 #include "app/state/workspace_providers.h"
+#include "app/ui/screen/user_write.h"
 
 namespace kalimor {
 
@@ -151,23 +152,25 @@ void ContextPanelAyahHeaderState::toggleHighlight()
 {
     if (!context() || !hasVerse())
         return;
-    // The counter moves and the listener reads the new state.
-    atEdgeVoid("ContextPanelAyahHeaderState::toggleHighlight",
-               [this] { context()->userData().toggleHighlight(surah_, ayah_); });
+    // The counter moves and the listener reads the new state; a refused write
+    // moves none, so the button keeps showing what is stored.
+    writeOrReport("ContextPanelAyahHeaderState::toggleHighlight", toast_, S::highlightNotSaved(),
+                  [this] { context()->userData().toggleHighlight(surah_, ayah_); });
 }
 
 void ContextPanelAyahHeaderState::toggleBookmark()
 {
     if (!context() || !hasVerse())
         return;
-    atEdgeVoid("ContextPanelAyahHeaderState::toggleBookmark", [this] {
-        const bool set = context()->userData().toggleAyahBookmark(surah_, ayah_, title_);
-        if (!toast_)
-            return;
-        toast_->hide();
-        toast_->show(set ? S::bookmarkAdded() : S::bookmarkRemoved(), kBookmarkToastWidth, kBookmarkToastMs,
-                     set ? QStringLiteral("bookmark") : QStringLiteral("bookmark_border"));
-    });
+    bool set = false;
+    if (!writeOrReport("ContextPanelAyahHeaderState::toggleBookmark", toast_, S::bookmarkNotSaved(),
+                       [&] { set = context()->userData().toggleAyahBookmark(surah_, ayah_, title_); }))
+        return;
+    if (!toast_)
+        return;
+    toast_->hide();
+    toast_->show(set ? S::bookmarkAdded() : S::bookmarkRemoved(), kBookmarkToastWidth, kBookmarkToastMs,
+                 set ? QStringLiteral("bookmark") : QStringLiteral("bookmark_border"));
 }
 
 } // namespace kalimor

@@ -27,7 +27,7 @@ inline constexpr int kBookmarkToastMs = 1500;
 class ContextPanelAyahHeaderState : public ScreenController {
     Q_OBJECT
     QML_ELEMENT
-    // Where the bookmark notice shows; none shows nothing.
+    // Where the bookmark notice and a refused write show; none shows nothing.
     Q_PROPERTY(kalimor::ToastHost* toast READ toast WRITE setToast NOTIFY toastChanged)
     // A context verse of a surah the content knows is set.
     Q_PROPERTY(bool hasVerse READ hasVerse NOTIFY verseChanged)

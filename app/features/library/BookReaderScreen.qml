@@ -34,6 +34,7 @@ Rectangle {
         context: ScreenContext
         bookId: root.bookId
         scroller: scroll
+        toast: root.toast
     }
 
     IndexScrollController {

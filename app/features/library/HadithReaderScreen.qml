@@ -28,6 +28,7 @@ Item {
         bookId: root.bookId
         scroller: scroll
         viewWidth: root.width
+        toast: root.toast
     }
 
     IndexScrollController {

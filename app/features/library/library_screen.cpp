@@ -12,6 +12,7 @@
 #include "app/state/quran_providers.h"
 #include "app/state/user_data.h"
 #include "app/state/workspace_providers.h"
+#include "app/ui/screen/user_write.h"
 #include "app/theme/category_names.h"
 
 namespace kalimor {
@@ -474,8 +475,8 @@ void LibraryScreenState::removeBookmark(int surahNumber, int ayah)
 {
     if (!hasRepo())
         return;
-    atEdgeVoid("LibraryScreenState::removeBookmark",
-               [&] { context()->userData().removeAyahBookmark(surahNumber, ayah); });
+    writeOrReport("LibraryScreenState::removeBookmark", toast_, S::bookmarkNotSaved(),
+                  [&] { context()->userData().removeAyahBookmark(surahNumber, ayah); });
 }
 
 void LibraryScreenState::openBook(int bookId)

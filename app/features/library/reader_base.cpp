@@ -6,7 +6,9 @@
 #include "app/core/reading_fold.h"
 #include "app/data/repo.h"
 #include "app/state/quran_providers.h"
+#include "app/l10n/strings.h"
 #include "app/state/user_data.h"
+#include "app/ui/screen/user_write.h"
 
 namespace kalimor {
 
@@ -152,6 +154,14 @@ void ReaderScreenBase::setBookId(int bookId)
     bookId_ = bookId;
     Q_EMIT bookIdChanged();
     requestRefresh();
+}
+
+void ReaderScreenBase::setToast(ToastHost* toast)
+{
+    if (toast_ == toast)
+        return;
+    toast_ = toast;
+    Q_EMIT toastChanged();
 }
 
 void ReaderScreenBase::setScroller(IndexScrollController* scroller)
@@ -403,7 +413,15 @@ void ReaderScreenBase::savePosition(int index)
     if (!hasRepo() || !loadedFor_)
         return;
     const QString key = readingPositionKey(*loadedFor_);
-    atEdgeVoid("ReaderScreenBase: reading position", [&] { context()->userData().saveReadingPosition(key, index); });
+    try {
+        context()->userData().saveReadingPosition(key, index);
+    } catch (const std::exception& e) {
+        // Each failure is logged; the user is told at the first of the run.
+        ToastHost* told = toast_ && context()->firstReadingPositionFailure() ? toast_.data() : nullptr;
+        reportWriteFailure("ReaderScreenBase: reading position", told, S::readingPositionNotSaved(), &e);
+    } catch (...) {
+        logEdgeFailure("ReaderScreenBase: reading position", nullptr);
+    }
 }
 
 } // namespace kalimor

@@ -26,6 +26,7 @@
 #include "app/state/workspace_providers.h"
 #include "app/ui/list/index_scroll_controller.h"
 #include "app/ui/screen/screen_controller.h"
+#include "app/ui/toast_host.h"
 
 namespace kalimor {
 
@@ -162,6 +163,9 @@ class ReaderScreenBase : public ScreenController {
     QML_UNCREATABLE("A reader is created as the book or the hadith reader")
     Q_PROPERTY(int bookId READ bookId WRITE setBookId NOTIFY bookIdChanged)
     Q_PROPERTY(kalimor::IndexScrollController* scroller READ scroller WRITE setScroller NOTIFY scrollerChanged)
+    // Where a reading position the database refused is told, once a run;
+    // none shows nothing.
+    Q_PROPERTY(kalimor::ToastHost* toast READ toast WRITE setToast NOTIFY toastChanged)
 
     // The book, once loaded; "" and false before.
     Q_PROPERTY(bool loaded READ loaded NOTIFY bookChanged)
@@ -203,6 +207,8 @@ public:
     void setBookId(int bookId);
     IndexScrollController* scroller() const { return scroller_; }
     void setScroller(IndexScrollController* scroller);
+    ToastHost* toast() const { return toast_; }
+    void setToast(ToastHost* toast);
 
     bool loaded() const { return book_.has_value(); }
     const std::optional<Book>& book() const { return book_; }
@@ -245,6 +251,7 @@ public:
 Q_SIGNALS:
     void bookIdChanged();
     void scrollerChanged();
+    void toastChanged();
     void bookChanged();
     void fontScaleChanged();
     void currentGroupChanged();
@@ -304,6 +311,7 @@ private:
     const ReaderTargetKind kind_;
     int bookId_ = 0;
     QPointer<IndexScrollController> scroller_;
+    QPointer<ToastHost> toast_;
     QMetaObject::Connection reportLink_;
 
     std::optional<Book> book_;

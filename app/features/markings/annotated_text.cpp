@@ -24,6 +24,7 @@
 #include "app/theme/kalimor_colors.h"
 #include "app/theme/theme.h"
 #include "app/ui/icons.h"
+#include "app/ui/screen/user_write.h"
 #include "app/ui/toast_host.h"
 
 namespace kalimor {
@@ -532,9 +533,9 @@ void AnnotatedTextState::annotate(const QString& color, const QString& kind)
     const QString x = subject();
     if (x.isEmpty() || !text_.contains(x) || !hasRepo())
         return;
-    const bool stored = atEdgeVoid("AnnotatedTextState::annotate", [&] {
-        context()->userData().addMarking(docKey_, x, color, kind);
-    });
+    // A refused marking moves no counter: it is not drawn, and the toast says why.
+    const bool stored = writeOrReport("AnnotatedTextState::annotate", toast_, S::markingNotSaved(),
+                                      [&] { context()->userData().addMarking(docKey_, x, color, kind); });
     if (!stored)
         return;
     const QString message = kind == u"underline"       ? S::underlined()
@@ -549,6 +550,7 @@ void AnnotatedTextState::noteForSelection()
     if (x.isEmpty() || !text_.contains(x))
         return;
     pendingNote_ = PendingNote{std::nullopt, x};
+    setNoteError(QString());
     Q_EMIT noteEditorRequested(QString(), x);
 }
 
@@ -557,31 +559,54 @@ void AnnotatedTextState::removeIntersecting()
     const QString x = subject();
     if (x.isEmpty() || !hasRepo())
         return;
-    const bool done = atEdgeVoid("AnnotatedTextState::removeIntersecting",
-                                 [&] { context()->userData().eraseMarkings(docKey_, x); });
+    const bool done = writeOrReport("AnnotatedTextState::removeIntersecting", toast_, S::markingNotRemoved(),
+                                    [&] { context()->userData().eraseMarkings(docKey_, x); });
     if (done)
         toastMessage(S::markingRemoved(), QStringLiteral("delete"));
 }
 
-void AnnotatedTextState::finishNoteEditor(const QString& typed)
+bool AnnotatedTextState::finishNoteEditor(const QString& typed)
 {
-    const std::optional<PendingNote> pending = std::exchange(pendingNote_, std::nullopt);
-    if (!pending || !hasRepo())
-        return;
-    UserData& data = context()->userData();
-    if (pending->id) {
-        // The repository trims, and a blank note leaves a plain highlight.
-        atEdgeVoid("AnnotatedTextState::finishNoteEditor", [&] { data.setMarkingNote(*pending->id, typed); });
-        return;
+    if (!pendingNote_)
+        return true;
+    if (!hasRepo()) {
+        pendingNote_.reset();
+        return true;
     }
+    const PendingNote pending = *pendingNote_;
+    UserData& data = context()->userData();
     const QString note = typed.trimmed();
-    if (note.isEmpty())
-        return;
-    const bool stored = atEdgeVoid("AnnotatedTextState::finishNoteEditor", [&] {
-        data.addMarking(docKey_, pending->snippet, QStringLiteral("gold"), QStringLiteral("highlight"), note);
-    });
-    if (stored)
+    // The repository trims, and a blank note on a marking leaves a plain
+    // highlight; a blank new note stores nothing.
+    if (!pending.id && note.isEmpty()) {
+        pendingNote_.reset();
+        return true;
+    }
+    try {
+        if (pending.id)
+            data.setMarkingNote(*pending.id, typed);
+        else
+            data.addMarking(docKey_, pending.snippet, QStringLiteral("gold"), QStringLiteral("highlight"), note);
+    } catch (const std::exception& e) {
+        // The editor stays open with the text and the cause, and the same
+        // answer can be saved again.
+        logEdgeFailure("AnnotatedTextState::finishNoteEditor", &e);
+        setNoteError(S::noteNotSaved().arg(writeFailureCause(e)));
+        return false;
+    }
+    pendingNote_.reset();
+    setNoteError(QString());
+    if (!pending.id)
         toastMessage(S::noteSaved(), QStringLiteral("sticky_note_2"));
+    return true;
+}
+
+void AnnotatedTextState::setNoteError(const QString& error)
+{
+    if (noteError_ == error)
+        return;
+    noteError_ = error;
+    Q_EMIT noteErrorChanged();
 }
 
 void AnnotatedTextState::toastMessage(const QString& message, const QString& icon)
@@ -677,7 +702,8 @@ void AnnotatedTextState::deleteMarking(qint64 id)
 {
     if (!hasRepo())
         return;
-    atEdgeVoid("AnnotatedTextState::deleteMarking", [&] { context()->userData().removeMarking(id); });
+    writeOrReport("AnnotatedTextState::deleteMarking", toast_, S::markingNotRemoved(),
+                  [&] { context()->userData().removeMarking(id); });
 }
 
 void AnnotatedTextState::editNote(qint64 id)
@@ -686,6 +712,7 @@ void AnnotatedTextState::editNote(qint64 id)
     if (!a)
         return;
     pendingNote_ = PendingNote{a->id, a->snippet};
+    setNoteError(QString());
     Q_EMIT noteEditorRequested(a->note.value_or(QString()), a->snippet);
 }
 

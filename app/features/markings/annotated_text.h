@@ -72,6 +72,9 @@ class AnnotatedTextState : public ScreenController {
     Q_PROPERTY(int horizontalAlignment READ horizontalAlignment NOTIFY textAlignChanged)
     Q_PROPERTY(QQuickTextDocument* document READ document WRITE setDocument NOTIFY documentChanged)
     Q_PROPERTY(kalimor::ToastHost* toast READ toast WRITE setToast NOTIFY toastChanged)
+    // Why the note editor's last save was refused, in German; empty while
+    // nothing was refused. The editor stays open with its text meanwhile.
+    Q_PROPERTY(QString noteError READ noteError NOTIFY noteErrorChanged)
     // The plain text of the current selection as the view reports it; the
     // right-click may replace it by the word under the pointer.
     Q_PROPERTY(QString selection READ selection WRITE setSelection NOTIFY selectionChanged)
@@ -111,6 +114,7 @@ public:
     void setDocument(QQuickTextDocument* document);
     ToastHost* toast() const { return toast_; }
     void setToast(ToastHost* toast);
+    QString noteError() const { return noteError_; }
     QString selection() const { return selection_; }
     void setSelection(const QString& selection);
     int selectionGen() const { return selectionGen_; }
@@ -160,7 +164,9 @@ public:
     Q_INVOKABLE void deleteMarking(qint64 id);
     Q_INVOKABLE void editNote(qint64 id);
     // The note editor was saved with `typed`; a cancelled editor says nothing.
-    Q_INVOKABLE void finishNoteEditor(const QString& typed);
+    // Whether the editor may close: false when the database refused the
+    // note, which `noteError` then explains; saving again retries it.
+    Q_INVOKABLE bool finishNoteEditor(const QString& typed);
 
     // Lays the bars out again after the view's width or layout changed.
     Q_INVOKABLE void relayoutBars();
@@ -178,6 +184,7 @@ Q_SIGNALS:
     void textAlignChanged();
     void documentChanged();
     void toastChanged();
+    void noteErrorChanged();
     void selectionChanged();
     void selectionGenChanged();
     void menuSnapshotChanged();
@@ -209,6 +216,7 @@ private:
     void fill();
     void clearSelectionAfterTool();
     void toastMessage(const QString& message, const QString& icon);
+    void setNoteError(const QString& error);
     void connectLayout();
     Brightness brightness() const;
     QString noteIconName() const;
@@ -224,6 +232,7 @@ private:
     QPointer<QQuickTextDocument> quickDocument_;
     std::unique_ptr<QTextDocument> ownDocument_;
     QPointer<ToastHost> toast_;
+    QString noteError_;
     QString selection_;
     int selectionGen_ = 0;
     QString menuSnapshot_;

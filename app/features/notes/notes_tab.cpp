@@ -6,6 +6,7 @@
 #include "app/data/repo.h"
 #include "app/l10n/strings.h"
 #include "app/state/user_data.h"
+#include "app/ui/screen/user_write.h"
 
 namespace kalimor {
 
@@ -181,7 +182,9 @@ void NotesTabScreenState::deleteNote(int row)
     if (!hasRepo() || row < 0 || row >= notes_.count())
         return;
     const qint64 id = notes_.records().at(row).noteId;
-    atEdgeVoid("NotesTabScreenState::deleteNote", [&] { context()->userData().deleteNote(id); });
+    // A refused delete moves no counter: the card stays, and the toast says why.
+    writeOrReport("NotesTabScreenState::deleteNote", toast_, S::noteNotDeleted(),
+                  [&] { context()->userData().deleteNote(id); });
 }
 
 void NotesTabScreenState::openMarking(int row)
@@ -200,7 +203,8 @@ void NotesTabScreenState::deleteMarking(int row)
     if (!hasRepo() || row < 0 || row >= marks_.count())
         return;
     const qint64 id = marks_.records().at(row).annotation.id;
-    atEdgeVoid("NotesTabScreenState::deleteMarking", [&] { context()->userData().removeMarking(id); });
+    writeOrReport("NotesTabScreenState::deleteMarking", toast_, S::markingNotRemoved(),
+                  [&] { context()->userData().removeMarking(id); });
 }
 
 std::optional<QString> NotesTabScreenState::outcomeMessage(const SaveOutcome& outcome)

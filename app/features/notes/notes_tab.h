@@ -97,7 +97,8 @@ class NotesTabScreenState : public ScreenController {
     Q_PROPERTY(kalimor::MarkingList* marks READ marks CONSTANT)
     // The notes and markings shown.
     Q_PROPERTY(int count READ count NOTIFY countChanged)
-    // Where the outcome of an export or a backup is shown; none shows nothing.
+    // Where the outcome of an export or a backup, or a refused delete, is
+    // shown; none shows nothing.
     Q_PROPERTY(kalimor::ToastHost* toast READ toast WRITE setToast NOTIFY toastChanged)
 
 public:

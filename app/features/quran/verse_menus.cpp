@@ -15,6 +15,7 @@
 #include "app/state/quran_providers.h"
 #include "app/state/user_data.h"
 #include "app/state/workspace_providers.h"
+#include "app/ui/screen/user_write.h"
 
 namespace kalimor {
 
@@ -232,8 +233,11 @@ void VerseMenus::runVerseAction(const QString& value, int surah, int ayah)
             const TafsirInfo* t = findTafsir(tafsirs, value.mid(kTafsirPrefix.size()));
             openTafsirTab(t ? *t : tafsirs.front(), surah, ayah);
         } else if (value == QLatin1String("bookmark")) {
-            // UserData moves the bookmark counter itself.
-            context()->userData().toggleAyahBookmark(surah, ayah, verseLabel(repo, surah, ayah));
+            // UserData moves the bookmark counter itself, and none for a
+            // refused write, which the toast explains.
+            const QString label = verseLabel(repo, surah, ayah);
+            writeOrReport("VerseMenus::runVerseAction", toast_, S::bookmarkNotSaved(),
+                          [&] { context()->userData().toggleAyahBookmark(surah, ayah, label); });
         } else if (value == QLatin1String("share")) {
             shareVerse(repo, context()->quran(), toast_, surah, ayah);
         } else if (value == QLatin1String("copy")) {

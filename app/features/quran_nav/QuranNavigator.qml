@@ -13,6 +13,8 @@ B.Popup {
     id: nav
 
     readonly property QuranNavState controller: navState
+    // Where a refused removal of a bookmark is explained; none shows nothing.
+    property ToastHostState toast: null
     readonly property color gold: Theme.kalimorGold
     readonly property int bodyPadding: 18
 
@@ -36,6 +38,7 @@ B.Popup {
     QuranNavState {
         id: navState
         context: ScreenContext
+        toast: nav.toast
         onCloseRequested: nav.close()
     }
 

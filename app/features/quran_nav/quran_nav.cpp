@@ -8,6 +8,7 @@
 #include "app/state/quran_providers.h"
 #include "app/state/user_data.h"
 #include "app/state/workspace_providers.h"
+#include "app/ui/screen/user_write.h"
 
 namespace kalimor {
 
@@ -176,12 +177,22 @@ bool QuranNavState::submitPage(const QString& text)
     return true;
 }
 
+void QuranNavState::setToast(ToastHost* toast)
+{
+    if (toast_ == toast)
+        return;
+    toast_ = toast;
+    Q_EMIT toastChanged();
+}
+
 void QuranNavState::removeBookmark(int surah, int ayah)
 {
     if (!hasRepo())
         return;
-    // The bookmark counter moves in the writer, and the list reloads on it.
-    atEdgeVoid("QuranNavState::removeBookmark", [&] { context()->userData().removeAyahBookmark(surah, ayah); });
+    // The bookmark counter moves in the writer, and the list reloads on it;
+    // a refused removal moves none, and the row stays.
+    writeOrReport("QuranNavState::removeBookmark", toast_, S::bookmarkNotSaved(),
+                  [&] { context()->userData().removeAyahBookmark(surah, ayah); });
 }
 
 QString QuranNavState::digitsOnly(const QString& text)

@@ -16,6 +16,7 @@
 #include "app/data/models.h"
 #include "app/ui/list/record_list_model.h"
 #include "app/ui/screen/screen_controller.h"
+#include "app/ui/toast_host.h"
 
 namespace kalimor {
 
@@ -92,6 +93,8 @@ class QuranNavState : public ScreenController {
     Q_PROPERTY(QString pageLabel READ pageLabel NOTIFY pageCountChanged)
     Q_PROPERTY(kalimor::NavVerseList* bookmarks READ bookmarks CONSTANT)
     Q_PROPERTY(kalimor::NavVerseList* history READ history CONSTANT)
+    // Where a refused removal of a bookmark is explained; none shows nothing.
+    Q_PROPERTY(kalimor::ToastHost* toast READ toast WRITE setToast NOTIFY toastChanged)
 
 public:
     enum class NavTab { verse, juz, page, bookmarks, history };
@@ -116,6 +119,8 @@ public:
     QString pageLabel() const;
     NavVerseList* bookmarks() { return &bookmarks_; }
     NavVerseList* history() { return &history_; }
+    ToastHost* toast() const { return toast_; }
+    void setToast(ToastHost* toast);
 
     // A fresh panel: the verse tab, no picked surah, the reader's surah read
     // again. The view calls it each time it opens.
@@ -144,6 +149,7 @@ Q_SIGNALS:
     void tabChanged();
     void shownSurahChanged();
     void pageCountChanged();
+    void toastChanged();
     // After a jump has been written: the panel closes.
     void closeRequested();
 
@@ -166,6 +172,7 @@ private:
     NavSurahList surahList_;
     NavVerseList bookmarks_;
     NavVerseList history_;
+    QPointer<ToastHost> toast_;
     QPointer<ScreenContext> listening_;
 };
 

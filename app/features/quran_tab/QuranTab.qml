@@ -23,6 +23,7 @@ Item {
     QuranNavigator {
         id: navigator
         objectName: "quranNavigator"
+        toast: tab.toast
     }
 
     ColumnLayout {

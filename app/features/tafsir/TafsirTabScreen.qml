@@ -31,6 +31,7 @@ Item {
         tafsirKey: root.tafsirKey
         surah: root.surah
         scroller: scroll
+        toast: root.toast
     }
 
     IndexScrollController {

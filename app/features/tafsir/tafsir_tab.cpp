@@ -14,6 +14,7 @@
 #include "app/state/audio_controller.h"
 #include "app/state/user_data.h"
 #include "app/state/workspace_providers.h"
+#include "app/ui/screen/user_write.h"
 #include "app/l10n/strings.h"
 
 namespace kalimor {
@@ -174,6 +175,14 @@ void TafsirTabScreenState::setScroller(IndexScrollController* scroller)
     Q_EMIT scrollerChanged();
     if (scroller_ && waitingScroll_)
         scrollToItem(*std::exchange(waitingScroll_, std::nullopt));
+}
+
+void TafsirTabScreenState::setToast(ToastHost* toast)
+{
+    if (toast_ == toast)
+        return;
+    toast_ = toast;
+    Q_EMIT toastChanged();
 }
 
 QString TafsirTabScreenState::emptyText() const
@@ -564,7 +573,8 @@ void TafsirTabScreenState::entryAction(const QString& value, int ayah)
         } else if (value == QLatin1String("recite")) {
             context()->audio().playSurah(surah, ayah);
         } else if (value == QLatin1String("highlight")) {
-            context()->userData().toggleHighlight(surah, ayah);
+            writeOrReport("TafsirTabScreenState::entryAction", toast_, S::highlightNotSaved(),
+                          [&] { context()->userData().toggleHighlight(surah, ayah); });
         } else if (value == QLatin1String("copy")) {
             const std::optional<QString> text = context()->repo().ayahText(surah, ayah);
             if (text)

@@ -26,6 +26,7 @@
 #include "app/ui/list/index_scroll_controller.h"
 #include "app/ui/list/record_list_model.h"
 #include "app/ui/screen/screen_controller.h"
+#include "app/ui/toast_host.h"
 
 namespace kalimor {
 
@@ -97,6 +98,8 @@ class TafsirTabScreenState : public ScreenController {
     Q_PROPERTY(int surah READ surah WRITE setSurah NOTIFY surahChanged)
     // The list's controller; item 0 is the page header, item i the visible entry i - 1.
     Q_PROPERTY(kalimor::IndexScrollController* scroller READ scroller WRITE setScroller NOTIFY scrollerChanged)
+    // Where a refused highlight is explained; none shows nothing.
+    Q_PROPERTY(kalimor::ToastHost* toast READ toast WRITE setToast NOTIFY toastChanged)
 
     Q_PROPERTY(kalimor::TafsirEntryList* entries READ entries CONSTANT)
     // All entries of the surah, not only the visible ones.
@@ -143,6 +146,8 @@ public:
     void setSurah(int surah);
     IndexScrollController* scroller() const { return scroller_; }
     void setScroller(IndexScrollController* scroller);
+    ToastHost* toast() const { return toast_; }
+    void setToast(ToastHost* toast);
 
     TafsirEntryList* entries() { return &rows_; }
     int entryCount() const { return static_cast<int>(loaded_.size()); }
@@ -192,6 +197,7 @@ Q_SIGNALS:
     void tafsirKeyChanged();
     void surahChanged();
     void scrollerChanged();
+    void toastChanged();
     void changed();
 
 protected:
@@ -218,6 +224,7 @@ private:
     QString tafsirKey_;
     int surah_ = 1;
     QPointer<IndexScrollController> scroller_;
+    QPointer<ToastHost> toast_;
 
     std::vector<Surah> surahs_;
     std::vector<TafsirInfo> tafsirList_;

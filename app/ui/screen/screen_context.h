@@ -9,6 +9,7 @@
 #include <QObject>
 
 #include <functional>
+#include <utility>
 #include <QtQml/qqmlregistration.h>
 
 #include "app/core/cell.h"
@@ -76,12 +77,17 @@ public:
     AccountNotifier* account() const { return parts_.account ? parts_.account() : nullptr; }
     // The user's writable application folder.
     QString appSupportDir() const;
+    // True at the first call of a run only. A reading position is saved at
+    // every pause in scrolling, in every reader: a database that refuses it
+    // is told once, not at each scroll.
+    bool firstReadingPositionFailure() { return !std::exchange(readingPositionFailureTold_, true); }
 
 Q_SIGNALS:
     void readyChanged();
 
 private:
     Parts parts_;
+    bool readingPositionFailureTold_ = false;
 };
 
 } // namespace kalimor
