@@ -8,6 +8,9 @@
 #include <QSaveFile>
 #include <QThread>
 
+#include <sqlite3.h>
+
+#include <cerrno>
 #include <optional>
 #include <stdexcept>
 #include <vector>
@@ -15,6 +18,8 @@
 #include "app/core/edge.h"
 #include "app/data/content_stamp.h"
 #include "app/data/schema.h"
+#include "app/data/user_db_recovery.h"
+#include "app/l10n/strings.h"
 #include "app/platform/private_files.h"
 
 namespace kalimor {
@@ -126,6 +131,23 @@ void migrateLegacyMarks(Database& user)
         QStringLiteral("BEGIN IMMEDIATE"));
 }
 
+// Why `user.db` could not be opened, in the user's words: SQLite folds most
+// failures into a few codes, and the errno behind an I/O failure tells a
+// full disk from a missing right.
+QString userDbFailureReason(const DbError& e)
+{
+    if (isDamage(e))
+        return S::userDbBroken();
+    if (e.code() == SQLITE_FULL || e.systemErrno() == ENOSPC || e.systemErrno() == EDQUOT)
+        return S::userDbDiskFull();
+    if (e.code() == SQLITE_READONLY || e.code() == SQLITE_PERM || e.systemErrno() == EACCES ||
+        e.systemErrno() == EPERM || e.systemErrno() == EROFS)
+        return S::userDbReadOnly();
+    if (e.code() == SQLITE_BUSY || e.code() == SQLITE_LOCKED)
+        return S::userDbLocked();
+    return S::userDbIoFailure();
+}
+
 } // namespace
 
 Database KalimorDb::openUserDb(const QString& path)
@@ -140,6 +162,14 @@ Database KalimorDb::openUserDb(const QString& path)
             qWarning().noquote() << "openUserDb: cannot make" << path + QLatin1String(companion) << "private";
     }
     Database user = Database::open(path, Database::Mode::readWriteCreate);
+    // The rollback journal with a flush at every commit: a note that was
+    // saved stays saved through a killed process and a power cut alike (a
+    // WAL that is flushed only at checkpoints keeps the first, not the
+    // second), and between writes the file is whole on its own, so a backup
+    // that copies `user.db` alone misses nothing. The user's writes are few
+    // and small, so the wait for the disk is not felt. Set on every start,
+    // since either setting may have been changed by another program.
+    user.exec(QStringLiteral("PRAGMA journal_mode = DELETE; PRAGMA synchronous = FULL"));
     user.exec(schemaSql(QStringLiteral("user")));
     // Databases of old versions lack the colour column; on every later start
     // the column exists and the statement fails, which is expected.
@@ -199,9 +229,14 @@ void KalimorDb::open(const QString& appSupportDir, const QString& assetsDir, QOb
             return report(nullptr, result->error);
         std::shared_ptr<KalimorDb> db;
         QString error;
+        const QString userPath = QDir(dbDir).filePath(QStringLiteral("user.db"));
         try {
-            Database user = openUserDb(QDir(dbDir).filePath(QStringLiteral("user.db")));
+            Database user = openUserDb(userPath);
             db = std::make_shared<KalimorDb>(assemble(result->dbs, std::move(user)));
+        } catch (const DbError& e) {
+            // SQLite's own words, with the statement, are for the log only.
+            logEdgeFailure("open databases: user.db", &e);
+            error = S::userDbOpenFailed(userPath, userDbFailureReason(e));
         } catch (const std::exception& e) {
             error = QString::fromUtf8(e.what());
         }
