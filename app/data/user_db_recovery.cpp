@@ -267,7 +267,14 @@ SalvageCounts replaceWithSalvage(const QString& path)
         db.exec(schemaSql(QStringLiteral("user")));
         // The colour column the opening adds to old databases, so that the
         // fresh schema is the one a current database has.
-        db.exec(QStringLiteral("ALTER TABLE highlights ADD COLUMN color TEXT"));
+        try {
+            db.exec(QStringLiteral("ALTER TABLE highlights ADD COLUMN color TEXT"));
+        } catch (const DbError&) {
+        }
+        // A file cut short fails its first read (its header counts pages the
+        // file lacks) unless the schema checks are relaxed; the connection
+        // only reads the damaged file and never changes a schema.
+        db.exec(QStringLiteral("PRAGMA writable_schema = ON"));
         bool attached = true;
         try {
             db.query(QStringLiteral("ATTACH DATABASE ?1 AS damaged"), path).run();
@@ -294,6 +301,7 @@ SalvageCounts replaceWithSalvage(const QString& path)
             }
             db.exec(QStringLiteral("DETACH DATABASE damaged"));
         }
+        db.exec(QStringLiteral("PRAGMA writable_schema = OFF"));
         db.exec(QStringLiteral("PRAGMA journal_mode = DELETE"));
     } catch (const DbError&) {
         QFile::remove(fresh);

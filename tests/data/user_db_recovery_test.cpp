@@ -77,18 +77,19 @@ TEST_F(UserDbRecovery, ADamagedNotesPageIsFoundCopiedAndSalvaged)
     const UserDbRows written = fillUserDb(path(), 600);
     const int lostWithThePage = damageMiddleNotesPage(path());
     ASSERT_GT(lostWithThePage, 0);
-    // A journal left beside the damaged file goes with the copy, and must
-    // not be played into the fresh file.
-    {
-        QFile journal(path() + QStringLiteral("-journal"));
-        ASSERT_TRUE(journal.open(QIODevice::WriteOnly));
-        journal.write(QByteArray(512, 'J'));
-    }
     const QByteArray damaged = fileBytes(path());
 
     const std::optional<QString> finding = findUserDbDamage(path());
     ASSERT_TRUE(finding.has_value());
     EXPECT_FALSE(finding->isEmpty());
+    EXPECT_EQ(fileBytes(path()), damaged) << "the check changes nothing";
+    // A journal beside the damaged file (one SQLite could not play back)
+    // goes with the copy, and must not be played into the fresh file.
+    {
+        QFile journal(path() + QStringLiteral("-journal"));
+        ASSERT_TRUE(journal.open(QIODevice::WriteOnly));
+        journal.write(QByteArray(512, 'J'));
+    }
 
     const QString copy = keepDamagedCopy(path(), kDamageTime);
     EXPECT_EQ(QFileInfo(copy).fileName(), QStringLiteral("user-beschaedigt-20261217-170512.db"));
@@ -242,8 +243,9 @@ TEST_F(UserDbRecovery, TheOpeningKeepsEveryCommitThroughACrashAndAPowerCut)
     }
 }
 
-// The writer is killed ten times, each time a few notes later, while it keeps
-// writing: every note it reported as saved is there afterwards and the file
+// The writer is killed ten times, each time two notes later than before,
+// while it keeps writing, so that the kill lands at other points of a
+// commit: every note it reported as saved is there afterwards and the file
 // is whole.
 TEST(KilledWriter, EveryReportedNoteSurvivesTenKills)
 {
@@ -255,7 +257,7 @@ TEST(KilledWriter, EveryReportedNoteSurvivesTenKills)
         QProcess writer;
         writer.start(QString::fromLocal8Bit(KALIMOR_USER_DB_WRITER), {file});
         ASSERT_TRUE(writer.waitForStarted(5000));
-        const int killAfter = 3 + round * 5;
+        const int killAfter = 1 + round * 2;
         QByteArray out;
         while (out.count('\n') < killAfter) {
             ASSERT_TRUE(writer.waitForReadyRead(5000)) << writer.readAllStandardError().toStdString();
@@ -270,7 +272,7 @@ TEST(KilledWriter, EveryReportedNoteSurvivesTenKills)
         for (const QByteArray& line : out.left(complete).split('\n'))
             reported.insert(line.toLongLong());
     }
-    ASSERT_GE(reported.size(), size_t(10 * 3));
+    ASSERT_GE(reported.size(), size_t(100));
 
     EXPECT_EQ(findUserDbDamage(file), std::nullopt);
     Database user = Database::open(file, Database::Mode::readWriteCreate);
