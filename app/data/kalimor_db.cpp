@@ -34,32 +34,41 @@ std::runtime_error failure(const QString& message)
     return std::runtime_error(message.toStdString());
 }
 
+// The reason Qt gives for a failed file operation is English system text:
+// it goes to the log, and the user reads which file it was.
+std::runtime_error fileFailure(const QString& message, const QString& systemReason)
+{
+    qWarning().noquote() << "open databases:" << message << systemReason;
+    return failure(message);
+}
+
 // Streams `from` into `to` through a temporary file that replaces `to` only
 // once everything is written and flushed, so a crash never leaves a half
 // written database under the real name.
 void copyAsset(const QString& from, const QString& to)
 {
+    const QString unreadable =
+        QStringLiteral("Die Inhaltsdatenbank „%1“ kann nicht gelesen werden.").arg(QFileInfo(from).fileName());
+    const QString unwritable = QStringLiteral("Die Datei „%1“ kann nicht geschrieben werden.").arg(to);
     QFile in(from);
     if (!in.open(QIODevice::ReadOnly))
-        throw failure(QStringLiteral("Die Inhaltsdatenbank „%1“ kann nicht gelesen werden: %2")
-                          .arg(QFileInfo(from).fileName(), in.errorString()));
+        throw fileFailure(unreadable, in.errorString());
     QSaveFile out(to);
     if (!out.open(QIODevice::WriteOnly))
-        throw failure(QStringLiteral("Die Datei „%1“ kann nicht geschrieben werden: %2").arg(to, out.errorString()));
+        throw fileFailure(unwritable, out.errorString());
     constexpr qint64 chunk = qint64(1) << 20;
     QByteArray buffer(int(chunk), Qt::Uninitialized);
     for (;;) {
         const qint64 n = in.read(buffer.data(), chunk);
         if (n < 0)
-            throw failure(QStringLiteral("Die Inhaltsdatenbank „%1“ kann nicht gelesen werden: %2")
-                              .arg(QFileInfo(from).fileName(), in.errorString()));
+            throw fileFailure(unreadable, in.errorString());
         if (n == 0)
             break;
         if (out.write(buffer.constData(), n) != n)
-            throw failure(QStringLiteral("Die Datei „%1“ kann nicht geschrieben werden: %2").arg(to, out.errorString()));
+            throw fileFailure(unwritable, out.errorString());
     }
     if (!out.commit())
-        throw failure(QStringLiteral("Die Datei „%1“ kann nicht gespeichert werden: %2").arg(to, out.errorString()));
+        throw fileFailure(QStringLiteral("Die Datei „%1“ kann nicht gespeichert werden.").arg(to), out.errorString());
 }
 
 // One content database: copied when needed, then opened read-only. The copy
@@ -81,7 +90,12 @@ Database prepareContentDb(const QString& assetsDir, const QString& dbDir, const 
     }
     if (!current)
         copyAsset(asset, target);
-    return Database::open(target, Database::Mode::readOnly);
+    try {
+        return Database::open(target, Database::Mode::readOnly);
+    } catch (const DbError& e) {
+        throw fileFailure(QStringLiteral("Die Inhaltsdatenbank „%1“ kann nicht geöffnet werden.").arg(target),
+                          e.sqliteMessage());
+    }
 }
 
 struct ContentDbs {
