@@ -17,8 +17,8 @@ Rectangle {
         id: button
         property bool primary: false
         Accessible.name: text
-        implicitHeight: label.implicitHeight + 24
-        implicitWidth: label.implicitWidth + 40
+        implicitHeight: contentItem.implicitHeight + 24
+        implicitWidth: contentItem.implicitWidth + 40
         background: Rectangle {
             radius: 10
             color: button.primary ? Theme.roles.primary : "transparent"
@@ -27,7 +27,6 @@ Rectangle {
             opacity: button.down ? 0.8 : 1
         }
         contentItem: Text {
-            id: label
             text: button.text
             textFormat: Text.PlainText
             horizontalAlignment: Text.AlignHCenter
