@@ -8,6 +8,9 @@
 #include <QSaveFile>
 #include <QThread>
 
+#include <sqlite3.h>
+
+#include <cerrno>
 #include <optional>
 #include <stdexcept>
 #include <vector>
@@ -15,6 +18,8 @@
 #include "app/core/edge.h"
 #include "app/data/content_stamp.h"
 #include "app/data/schema.h"
+#include "app/data/user_db_recovery.h"
+#include "app/l10n/strings.h"
 #include "app/platform/private_files.h"
 
 namespace kalimor {
@@ -29,32 +34,41 @@ std::runtime_error failure(const QString& message)
     return std::runtime_error(message.toStdString());
 }
 
+// The reason Qt gives for a failed file operation is English system text:
+// it goes to the log, and the user reads which file it was.
+std::runtime_error fileFailure(const QString& message, const QString& systemReason)
+{
+    qWarning().noquote() << "open databases:" << message << systemReason;
+    return failure(message);
+}
+
 // Streams `from` into `to` through a temporary file that replaces `to` only
 // once everything is written and flushed, so a crash never leaves a half
 // written database under the real name.
 void copyAsset(const QString& from, const QString& to)
 {
+    const QString unreadable =
+        QStringLiteral("Die Inhaltsdatenbank „%1“ kann nicht gelesen werden.").arg(QFileInfo(from).fileName());
+    const QString unwritable = QStringLiteral("Die Datei „%1“ kann nicht geschrieben werden.").arg(to);
     QFile in(from);
     if (!in.open(QIODevice::ReadOnly))
-        throw failure(QStringLiteral("Die Inhaltsdatenbank „%1“ kann nicht gelesen werden: %2")
-                          .arg(QFileInfo(from).fileName(), in.errorString()));
+        throw fileFailure(unreadable, in.errorString());
     QSaveFile out(to);
     if (!out.open(QIODevice::WriteOnly))
-        throw failure(QStringLiteral("Die Datei „%1“ kann nicht geschrieben werden: %2").arg(to, out.errorString()));
+        throw fileFailure(unwritable, out.errorString());
     constexpr qint64 chunk = qint64(1) << 20;
     QByteArray buffer(int(chunk), Qt::Uninitialized);
     for (;;) {
         const qint64 n = in.read(buffer.data(), chunk);
         if (n < 0)
-            throw failure(QStringLiteral("Die Inhaltsdatenbank „%1“ kann nicht gelesen werden: %2")
-                              .arg(QFileInfo(from).fileName(), in.errorString()));
+            throw fileFailure(unreadable, in.errorString());
         if (n == 0)
             break;
         if (out.write(buffer.constData(), n) != n)
-            throw failure(QStringLiteral("Die Datei „%1“ kann nicht geschrieben werden: %2").arg(to, out.errorString()));
+            throw fileFailure(unwritable, out.errorString());
     }
     if (!out.commit())
-        throw failure(QStringLiteral("Die Datei „%1“ kann nicht gespeichert werden: %2").arg(to, out.errorString()));
+        throw fileFailure(QStringLiteral("Die Datei „%1“ kann nicht gespeichert werden.").arg(to), out.errorString());
 }
 
 // One content database: copied when needed, then opened read-only. The copy
@@ -76,7 +90,12 @@ Database prepareContentDb(const QString& assetsDir, const QString& dbDir, const 
     }
     if (!current)
         copyAsset(asset, target);
-    return Database::open(target, Database::Mode::readOnly);
+    try {
+        return Database::open(target, Database::Mode::readOnly);
+    } catch (const DbError& e) {
+        throw fileFailure(QStringLiteral("Die Inhaltsdatenbank „%1“ kann nicht geöffnet werden.").arg(target),
+                          e.sqliteMessage());
+    }
 }
 
 struct ContentDbs {
@@ -126,6 +145,23 @@ void migrateLegacyMarks(Database& user)
         QStringLiteral("BEGIN IMMEDIATE"));
 }
 
+// Why `user.db` could not be opened, in the user's words: SQLite folds most
+// failures into a few codes, and the errno behind an I/O failure tells a
+// full disk from a missing right.
+QString userDbFailureReason(const DbError& e)
+{
+    if (isDamage(e))
+        return S::userDbBroken();
+    if (e.code() == SQLITE_FULL || e.systemErrno() == ENOSPC || e.systemErrno() == EDQUOT)
+        return S::userDbDiskFull();
+    if (e.code() == SQLITE_READONLY || e.code() == SQLITE_PERM || e.systemErrno() == EACCES ||
+        e.systemErrno() == EPERM || e.systemErrno() == EROFS)
+        return S::userDbReadOnly();
+    if (e.code() == SQLITE_BUSY || e.code() == SQLITE_LOCKED)
+        return S::userDbLocked();
+    return S::userDbIoFailure();
+}
+
 } // namespace
 
 Database KalimorDb::openUserDb(const QString& path)
@@ -140,6 +176,14 @@ Database KalimorDb::openUserDb(const QString& path)
             qWarning().noquote() << "openUserDb: cannot make" << path + QLatin1String(companion) << "private";
     }
     Database user = Database::open(path, Database::Mode::readWriteCreate);
+    // The rollback journal with a flush at every commit: a note that was
+    // saved stays saved through a killed process and a power cut alike (a
+    // WAL that is flushed only at checkpoints keeps the first, not the
+    // second), and between writes the file is whole on its own, so a backup
+    // that copies `user.db` alone misses nothing. The user's writes are few
+    // and small, so the wait for the disk is not felt. Set on every start,
+    // since either setting may have been changed by another program.
+    user.exec(QStringLiteral("PRAGMA journal_mode = DELETE; PRAGMA synchronous = FULL"));
     user.exec(schemaSql(QStringLiteral("user")));
     // Databases of old versions lack the colour column; on every later start
     // the column exists and the statement fails, which is expected.
@@ -199,9 +243,14 @@ void KalimorDb::open(const QString& appSupportDir, const QString& assetsDir, QOb
             return report(nullptr, result->error);
         std::shared_ptr<KalimorDb> db;
         QString error;
+        const QString userPath = QDir(dbDir).filePath(QStringLiteral("user.db"));
         try {
-            Database user = openUserDb(QDir(dbDir).filePath(QStringLiteral("user.db")));
+            Database user = openUserDb(userPath);
             db = std::make_shared<KalimorDb>(assemble(result->dbs, std::move(user)));
+        } catch (const DbError& e) {
+            // SQLite's own words, with the statement, are for the log only.
+            logEdgeFailure("open databases: user.db", &e);
+            error = S::userDbOpenFailed(userPath, userDbFailureReason(e));
         } catch (const std::exception& e) {
             error = QString::fromUtf8(e.what());
         }

@@ -66,4 +66,34 @@ QString S::hadithLabel(int hadithNumber)
     return QStringLiteral("Hadith ") + QString::number(hadithNumber);
 }
 
+QString S::userDbOpenFailed(const QString& path, const QString& reason)
+{
+    return QStringLiteral("Die Datenbank mit deinen Notizen („%1“) kann nicht geöffnet werden.\n%2").arg(path, reason);
+}
+
+QString S::userDbCopyFailed(const QString& folder)
+{
+    return QStringLiteral("Die Datenbank mit deinen Notizen ist beschädigt, und im Ordner „%1“ ließ sich keine Kopie "
+                          "von ihr anlegen. Damit nichts verloren geht, bleibt sie unverändert. Prüfe, ob dort Platz "
+                          "frei ist und du dort schreiben darfst, und starte dann neu.")
+        .arg(folder);
+}
+
+QString S::userDbCannotReplace(const QString& path)
+{
+    return QStringLiteral("Die neue Datenbank konnte nicht angelegt werden. „%1“ ist unverändert, die Kopie der "
+                          "beschädigten Datei bleibt erhalten.")
+        .arg(path);
+}
+
+QString S::salvageSummary(int notes, int markings, int bookmarks, int readingPositions)
+{
+    const auto count = [](int n, const char* one, const char* many) {
+        return QString::number(n) + u' ' + QString::fromUtf8(n == 1 ? one : many);
+    };
+    return QStringLiteral("Übernommen: %1, %2, %3 und %4.")
+        .arg(count(notes, "Notiz", "Notizen"), count(markings, "Markierung", "Markierungen"),
+             count(bookmarks, "Lesezeichen", "Lesezeichen"), count(readingPositions, "Leseposition", "Lesepositionen"));
+}
+
 } // namespace kalimor

@@ -15,6 +15,19 @@
 #define KALIMOR_TEXTS(X) \
     X(loading, "Bibliothek wird vorbereitet …") \
     X(dbError, "Datenbank konnte nicht geladen werden:") \
+    /* a damaged user database at start */ \
+    X(userDbDamagedTitle, "Die Datenbank mit deinen Notizen ist beschädigt") \
+    X(userDbDamagedBody, "Beim Start ließ sich ein Teil der Datei mit deinen Notizen, Markierungen, Lesezeichen und Lesepositionen nicht lesen. Eine unveränderte Kopie der Datei liegt hier:") \
+    X(userDbDamagedAdvice, "Mit einer neuen Datenbank wird alles übernommen, was sich aus der beschädigten Datei noch lesen lässt; die Kopie bleibt erhalten. Bis du wählst, wird nichts verändert.") \
+    X(startWithNewDb, "Mit neuer Datenbank beginnen") \
+    X(quitApp, "Beenden") \
+    X(userDbRecoveredTitle, "Neue Datenbank angelegt") \
+    X(continueStart, "Weiter") \
+    X(userDbReadOnly, "Die Datei oder ihr Ordner ist schreibgeschützt.") \
+    X(userDbDiskFull, "Auf dem Datenträger ist kein Platz mehr frei.") \
+    X(userDbLocked, "Ein anderes Programm hält die Datei gesperrt. Schließe es und starte neu.") \
+    X(userDbBroken, "Die Datei ist beschädigt.") \
+    X(userDbIoFailure, "Die Datei lässt sich nicht lesen oder schreiben.") \
     X(library, "Bibliothek") \
     X(quranTitle, "Der Edle Koran") \
     X(search, "Suche") \
@@ -383,6 +396,15 @@ public:
     static QString worksIn(int works);
     // "Hadith <number>"
     static QString hadithLabel(int hadithNumber);
+    // The user database at `path` cannot be opened, with why (one of the
+    // userDb* texts above) on a second line.
+    static QString userDbOpenFailed(const QString& path, const QString& reason);
+    // A damaged user database whose copy could not be made in `folder`.
+    static QString userDbCopyFailed(const QString& folder);
+    // The fresh user database could not take the place of the damaged one.
+    static QString userDbCannotReplace(const QString& path);
+    // "Übernommen: 3 Notizen, 1 Markierung, 0 Lesezeichen und 2 Lesepositionen."
+    static QString salvageSummary(int notes, int markings, int bookmarks, int readingPositions);
 };
 
 } // namespace kalimor

@@ -380,6 +380,16 @@ TEST_F(StartUp, MissingAssetFailsWithItsReason)
     EXPECT_FALSE(QFileInfo::exists(copyOf(QStringLiteral("user.db"))));
 }
 
+TEST_F(StartUp, AContentCopyThatCannotBeWrittenIsNamedInGerman)
+{
+    // A folder where the copy should go.
+    ASSERT_TRUE(QDir().mkpath(copyOf(QStringLiteral("quran.db"))));
+    const OpenResult result = open();
+    EXPECT_FALSE(result.db);
+    EXPECT_EQ(result.error,
+              QStringLiteral("Die Datei „%1“ kann nicht geschrieben werden.").arg(copyOf(QStringLiteral("quran.db"))));
+}
+
 TEST_F(StartUp, UnwritableDatabaseFolderFails)
 {
     // A file where the folder should be.

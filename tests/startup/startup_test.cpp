@@ -2,6 +2,7 @@
 // update objects of a build without server addresses, and the home view's
 // choice of page.
 #include <QDir>
+#include <QFileInfo>
 #include <QLocale>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -16,11 +17,13 @@
 #include "app/state/account/account_provider.h"
 #include "app/features/startup/bootstrap.h"
 #include "app/features/startup/start_up.h"
+#include "app/data/user_db_recovery.h"
 #include "app/app_root.h"
 #include "app/main.h"
 #include "app/platform/appcast_update_service.h"
 #include "tests/state/account/await_outcome.h"
 #include "tests/fixtures/fixture_builder.h"
+#include "tests/fixtures/user_db_damage.h"
 #include "tests/support/fake_services.h"
 #include "tests/support/memory_preferences.h"
 #include "tests/support/test_app.h"
@@ -204,12 +207,14 @@ struct HomeFixture : ::testing::Test {
     QTemporaryDir assets;
     std::unique_ptr<TestApp> app;
 
-    void startApp(const std::optional<AccountState>& saved, bool withDatabases = true)
+    void startApp(const std::optional<AccountState>& saved, bool withDatabases = true,
+                  const QString& supportDir = QString())
     {
         if (withDatabases)
             FixtureDbs::build(assets.filePath(QStringLiteral("db")));
         TestAppOptions options;
         options.assetsDir = assets.path();
+        options.supportDir = supportDir;
         if (saved)
             options.storedPreferences.append({QStringLiteral("account.v1"), saved->toJsonText()});
         app = std::make_unique<TestApp>(options);
@@ -298,6 +303,85 @@ TEST_F(HomeFixture, AFailedOpeningShowsItsErrorForGood)
     spinFor(50);
     EXPECT_EQ(bootstrap.page(), Bootstrap::DatabaseError);
     EXPECT_EQ(seen, QList<Bootstrap::Page>{Bootstrap::DatabaseError});
+}
+
+TEST_F(HomeFixture, ADamagedUserDbWaitsForTheChoiceThenCarriesWhatCanBeRead)
+{
+    QTemporaryDir support;
+    const QString userDb = userDbPathIn(support.path());
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(userDb).path()));
+    fillUserDb(userDb, 600);
+    const int lost = damageMiddleNotesPage(userDb);
+    const QByteArray damaged = fileBytes(userDb);
+
+    startApp(account(true, true), true, support.path());
+    Bootstrap bootstrap(app->providers());
+    QSignalSpy pages(&bootstrap, &Bootstrap::pageChanged);
+    bootstrap.start();
+    // Found before anything opens, and the copy made at once.
+    ASSERT_EQ(bootstrap.page(), Bootstrap::UserDbDamaged);
+    const QString copy = bootstrap.damagedCopyPath();
+    EXPECT_EQ(QFileInfo(copy).absolutePath(), QFileInfo(userDb).absolutePath());
+    EXPECT_EQ(fileBytes(copy), damaged);
+    EXPECT_FALSE(bootstrap.recovered());
+
+    // Until the user chooses, nothing opens and nothing is replaced; going on
+    // without a choice does nothing.
+    bootstrap.continueStart();
+    spinFor(100);
+    EXPECT_EQ(bootstrap.page(), Bootstrap::UserDbDamaged);
+    EXPECT_FALSE(app->providers().data.dbProvider.get().hasData());
+    EXPECT_EQ(fileBytes(userDb), damaged);
+    EXPECT_EQ(pages.count(), 1);
+
+    bootstrap.startWithNewDatabase();
+    EXPECT_TRUE(bootstrap.recovered());
+    EXPECT_EQ(bootstrap.page(), Bootstrap::UserDbDamaged) << "the page says what was carried first";
+    EXPECT_EQ(bootstrap.salvageSummary(),
+              QStringLiteral("Übernommen: %1 Notizen, 12 Markierungen, 7 Lesezeichen und 5 Lesepositionen.")
+                  .arg(600 - lost));
+    bootstrap.startWithNewDatabase(); // a second click carries nothing twice
+    EXPECT_EQ(fileBytes(copy), damaged);
+
+    bootstrap.continueStart();
+    ASSERT_EQ(settledPage(bootstrap), Bootstrap::Shell);
+    Repo& repo = app->providers().data.repoProvider.get();
+    EXPECT_EQ(repo.notes(1000).size(), size_t(600 - lost));
+    EXPECT_TRUE(bootstrap.errorText().isEmpty());
+    // The next start finds a sound file and makes no further copy.
+    EXPECT_EQ(findUserDbDamage(userDb), std::nullopt);
+}
+
+TEST_F(HomeFixture, AUserDbThatCannotBeOpenedIsExplainedInGerman)
+{
+    QTemporaryDir support;
+    const QString userDb = userDbPathIn(support.path());
+    // A folder where the file should be: no rights or damage to speak of.
+    ASSERT_TRUE(QDir().mkpath(userDb));
+    startApp(account(true, true), true, support.path());
+    Bootstrap bootstrap(app->providers());
+    bootstrap.start();
+    ASSERT_EQ(settledPage(bootstrap), Bootstrap::DatabaseError);
+    EXPECT_EQ(bootstrap.errorText(),
+              QStringLiteral("Datenbank konnte nicht geladen werden:\n"
+                             "Die Datenbank mit deinen Notizen („%1“) kann nicht geöffnet werden.\n"
+                             "Die Datei lässt sich nicht lesen oder schreiben.")
+                  .arg(userDb));
+    EXPECT_TRUE(QDir(QFileInfo(userDb).path()).entryList({QStringLiteral("*beschaedigt*")}).isEmpty());
+}
+
+TEST_F(HomeFixture, ASoundUserDbStartsWithoutACopy)
+{
+    QTemporaryDir support;
+    const QString userDb = userDbPathIn(support.path());
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(userDb).path()));
+    fillUserDb(userDb, 40);
+    startApp(account(true, true), true, support.path());
+    Bootstrap bootstrap(app->providers());
+    bootstrap.start();
+    ASSERT_EQ(settledPage(bootstrap), Bootstrap::Shell);
+    EXPECT_EQ(app->providers().data.repoProvider.get().notes(1000).size(), size_t(40));
+    EXPECT_EQ(QDir(QFileInfo(userDb).path()).entryList({QStringLiteral("*beschaedigt*")}), QStringList());
 }
 
 TEST_F(HomeFixture, TheShownShellKeepsTheSavedWorkspaceCurrent)

@@ -2,8 +2,9 @@ import QtQuick
 import Kalimor
 
 // The home view: the splash while the databases open, their error for good
-// when opening failed, then the workspace shell or the first-run flow as the
-// Bootstrap controller decides, with a busy page before a shell that
+// when opening failed, the recovery page while a damaged user database waits
+// for the user's choice, then the workspace shell or the first-run flow as
+// the Bootstrap controller decides, with a busy page before a shell that
 // follows the first-run flow.
 // A focus scope, so that the page stack's focus reaches the loader and,
 // through it, the field or view each page marks with `focus`.
@@ -15,6 +16,7 @@ FocusScope {
         // A focus scope: the page it shows gets the keyboard.
         focus: true
         sourceComponent: Bootstrap.page === Bootstrap.DatabaseError ? errorPage
+                       : Bootstrap.page === Bootstrap.UserDbDamaged ? damagedPage
                        : Bootstrap.page === Bootstrap.Shell ? (Bootstrap.openingShell ? opening : shell)
                        : Bootstrap.page === Bootstrap.Onboarding ? onboarding
                        : splash
@@ -29,6 +31,10 @@ FocusScope {
         DatabaseErrorPage {
             message: Bootstrap.errorText
         }
+    }
+    Component {
+        id: damagedPage
+        UserDbDamagedPage {}
     }
     Component {
         id: shell

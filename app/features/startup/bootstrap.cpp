@@ -1,8 +1,11 @@
 #include "app/features/startup/bootstrap.h"
 
+#include <QCoreApplication>
+#include <QDateTime>
 #include <QQuickWindow>
 
 #include "app/core/edge.h"
+#include "app/data/user_db_recovery.h"
 #include "app/state/providers.h"
 #include "app/state/account/account.h"
 #include "app/l10n/strings.h"
@@ -37,19 +40,95 @@ void Bootstrap::start()
         // A start-up that gave no account is a programming error: show it
         // rather than a splash that never ends.
         logEdgeFailure("bootstrap: account", &e);
-        page_ = DatabaseError;
-        errorText_ = S::dbError() + u'\n' + QString::fromUtf8(e.what());
-        Q_EMIT pageChanged();
+        showError(QString::fromUtf8(e.what()));
         return;
     }
+    if (holdForDamagedUserDb())
+        return;
+    openDatabases();
+}
+
+bool Bootstrap::holdForDamagedUserDb()
+{
+    // Without a folder the opening reports the failure itself.
+    const QString appSupportDir = providers_.data.appSupportDir();
+    if (appSupportDir.trimmed().isEmpty())
+        return false;
+    const QString path = userDbPathIn(appSupportDir);
+    std::optional<QString> damage;
+    try {
+        damage = findUserDbDamage(path);
+    } catch (const std::exception& e) {
+        // Not a question of damage (no rights, a lock): the opening meets
+        // the same failure and shows it.
+        logEdgeFailure("bootstrap: check user.db", &e);
+        return false;
+    }
+    if (!damage)
+        return false;
+    qWarning().noquote() << "bootstrap: user.db is damaged:" << *damage;
+    try {
+        damagedCopyPath_ = keepDamagedCopy(path, QDateTime::currentDateTime());
+    } catch (const std::exception& e) {
+        // Without a copy nothing may replace the file: the user can only
+        // make room and start again.
+        showError(QString::fromUtf8(e.what()));
+        return true;
+    }
+    page_ = UserDbDamaged;
+    Q_EMIT recoveryChanged();
+    Q_EMIT pageChanged();
+    return true;
+}
+
+void Bootstrap::startWithNewDatabase()
+{
+    if (page_ != UserDbDamaged || recovered_)
+        return;
+    try {
+        const SalvageCounts carried = replaceWithSalvage(userDbPathIn(providers_.data.appSupportDir()));
+        salvageSummary_ = S::salvageSummary(carried.notes, carried.highlights + carried.annotations,
+                                            carried.bookmarks, carried.readingPositions);
+        recovered_ = true;
+        Q_EMIT recoveryChanged();
+    } catch (const std::exception& e) {
+        logEdgeFailure("bootstrap: new user.db", &e);
+        showError(QString::fromUtf8(e.what()));
+    }
+}
+
+void Bootstrap::continueStart()
+{
+    if (page_ != UserDbDamaged || !recovered_)
+        return;
+    page_ = Splash;
+    Q_EMIT pageChanged();
+    openDatabases();
+}
+
+void Bootstrap::quitApp()
+{
+    QCoreApplication::quit();
+}
+
+void Bootstrap::showError(const QString& reason)
+{
+    page_ = DatabaseError;
+    errorText_ = S::dbError() + u'\n' + reason;
+    Q_EMIT pageChanged();
+}
+
+void Bootstrap::openDatabases()
+{
     atEdgeVoid("bootstrap: open databases", [this] { providers_.data.watchDb(); });
     update();
 }
 
 void Bootstrap::update()
 {
-    // A failure stays on screen until the process ends.
-    if (page_ == DatabaseError)
+    // A failure stays on screen until the process ends; the recovery page
+    // until the user has chosen.
+    if (page_ == DatabaseError || page_ == UserDbDamaged)
         return;
     Page next = Splash;
     QString error;

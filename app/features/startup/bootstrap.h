@@ -12,6 +12,11 @@
 // first announced by a busy page, and built only once a frame showing that
 // page has gone out. At start-up the splash already says that work is going
 // on, and the shell replaces it directly.
+//
+// Before anything opens, `user.db` is checked. A damaged one is copied aside
+// and the start waits on the recovery page until the user chooses: quit, or
+// start with a fresh database that carries what could still be read, after
+// which the page says what was carried and the start goes on.
 
 #include <QMetaObject>
 #include <QObject>
@@ -40,8 +45,13 @@ class Bootstrap : public QObject {
     // Set while the page is Shell but the shell is not built yet: the busy
     // page stands in for it until a frame has shown that page.
     Q_PROPERTY(bool openingShell READ openingShell NOTIFY openingShellChanged)
+    // The recovery page: where the damaged file's copy lies, and once the
+    // fresh database is made, what it carried.
+    Q_PROPERTY(QString damagedCopyPath READ damagedCopyPath NOTIFY recoveryChanged)
+    Q_PROPERTY(bool recovered READ recovered NOTIFY recoveryChanged)
+    Q_PROPERTY(QString salvageSummary READ salvageSummary NOTIFY recoveryChanged)
 public:
-    enum Page { Splash, DatabaseError, Shell, Onboarding };
+    enum Page { Splash, DatabaseError, Shell, Onboarding, UserDbDamaged };
     Q_ENUM(Page)
 
     explicit Bootstrap(Providers& providers, QObject* parent = nullptr);
@@ -64,16 +74,33 @@ public:
     // hidden window, no window at all).
     Q_INVOKABLE void openingShown(QQuickWindow* window);
 
+    // The recovery page's choices. Starting anew replaces the damaged file
+    // by a fresh one with what could be read (a failure there shows the
+    // error page, the damaged file untouched); `continueStart` then opens the
+    // databases as a normal start would. Both do nothing elsewhere.
+    Q_INVOKABLE void startWithNewDatabase();
+    Q_INVOKABLE void continueStart();
+    // Ends the program the normal way, through the application's loop.
+    Q_INVOKABLE void quitApp();
+
     Page page() const { return page_; }
     bool openingShell() const { return openingShell_; }
     // "Datenbank konnte nicht geladen werden:", a line break and the reason.
     QString errorText() const { return errorText_; }
+    QString damagedCopyPath() const { return damagedCopyPath_; }
+    bool recovered() const { return recovered_; }
+    QString salvageSummary() const { return salvageSummary_; }
 
 Q_SIGNALS:
     void pageChanged();
     void openingShellChanged();
+    void recoveryChanged();
 
 private:
+    // Checks `user.db`; true when the start has to wait for the user.
+    bool holdForDamagedUserDb();
+    void showError(const QString& reason);
+    void openDatabases();
     void update();
     void finishOpening();
     void stopWatchingFrames();
@@ -82,6 +109,9 @@ private:
     bool started_ = false;
     Page page_ = Splash;
     QString errorText_;
+    QString damagedCopyPath_;
+    bool recovered_ = false;
+    QString salvageSummary_;
     bool openingShell_ = false;
     // Between the busy page's first frame being prepared and sent out.
     bool openingFramePrepared_ = false;

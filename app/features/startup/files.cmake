@@ -4,4 +4,5 @@ target_sources(App PRIVATE
 qt_target_qml_sources(App QML_FILES
     features/startup/BootstrapPage.qml
     features/startup/DatabaseErrorPage.qml
-    features/startup/ShellOpeningPage.qml)
+    features/startup/ShellOpeningPage.qml
+    features/startup/UserDbDamagedPage.qml)
