@@ -129,6 +129,9 @@
     X(writeFailedOther, "Die Datenbank konnte nicht geschrieben werden") \
     X(noteNotSaved, "Die Notiz wurde nicht gespeichert: %1. Dein Text bleibt hier; versuche es erneut.") \
     X(highlightNotSaved, "Die Hervorhebung wurde nicht gespeichert: %1.") \
+    X(preferencesNotSaved, "Die Einstellungen konnten nicht gespeichert werden: %1") \
+    X(workspaceReset, "Der gespeicherte Arbeitsbereich war beschädigt und wurde zurückgesetzt.") \
+    X(workspaceResetCopy, "Der gespeicherte Arbeitsbereich war beschädigt und wurde zurückgesetzt. Eine Kopie liegt unter „%1“.") \
     /* Markings on selectable text, their menus and the note editor */ \
     X(marked, "Markiert") \
     X(underlined, "Unterstrichen") \
