@@ -147,6 +147,9 @@
     X(markingNotRemoved, "Die Markierung wurde nicht entfernt: %1.") \
     X(noteNotDeleted, "Die Notiz wurde nicht gelöscht: %1.") \
     X(readingPositionNotSaved, "Die Leseposition wird nicht gespeichert: %1.") \
+    X(preferencesNotSaved, "Die Einstellungen konnten nicht gespeichert werden: %1") \
+    X(workspaceReset, "Der gespeicherte Arbeitsbereich war beschädigt und wurde zurückgesetzt.") \
+    X(workspaceResetCopy, "Der gespeicherte Arbeitsbereich war beschädigt und wurde zurückgesetzt. Eine Kopie liegt unter „%1“.") \
     /* Markings on selectable text, their menus and the note editor */ \
     X(marked, "Markiert") \
     X(underlined, "Unterstrichen") \

@@ -73,6 +73,22 @@ public:
     virtual std::optional<qint64> getInt(const QString& key) const = 0;
     virtual void setInt(const QString& key, qint64 value) = 0;
     virtual void remove(const QString& key) = 0;
+
+    // What went wrong with the store's file, for the user to hear. A store
+    // without a file of its own has nothing to say: these do nothing.
+
+    // A reader found the record under `key` unusable (or gone with a damaged
+    // part of the file): the file is copied aside, once per run, before any
+    // write replaces what it held, and the key is kept for `takeDamaged`.
+    virtual void noteDamaged(const QString& key) { (void)key; }
+    // Whether `key` was noted damaged since the last call that answered yes.
+    virtual bool takeDamaged(const QString& key) { (void)key; return false; }
+    // Where the damaged file was copied this run; empty when none was.
+    virtual QString damagedCopyPath() const { return {}; }
+    // `listener` hears, once per run, of a write that still failed after its
+    // retries, with the errno of the cause, and answers whether it could tell
+    // the user. A failure no listener could tell yet goes to the next one set.
+    virtual void setWriteFailureListener(std::function<bool(int osError)> listener) { (void)listener; }
 };
 
 } // namespace kalimor

@@ -11,6 +11,7 @@
 
 #include "app/state/providers.h"
 #include "app/core/json_text.h"
+#include "app/l10n/strings.h"
 
 namespace kalimor {
 
@@ -220,9 +221,25 @@ QString workspaceRecordJson(const WorkspaceRecord& r)
 std::optional<QJsonObject> Persistence::load() const
 {
     const std::optional<QString> stored = store_->getString(kKey);
-    if (!stored)
+    if (!stored) {
+        // The store copies a damaged file aside before it drops the lines it
+        // cannot read: a record missing then was most likely among them.
+        if (!store_->damagedCopyPath().isEmpty())
+            store_->noteDamaged(kKey);
         return std::nullopt;
-    return jsonObjectFromText(*stored);
+    }
+    std::optional<QJsonObject> record = jsonObjectFromText(*stored);
+    if (!record)
+        store_->noteDamaged(kKey);
+    return record;
+}
+
+std::optional<QString> takeWorkspaceResetNotice(PreferenceStore& store)
+{
+    if (!store.takeDamaged(Persistence::kKey))
+        return std::nullopt;
+    const QString copy = store.damagedCopyPath();
+    return copy.isEmpty() ? S::workspaceReset() : S::workspaceResetCopy().arg(copy);
 }
 
 void Persistence::save(const WorkspaceRecord& record) const
@@ -335,7 +352,7 @@ void PersistenceProviders::flush()
     dropPending();
     if (!pending)
         return;
-    // A failed write is not retried; the previous record stays until the next one.
+    // A failed write is the store's to retry and to tell.
     if (const std::optional<Persistence>& persistence = persistenceProvider.get()) {
         persistence->save(latest_);
         saved_ = latest_;

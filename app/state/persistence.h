@@ -61,10 +61,13 @@ public:
     explicit Persistence(PreferenceStore& store) : store_(&store) {}
 
     // The stored record, or nothing when none is stored, the text is not JSON,
-    // or the JSON is not an object.
+    // or the JSON is not an object. A record that is stored but unusable, or
+    // that is missing from a file found damaged at start, is noted damaged in
+    // the store (which copies the file aside before the next write replaces
+    // it), for `takeWorkspaceResetNotice`.
     std::optional<QJsonObject> load() const;
-    // Writes the record's text at once. A failed write is not reported; the
-    // previous record stays until the next write.
+    // Writes the record's text at once. The store retries a failed write and
+    // tells its listener when it keeps failing.
     void save(const WorkspaceRecord& record) const;
 
     bool operator==(const Persistence&) const = default;
@@ -72,6 +75,11 @@ public:
 private:
     PreferenceStore* store_;
 };
+
+// What the user is told, once per run, when `Persistence::load` found the
+// saved workspace damaged and the defaults took its place: the sentence,
+// naming the damaged file's copy when there is one; nothing otherwise.
+std::optional<QString> takeWorkspaceResetNotice(PreferenceStore& store);
 
 // Values read back from a loaded record (or from nothing). Fields of the wrong
 // JSON type count as absent; numbers that index something are range-checked,

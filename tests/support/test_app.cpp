@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "app/features/startup/start_up.h"
+#include "app/platform/qt_services.h"
 #include "app/state/account/account.h"
 #include "app/state/account/account_provider.h"
 
@@ -29,11 +30,16 @@ TestApp::TestApp(TestAppOptions options)
     auto audioPlayers = std::make_unique<FakeAudioPlayerFactory>();
     audioPlayers_ = audioPlayers.get();
     services_.registerAudioPlayers(std::move(audioPlayers));
-    auto preferences = std::make_unique<MemoryPreferenceStore>();
-    preferences_ = preferences.get();
-    services_.registerPreferences(std::move(preferences));
+    if (options.preferenceFile.isEmpty()) {
+        auto preferences = std::make_unique<MemoryPreferenceStore>();
+        preferences_ = preferences.get();
+        services_.registerPreferences(std::move(preferences));
+    } else {
+        services_.registerPreferences(std::make_unique<SettingsPreferenceStore>(options.preferenceFile));
+    }
+    PreferenceStore& store = services_.preferences();
     for (const auto& [key, text] : options.storedPreferences)
-        preferences_->setString(key, text);
+        store.setString(key, text);
 
     QString assets = options.assetsDir;
     if (assets.isEmpty()) {
@@ -44,14 +50,13 @@ TestApp::TestApp(TestAppOptions options)
     QDir().mkpath(support);
     ProviderStart start;
     if (options.persistWorkspace) {
-        const Persistence persistence(*preferences_);
+        const Persistence persistence(store);
         start = startValuesFrom(persistence, persistence.load());
     }
     start.audioHosts = options.audioHosts;
     auto providers = std::make_unique<Providers>(services_, ProviderPaths{assets, support}, start);
     // Local sign-in, under a service name of its own in the protected storage.
     const QString secretService = QStringLiteral("KalimorTest-") + QUuid::createUuid().toString(QUuid::WithoutBraces);
-    MemoryPreferenceStore& store = *preferences_;
     providers->accountProvider.override([&store, secretService] {
         return std::make_unique<Account>(store, QString(), secretService);
     });

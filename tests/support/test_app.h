@@ -37,6 +37,9 @@ struct TestAppOptions {
     // one in the temporary directory. A second root given the first one's
     // folder starts as the program does after a restart.
     QString supportDir;
+    // The program's own preference store over this INI file in place of the
+    // one in memory (then `preferences()` must not be called).
+    QString preferenceFile;
 };
 
 class TestApp {
@@ -53,6 +56,8 @@ public:
 
     // The fakes, owned by the service registry.
     MemoryPreferenceStore& preferences() { return *preferences_; }
+    // The store in use, in memory or over `preferenceFile`.
+    PreferenceStore& preferenceStore() { return services_.preferences(); }
     FakeSaveDialog& saveDialog() { return *saveDialog_; }
     FakeAudioPlayerFactory& audioPlayers() { return *audioPlayers_; }
     RecordingUpdateService& updates() { return *updates_; }

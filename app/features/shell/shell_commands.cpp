@@ -9,6 +9,9 @@
 #include "app/core/edge.h"
 #include "app/data/repo.h"
 #include "app/l10n/strings.h"
+#include "app/platform/services.h"
+#include "app/services/save_problem.h"
+#include "app/state/persistence.h"
 #include "app/state/quran_providers.h"
 #include "app/state/user_data.h"
 #include "app/ui/keyboard_home.h"
@@ -19,6 +22,8 @@ namespace {
 
 constexpr int kShellToastWidth = 260;
 constexpr int kShellToastMs = 1400;
+// Wide enough for the path of the damaged preference file's copy.
+constexpr int kPreferenceToastWidth = 440;
 
 } // namespace
 
@@ -61,6 +66,27 @@ void ShellCommands::setToast(ToastHost* toast)
         return;
     toast_ = toast;
     Q_EMIT toastChanged();
+    tellAboutPreferences();
+}
+
+void ShellCommands::tellAboutPreferences()
+{
+    if (toldAboutPreferences_ || !context() || !toast_)
+        return;
+    toldAboutPreferences_ = true;
+    atEdgeVoid("ShellCommands::tellAboutPreferences", [&] {
+        PreferenceStore& store = context()->preferences();
+        if (const std::optional<QString> notice = takeWorkspaceResetNotice(store))
+            toast_->showError(*notice, kPreferenceToastWidth);
+        // A shell taken down cannot tell; the store keeps the failure for the next one.
+        store.setWriteFailureListener([self = QPointer<ShellCommands>(this)](int osError) {
+            if (!self || !self->toast_)
+                return false;
+            self->toast_->showError(S::preferencesNotSaved().arg(problemText(problemOfErrno(osError))),
+                                    kPreferenceToastWidth);
+            return true;
+        });
+    });
 }
 
 void ShellCommands::shellToast(const QString& text, const QString& icon)

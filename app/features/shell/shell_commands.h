@@ -66,10 +66,18 @@ public:
 Q_SIGNALS:
     void toastChanged();
 
+protected:
+    void refresh() override { tellAboutPreferences(); }
+
 private:
     void shellToast(const QString& text, const QString& icon);
+    // Once the context and the toast are both set: says that the saved
+    // workspace was reset at start, and listens for preference writes that
+    // keep failing.
+    void tellAboutPreferences();
 
     QPointer<ToastHost> toast_;
+    bool toldAboutPreferences_ = false;
 };
 
 // The surah and verse chips of the top bar while a Quran tab is active.

@@ -31,6 +31,11 @@ SaveDialog& ScreenContext::saveDialog() const
     return parts_.services.saveDialog();
 }
 
+PreferenceStore& ScreenContext::preferences() const
+{
+    return parts_.services.preferences();
+}
+
 AudioController& ScreenContext::audio() const
 {
     return parts_.audio.get();

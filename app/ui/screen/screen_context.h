@@ -27,6 +27,7 @@ class AudioControllerProvider;
 class DataProviders;
 class QuranProviders;
 class Repo;
+class PreferenceStore;
 class SaveDialog;
 class Theme;
 class ServiceRegistry;
@@ -49,8 +50,8 @@ public:
         QuranProviders& quran;
         WorkspaceProviders& workspace;
         UserData& userData;
-        // Only the save dialog is handed out; a service the host did not
-        // register fails when it is first asked for.
+        // Only the save dialog and the preference store are handed out; a
+        // service the host did not register fails when it is first asked for.
         const ServiceRegistry& services;
         // The one recitation controller (made at its first use).
         AudioControllerProvider& audio;
@@ -73,6 +74,8 @@ public:
     WorkspaceProviders& workspace() const { return parts_.workspace; }
     UserData& userData() const { return parts_.userData; }
     SaveDialog& saveDialog() const;
+    // For what the store has to tell the user about its file.
+    PreferenceStore& preferences() const;
     AudioController& audio() const;
     AccountNotifier* account() const { return parts_.account ? parts_.account() : nullptr; }
     // The user's writable application folder.

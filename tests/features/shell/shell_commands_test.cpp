@@ -15,6 +15,8 @@
 
 #include "app/data/repo.h"
 #include "app/features/shell/shell_commands.h"
+#include "app/l10n/strings.h"
+#include "app/platform/qt_services.h"
 #include "app/state/providers.h"
 #include "app/ui/screen/screen_context.h"
 #include "app/ui/toast_host.h"
@@ -141,6 +143,78 @@ TEST_F(ShellCommandsTest, KeysActOnTheSelectedVerse)
     EXPECT_DOUBLE_EQ(quran().fontScaleProvider.get(), 1.1);
     commands.zoom(0);
     EXPECT_DOUBLE_EQ(quran().fontScaleProvider.get(), 1.0);
+}
+
+// The preference file's troubles reach the user through the shell's toast:
+// a workspace reset at start is said once the shell has its context and its
+// toast, in either order, and not again by a shell built after it; a write
+// that keeps failing is said once with its cause.
+TEST(ShellPreferenceNotices, DamagedWorkspaceIsSaidOnceWhenTheShellShows)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString file = dir.filePath(QStringLiteral("preferences.ini"));
+    {
+        SettingsPreferenceStore store(file);
+        store.setString(QStringLiteral("workspace.v1"), QStringLiteral(R"({"theme":"light","tabs":[)"));
+    }
+    test::TestAppOptions options;
+    options.preferenceFile = file;
+    options.persistWorkspace = true;
+    test::TestApp app(options);
+    const QString copy = app.preferenceStore().damagedCopyPath();
+    ASSERT_FALSE(copy.isEmpty());
+    EXPECT_EQ(app.providers().appThemeProvider.get(), AppTheme::dark);
+
+    ShellCommands commands;
+    ToastHost toast;
+    commands.setToast(&toast);
+    EXPECT_FALSE(toast.isVisible()); // no context yet
+    commands.setContext(&app.root().screenContext());
+    EXPECT_TRUE(toast.isVisible());
+    EXPECT_TRUE(toast.isError());
+    EXPECT_EQ(toast.text(), S::workspaceResetCopy().arg(copy));
+
+    ShellCommands rebuilt;
+    ToastHost again;
+    rebuilt.setContext(&app.root().screenContext());
+    rebuilt.setToast(&again);
+    EXPECT_FALSE(again.isVisible());
+}
+
+TEST(ShellPreferenceNotices, LastingWriteFailureIsSaidOnceWithItsCause)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    // A file where the preference folder should be: no write succeeds, root or not.
+    const QString blocker = dir.filePath(QStringLiteral("config"));
+    {
+        QFile f(blocker);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    test::TestAppOptions options;
+    options.preferenceFile = blocker + QStringLiteral("/preferences.ini");
+    test::TestApp app(options);
+    ShellCommands commands;
+    ToastHost toast;
+    commands.setContext(&app.root().screenContext());
+    commands.setToast(&toast);
+    EXPECT_FALSE(toast.isVisible());
+
+    int waitMs = 2000;
+    for (const int delay : SettingsPreferenceStore::kRetryDelaysMs)
+        waitMs += delay;
+    app.preferenceStore().setString(QStringLiteral("workspace.v1"), QStringLiteral("{}"));
+    EXPECT_FALSE(toast.isVisible()); // retried first
+    ASSERT_TRUE(QTest::qWaitFor([&] { return toast.isVisible(); }, waitMs));
+    EXPECT_TRUE(toast.isError());
+    EXPECT_EQ(toast.text(), S::preferencesNotSaved().arg(S::saveNoFolder()));
+
+    toast.hide();
+    app.preferenceStore().setString(QStringLiteral("workspace.v1"), QStringLiteral("{\"a\":1}"));
+    QTest::qWait(waitMs);
+    EXPECT_FALSE(toast.isVisible());
+    EXPECT_EQ(app.preferenceStore().getString(QStringLiteral("workspace.v1")), QStringLiteral("{\"a\":1}"));
 }
 
 } // namespace
