@@ -3,7 +3,6 @@
 // the German word glosses and the IndoPak text; the npm package stands in for
 // the text and the surah list when the archives are not there.
 
-#include "app/data/gloss_index.h"
 #include "app/data/word_tables.h"
 #include "tools/content/builders.h"
 #include "tools/content/morphology.h"
@@ -365,7 +364,6 @@ void buildQuranDb(ContentDb& out, const BuildContext& ctx)
 {
     const std::vector<VerseRef> verses = writeQuranText(out.db(), ctx);
     writeWordTables(out.db());
-    writeGlossIndex(out.db());
     writeTranslations(out.db(), ctx, verses);
 }
 
