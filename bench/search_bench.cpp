@@ -1,5 +1,8 @@
 // Times every search kind of Repo on real content databases, and the word
-// lookup: the first one (which builds the word index) and a later one.
+// lookup: the first one (which builds the word index) and a later one. Then
+// the search tab's whole search, per scope, for queries that make it work
+// hard: one line per case with its median and 90th percentile against the
+// frame it must fit in.
 //
 //   search_bench [--kalimor_fixtures] [benchmark flags]
 //
@@ -17,8 +20,11 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <memory>
 #include <string>
 #include <vector>
@@ -27,6 +33,7 @@
 #include "app/data/kalimor_db.h"
 #include "app/data/repo.h"
 #include "app/data/search_match.h"
+#include "app/features/search/search_results.h"
 #include "tests/fixtures/search_fixture_rows.h"
 
 using namespace kalimor;
@@ -197,6 +204,60 @@ BENCHMARK(BM_lexiconForRoot)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_lookupWordFirst)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_lookupWordLater)->Unit(benchmark::kMicrosecond);
 
+// The search tab: what one search costs the screen, from the query to the
+// rows it lists, on the Repo the screen keeps (its caches warm). The queries:
+// an English word with many hits, a German one, a word with few hits, one
+// with none, two Arabic words. The goal is judged on the time that passed;
+// the thread's processor time beside it shows what a busy machine added.
+constexpr double kTabGoalMs = 16.0; // one frame at 60 Hz
+constexpr int kTabWarmUp = 2;
+constexpr int kTabRuns = 15;
+
+double threadCpuMs()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+}
+
+void reportSearchTab()
+{
+    const char* queries[] = {"love", "Geduld", "Spinne", "Zyxwvut", "الذين آمنوا"};
+    Repo& repo = sharedRepo();
+    for (const SearchScope scope : kSearchScopes) {
+        for (const char* query : queries) {
+            const QString text = QString::fromUtf8(query);
+            std::vector<double> ms;
+            std::vector<double> cpu;
+            int rows = 0;
+            bool failed = false;
+            for (int i = 0; i < kTabWarmUp + kTabRuns; ++i) {
+                const double cpuStart = threadCpuMs();
+                const auto start = std::chrono::steady_clock::now();
+                const SearchOutcome outcome = runSearch(repo, text, scope, false);
+                const QList<SearchRow> listed = buildSearchRows(outcome);
+                const auto end = std::chrono::steady_clock::now();
+                const double cpuEnd = threadCpuMs();
+                rows = int(listed.size());
+                failed = outcome.failed;
+                if (i >= kTabWarmUp) {
+                    ms.push_back(std::chrono::duration<double, std::milli>(end - start).count());
+                    cpu.push_back(cpuEnd - cpuStart);
+                }
+            }
+            std::sort(ms.begin(), ms.end());
+            std::sort(cpu.begin(), cpu.end());
+            const double median = ms[ms.size() / 2];
+            const double p90 = ms[std::min(ms.size() - 1, ms.size() * 9 / 10)];
+            std::printf("search tab %s \"%s\": median %.1f ms, p90 %.1f ms (processor %.1f ms), %d rows%s "
+                        "(goal <= %.0f ms): %s\n",
+                        qPrintable(searchScopeKey(scope)), query, median, p90, cpu[cpu.size() / 2], rows,
+                        failed ? ", failed" : "", kTabGoalMs, median <= kTabGoalMs && !failed ? "met" : "missed");
+            std::fflush(stdout);
+        }
+    }
+}
+
 bool hasFlag(const std::vector<char*>& args, const char* prefix)
 {
     for (char* a : args)
@@ -256,6 +317,7 @@ int main(int argc, char** argv)
         return 1;
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    reportSearchTab();
     setup = nullptr;
     return 0;
 }

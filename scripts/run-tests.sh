@@ -8,7 +8,8 @@ export QT_QPA_PLATFORM=offscreen QT_QUICK_BACKEND=software
 if [ -f "$BUILD/assets/db/quran.db" ]; then
   echo "== search benchmark on the built content"
   KALIMOR_BENCH_DB_DIR="$BUILD/assets/db" "$BUILD/bin/search_bench" --benchmark_min_time=0.05 \
-    --benchmark_repetitions=3 --benchmark_report_aggregates_only=true 2>&1 | grep -E '^(Benchmark|BM_.*_median)' || true
+    --benchmark_repetitions=3 --benchmark_report_aggregates_only=true 2>&1 \
+    | grep -E '^(Benchmark|BM_.*_median|search tab )' || true
 fi
 # The UI thread's cost of 1,000 saved-cell changes, and of one write of the record.
 echo "== persistence benchmark"

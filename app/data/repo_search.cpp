@@ -143,6 +143,35 @@ Repo::SearchPage findVerses(Database& db, const VerseSearch& search, const FullT
     return page;
 }
 
+// Whether the trigram index can answer LIKE '%text%': it looks up the runs
+// of three characters or more between the wildcards, and text without one
+// leaves it nothing to look up. Counted in characters: SQLite 3.40 counts the
+// run in bytes, and for text whose only runs are one or two accented letters
+// (ḥ, ür) its index then finds no row at all, where the narrow table's scan
+// finds them.
+bool glossIndexFinds(const QString& text)
+{
+    int run = 0;
+    for (const uint c : text.toUcs4()) {
+        run = (c == '%' || c == '_') ? 0 : run + 1;
+        if (run >= 3)
+            return true;
+    }
+    return false;
+}
+
+// Whether quran.db has the gloss tables, which one built before them lacks.
+// Asked at each search: the catalogue is a few pages in the cache, a read of
+// microseconds.
+bool hasGlossIndex(Database& quran)
+{
+    return quran
+        .query(QStringLiteral("SELECT COUNT(*) = 2 AS n FROM sqlite_master WHERE type = 'table' "
+                              "AND name IN ('word_glosses', 'word_gloss_fts')"))
+        .first([](const Row& row) { return row.int64("n") == 1; })
+        .value_or(false);
+}
+
 } // namespace
 
 Repo::SearchQueryError::SearchQueryError(const DbError& cause)
@@ -340,10 +369,34 @@ Repo::SearchPage Repo::findInLibrary(const FullTextQuery& query, int limit, bool
 std::vector<QuranWord> Repo::searchWordGlosses(const QString& text, int limit)
 {
     const QString pattern = QLatin1Char('%') + text + QLatin1Char('%');
+    if (!hasGlossIndex(quranDb())) {
+        // An older quran.db: one pass over the words.
+        return quranDb()
+            .query(QStringLiteral("SELECT * FROM words WHERE gloss_de LIKE ?1 OR "
+                                  "translit LIKE ?1 LIMIT ?2"),
+                   pattern, limit)
+            .collect(&Repo::_word);
+    }
+    // The first ids that answer, in the order a scan of words met them (the
+    // schema's word_glosses); SQLite checks the LIKE on each row the index
+    // returns, so both ways find the rows of a scan. Each column's own
+    // search stops at the limit: the first ids of the two together lie among
+    // the first of each.
+    const QString hits = glossIndexFinds(text)
+        ? QStringLiteral("SELECT id FROM (SELECT rowid AS id FROM word_gloss_fts WHERE gloss_de LIKE ?1 "
+                         "ORDER BY rowid LIMIT ?2) "
+                         "UNION SELECT id FROM (SELECT rowid AS id FROM word_gloss_fts WHERE translit LIKE ?1 "
+                         "ORDER BY rowid LIMIT ?2) "
+                         "ORDER BY id LIMIT ?2")
+        : QStringLiteral("SELECT id FROM word_glosses WHERE gloss_de LIKE ?1 OR translit LIKE ?1 "
+                         "ORDER BY id LIMIT ?2");
     return quranDb()
-        .query(QStringLiteral("SELECT * FROM words WHERE gloss_de LIKE ?1 OR "
-                              "translit LIKE ?1 LIMIT ?2"),
-            pattern, limit)
+        .query(QStringLiteral("WITH hit (id) AS (%1) "
+                              "SELECT w.* FROM hit JOIN word_glosses g ON g.id = hit.id "
+                              "JOIN words w ON w.surah = g.surah AND w.ayah = g.ayah AND w.pos = g.pos "
+                              "ORDER BY hit.id")
+                   .arg(hits),
+               pattern, limit)
         .collect(&Repo::_word);
 }
 

@@ -230,6 +230,70 @@ TEST_F(RepoSearch, WordGlossesMatchAsPatterns)
     EXPECT_TRUE(repo->searchWordGlosses(QStringLiteral("gibtsnicht")).empty());
 }
 
+// The gloss search reads an index of the glosses where quran.db has one and
+// scans the words where it has none; both must find the words the scan of
+// words finds, in its order, whatever the text: runs long enough for the
+// trigrams or too short, accented letters, wildcards, letter case, limits
+// that cut the hits of the two columns.
+TEST_F(RepoSearch, WordGlossesFindWhatTheScanOfTheWordsFound)
+{
+    using Keys = std::vector<std::tuple<int, int, int>>;
+    const auto keys = [](const std::vector<QuranWord>& words) {
+        Keys out;
+        for (const QuranWord& w : words)
+            out.emplace_back(w.surah, w.ayah, w.pos);
+        return out;
+    };
+    // The search as it stood before the index.
+    const auto scanned = [&](const QString& text, int limit) {
+        return keys(db->quran
+                        .query(QStringLiteral("SELECT * FROM words WHERE gloss_de LIKE ?1 OR translit LIKE ?1 "
+                                              "LIMIT ?2"),
+                               QLatin1Char('%') + text + QLatin1Char('%'), limit)
+                        .collect(&QuranWord::fromRow));
+    };
+    QTemporaryDir olderDir;
+    ASSERT_TRUE(olderDir.isValid());
+    test::FixtureOptions withoutTables;
+    withoutTables.quranWordTables = false;
+    Repo older(test::openSearchFixture(olderDir.path(), withoutTables));
+
+    const int all = Repo::kGlossSearchLimit;
+    const struct {
+        const char* name;
+        const char* text;
+        int limit;
+        size_t atLeast; // hits, so that a case cannot pass on two empty lists
+    } cases[] = {
+        {"German word", "Barmherz", all, 2},
+        {"other letter case", "BARMHERZIGEN", all, 2},
+        {"transliteration", "hudan", all, 2},
+        {"accented transliteration", "raḥīm", all, 2},
+        {"one accented letter: no trigram", "ḥ", all, 5},
+        {"two letters, one accented: no trigram", "ür", all, 1},
+        {"two letters", "al", all, 10},
+        {"wildcard between a long run and an accented pair", "l-ra_īm", all, 2},
+        {"wildcards between short runs", "de_ a", all, 1},
+        {"percent sign", "Bar%gen", all, 2},
+        {"only wildcards", "_%_", all, size_t(all)},
+        {"nothing typed", "", all, size_t(all)},
+        {"accented capital: no case folding beyond ASCII", "FÜR", all, 0},
+        {"accented small letter", "für", all, 1},
+        {"more hits than the limit", "Test", all, size_t(all)},
+        {"in both columns, cut by the limit", "lla", 3, 3},
+        {"in both columns, whole", "lla", all, 5},
+        {"none", "gibtsnicht", all, 0},
+        {"short, none", "qx", all, 0},
+    };
+    for (const auto& c : cases) {
+        const QString text = QString::fromUtf8(c.text);
+        const Keys expected = scanned(text, c.limit);
+        EXPECT_GE(expected.size(), c.atLeast) << c.name;
+        EXPECT_EQ(keys(repo->searchWordGlosses(text, c.limit)), expected) << c.name;
+        EXPECT_EQ(keys(older.searchWordGlosses(text, c.limit)), expected) << c.name;
+    }
+}
+
 TEST_F(RepoSearch, RootSearchIgnoresLetterCaseOfTheBuckwalterForm)
 {
     const auto hits = repo->searchRoots(QStringLiteral("  KTB  "));

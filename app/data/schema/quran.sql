@@ -10,11 +10,14 @@
 --   root_counts        the words' distinct roots and how many words have each
 --   word_forms         the word index: normalised word or lemma -> root, lemma, glosses
 --   word_loose_forms   the same index under the search tokenizer's loose keys
+--   word_glosses       the words' German glosses and transliterations, narrow
+--   word_gloss_fts     trigram index of word_glosses (the gloss search)
 --   ayah_fts           full-text index of the Arabic verse text (filled by trigger)
 --   trans_fts          full-text index of the translations (filled by trigger)
 -- The database is read-only at run time; the triggers fill the full-text tables
--- while the content is built, and word_tables.cpp fills root_counts,
--- word_forms and word_loose_forms from the words once they are all written.
+-- and the gloss tables while the content is built, and word_tables.cpp fills
+-- root_counts, word_forms and word_loose_forms from the words once they are
+-- all written.
 
 CREATE TABLE surahs (
     id            INTEGER PRIMARY KEY CHECK (id BETWEEN 1 AND 114),
@@ -87,6 +90,63 @@ CREATE TABLE word_loose_forms (
     gloss_de TEXT,
     gloss_en TEXT
 ) WITHOUT ROWID;
+
+-- The gloss search looks for a substring (LIKE '%text%') of the German gloss
+-- or the transliteration. A trigram index answers such a LIKE from the index,
+-- and SQLite still checks each row it returns against the LIKE itself, so the
+-- hits are those of a scan. id runs in the order of the words' rows, the order
+-- in which a scan of words met them; the word itself is found by its key, so
+-- that the two tables need not share rowids (VACUUM may renumber those of
+-- words). Text without three characters in a row between the wildcards gives
+-- the trigrams nothing to look up: that search scans this narrow table. The
+-- triggers below keep both in step with every write of words, the builder's
+-- and the test fixtures' alike.
+CREATE TABLE word_glosses (
+    id       INTEGER PRIMARY KEY,
+    surah    INTEGER NOT NULL,
+    ayah     INTEGER NOT NULL,
+    pos      INTEGER NOT NULL,
+    gloss_de TEXT,
+    translit TEXT
+);
+
+CREATE VIRTUAL TABLE word_gloss_fts USING fts5 (
+    gloss_de,
+    translit,
+    content = 'word_glosses',
+    content_rowid = 'id',
+    tokenize = 'trigram'
+);
+
+CREATE TRIGGER words_fill_glosses AFTER INSERT ON words BEGIN
+    INSERT INTO word_glosses (surah, ayah, pos, gloss_de, translit)
+    VALUES (new.surah, new.ayah, new.pos, new.gloss_de, new.translit);
+END;
+
+CREATE TRIGGER words_update_glosses AFTER UPDATE OF surah, ayah, pos, gloss_de, translit ON words BEGIN
+    UPDATE word_glosses SET surah = new.surah, ayah = new.ayah, pos = new.pos, gloss_de = new.gloss_de,
+        translit = new.translit
+    WHERE surah = old.surah AND ayah = old.ayah AND pos = old.pos;
+END;
+
+CREATE TRIGGER words_delete_glosses AFTER DELETE ON words BEGIN
+    DELETE FROM word_glosses WHERE surah = old.surah AND ayah = old.ayah AND pos = old.pos;
+END;
+
+CREATE TRIGGER word_glosses_fill_fts AFTER INSERT ON word_glosses BEGIN
+    INSERT INTO word_gloss_fts (rowid, gloss_de, translit) VALUES (new.id, new.gloss_de, new.translit);
+END;
+
+CREATE TRIGGER word_glosses_update_fts AFTER UPDATE ON word_glosses BEGIN
+    INSERT INTO word_gloss_fts (word_gloss_fts, rowid, gloss_de, translit)
+    VALUES ('delete', old.id, old.gloss_de, old.translit);
+    INSERT INTO word_gloss_fts (rowid, gloss_de, translit) VALUES (new.id, new.gloss_de, new.translit);
+END;
+
+CREATE TRIGGER word_glosses_delete_fts AFTER DELETE ON word_glosses BEGIN
+    INSERT INTO word_gloss_fts (word_gloss_fts, rowid, gloss_de, translit)
+    VALUES ('delete', old.id, old.gloss_de, old.translit);
+END;
 
 CREATE TABLE translations (
     key        TEXT PRIMARY KEY,
