@@ -41,9 +41,10 @@ if [ -f "$BUILD/assets/db/quran.db" ]; then
   "$BUILD/bin/palette_bench" "$BUILD/assets/db" 2>&1 | grep -E '^palette' \
     || echo "palette benchmark: did not finish cleanly"
 fi
-# Process start to the first painted frame of the shell (a saved Quran tab at
-# 2:255, the context panel open) beside a minimal Qt Quick window, both peak
-# memories, and a first start's content copy on its own.
+# Process start to the first painted frame of the restored workspace (its
+# Quran tab shown, with 1, 3 and 5 saved tabs) beside a minimal Qt Quick
+# window, the ratios and the spread over the tab counts with their goals, the
+# peak memories, and a first start's content copy on its own.
 if [ -f "$BUILD/assets/db/quran.db" ]; then
   echo "== start-up benchmark on the built content"
   "$BUILD/bin/startup_bench" 2>&1 | grep -E '^startup' || echo "start-up benchmark: did not finish cleanly"

@@ -4,10 +4,11 @@ import QtQuick.Controls.Basic as B
 import Kalimor
 
 // The centre column: the 46 px tab strip over the screen of the active tab.
-// Every tab keeps its screen alive while another is shown (the tab list model
-// reports row by row, so the Repeater keeps its delegates); only the shown
-// one is visible and gets input. A tab dropped on the right edge of the
-// content opens in a split column.
+// A tab's screen is built when the tab is first shown, so a restored
+// workspace builds only the active one; from then on it stays alive while
+// another is shown (the tab list model reports row by row, so the Repeater
+// keeps its delegates); only the shown one is visible and gets input. A tab
+// dropped on the right edge of the content opens in a split column.
 Item {
     id: area
 
@@ -199,6 +200,10 @@ Item {
 
             delegate: TabContent {
                 required property int index
+                // The model's flag rather than the shown index, which points at
+                // a neighbour for a moment while a row comes or goes: a screen
+                // built then would be built for nothing.
+                required property bool active
 
                 objectName: "tabContent:" + tabId
                 width: contentArea.width
@@ -207,6 +212,7 @@ Item {
                 toast: area.toast
                 visible: index === area.shownIndex
                 enabled: visible
+                shown: active
             }
         }
 

@@ -17,17 +17,26 @@ Item {
     required property string tafsirKey
     required property string rootBw
     property ToastHostState toast: null
+    // Whether the tab is in view. Its screen is built the first time it is
+    // and kept from then on, so that a saved tab costs nothing at start-up
+    // until it is opened, and a tab once shown keeps its place and selection.
+    property bool shown: true
+    property bool built: false
+    onShownChanged: if (shown) built = true
+    Component.onCompleted: if (shown) built = true
 
     readonly property var spec: table && table.revision >= 0
                                 ? table.resolve(kind, tabId, surah, bookId, query, tafsirKey, rootBw)
                                 : ({screen: "empty"})
     readonly property string screen: spec.screen
-    // The screen made for this tab, or null for an empty area.
+    // The screen made for this tab, or null for an empty area or a tab not
+    // yet shown.
     readonly property Item screenItem: loader.item
 
     Loader {
         id: loader
         anchors.fill: parent
+        active: content.built
         sourceComponent: {
             switch (content.screen) {
             case "library": return libraryScreen

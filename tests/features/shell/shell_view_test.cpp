@@ -1,5 +1,6 @@
-// The workspace shell on the shipped content: every tab keeps its screen while
-// another is shown, closing a tab destroys only its own screen, the side
+// The workspace shell on the shipped content: a restored tab's screen is built
+// when the tab is first shown, every tab keeps its screen while another is
+// shown, closing a tab destroys only its own screen, the side
 // regions dock or turn into drawers by the window's width, and reading mode
 // leaves only the centre. Pictures go to the build tree's renders/shell/.
 #include <QDir>
@@ -18,6 +19,8 @@
 #include "app/features/library/hadith_reader.h"
 #include "app/features/palette/command_palette.h"
 #include "app/features/shell/shell_geometry.h"
+#include "app/features/tafsir/tafsir_tab.h"
+#include "app/state/persistence.h"
 #include "app/state/providers.h"
 #include "app/ui/screen/screen_context.h"
 #include "app/theme/theme.h"
@@ -119,6 +122,102 @@ TEST_F(ShellViewTest, TabsKeepTheirScreensAndClosingDestroysOnlyItsOwn)
     ASSERT_TRUE(QTest::qWaitFor([&] { return tafsirScreen.isNull(); }, 3000));
     EXPECT_FALSE(quranScreen.isNull());
     EXPECT_TRUE(shown(content(quranId)));
+}
+
+// A restored workspace builds the shown tab's screen only; each other tab has
+// its pill and gets its screen when first shown, at its own place, and keeps
+// it. Closing the shown tab builds only the tab shown next, not the neighbour
+// that slides into its row; and a commentary asked for in a tab not yet built
+// reaches it, as the Quran header's tafsir button asks.
+TEST_F(ShellViewTest, RestoredTabsAreBuiltWhenFirstShownAndKeptAfter)
+{
+    std::optional<qint64> bukhari;
+    for (const Book& b : app_->root().screenContext().repo().books()) {
+        if (b.title == QLatin1String("Sahih al-Bukhari"))
+            bukhari = b.id;
+    }
+    ASSERT_TRUE(bukhari.has_value());
+    const auto tab = [](const char* id, TabKind kind, const char* title) {
+        WorkspaceTab t;
+        t.id = QString::fromLatin1(id);
+        t.kind = kind;
+        t.title = QString::fromLatin1(title);
+        return t;
+    };
+    WorkspaceTab quran = tab("q", TabKind::quran, "Al-Baqara");
+    quran.surah = 2;
+    WorkspaceTab tafsir = tab("t", TabKind::tafsir, "Muyassar · Al-Imran");
+    tafsir.surah = 3;
+    tafsir.tafsirKey = QStringLiteral("muyassar_ar");
+    WorkspaceTab book = tab("b", TabKind::hadith, "Sahih al-Bukhari");
+    book.bookId = static_cast<int>(*bukhari);
+    WorkspaceTab roots = tab("r", TabKind::roots, "Wurzeln");
+    WorkspaceRecord record;
+    record.tabs = {quran, tafsir, book, roots};
+    record.activeId = quran.id;
+
+    view_.reset();
+    app_.reset();
+    test::TestAppOptions options;
+    options.persistWorkspace = true;
+    options.storedPreferences = {{Persistence::kKey, workspaceRecordJson(record)}};
+    app_ = test::openShippedContent(options);
+    ASSERT_NE(app_, nullptr);
+    showShell(1512);
+    const auto screen = [&](const QString& id) {
+        QQuickItem* c = content(id);
+        return c ? c->property("screenItem").value<QQuickItem*>() : nullptr;
+    };
+    ASSERT_TRUE(QTest::qWaitFor([&] { return screen(quran.id) != nullptr; }, 5000));
+    for (const WorkspaceTab& hidden : {tafsir, book, roots}) {
+        ASSERT_NE(content(hidden.id), nullptr) << hidden.id.toStdString();
+        EXPECT_EQ(screen(hidden.id), nullptr) << hidden.id.toStdString();
+    }
+    QStringList titles;
+    for (QQuickItem* pill : test::shownItems(item(QStringLiteral("tabStrip")), QStringLiteral("tabPill")))
+        titles.append(pill->property("title").toString());
+    for (const WorkspaceTab& t : record.tabs)
+        EXPECT_TRUE(titles.contains(t.title)) << t.title.toStdString();
+
+    TabsNotifier& tabs = workspace().tabsProvider;
+    QPointer<QQuickItem> quranScreen = screen(quran.id);
+    tabs.activate(tafsir.id);
+    ASSERT_NE(screen(tafsir.id), nullptr);
+    QPointer<QQuickItem> tafsirScreen = screen(tafsir.id);
+    auto* tafsirState = tafsirScreen->property("screenState").value<TafsirTabScreenState*>();
+    ASSERT_NE(tafsirState, nullptr);
+    EXPECT_EQ(tafsirState->tafsirKey(), *tafsir.tafsirKey);
+    EXPECT_EQ(tafsirState->surah(), 3);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return shown(content(tafsir.id)); }, 3000));
+    EXPECT_FALSE(shown(content(quran.id)));
+    tabs.activate(quran.id);
+    EXPECT_EQ(screen(quran.id), quranScreen.data());
+    EXPECT_EQ(screen(tafsir.id), tafsirScreen.data());
+    EXPECT_EQ(screen(book.id), nullptr);
+
+    // The Quran tab goes; the last tab is shown next, the book slides into
+    // its row and stays unbuilt.
+    tabs.close(quran.id);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return quranScreen.isNull(); }, 3000));
+    EXPECT_EQ(tabs.get().activeId, roots.id);
+    EXPECT_NE(screen(roots.id), nullptr);
+    EXPECT_EQ(screen(book.id), nullptr);
+    EXPECT_EQ(screen(tafsir.id), tafsirScreen.data());
+
+    // The header's way into a commentary tab of another surah: the tab is
+    // shown under its own surah, then the request moves it to the verse's.
+    view_.reset();
+    app_.reset();
+    app_ = test::openShippedContent(options);
+    ASSERT_NE(app_, nullptr);
+    showShell(1512);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return screen(quran.id) != nullptr; }, 5000));
+    ASSERT_EQ(screen(tafsir.id), nullptr);
+    workspace().tabsProvider.openTafsir(*tafsir.tafsirKey, tafsir.title, 3, std::nullopt);
+    app_->providers().quran.tafsirScrollTargetProvider.request({5, 0, 4, *tafsir.tafsirKey});
+    ASSERT_NE(screen(tafsir.id), nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return workspace().tabsProvider.get().active().surah == 4; }, 3000));
+    EXPECT_EQ(workspace().tabsProvider.get().activeId, tafsir.id);
 }
 
 TEST_F(ShellViewTest, WordAndRootTabsShowTheirScreens)
