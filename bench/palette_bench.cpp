@@ -66,7 +66,7 @@ const char* verdict(bool met)
     return met ? "met" : "missed";
 }
 
-void typeWord(Repo& repo, const QString& word, int runs)
+void typeWord(Repo& repo, const PaletteCatalog& catalog, const QString& word, int runs)
 {
     std::vector<double> all;
     std::vector<double> glosses;
@@ -76,7 +76,7 @@ void typeWord(Repo& repo, const QString& word, int runs)
         for (qsizetype n = 1; n <= word.size(); ++n) {
             QElapsedTimer timer;
             timer.start();
-            const auto list = paletteResults(&repo, word.left(n));
+            const auto list = paletteResults(&repo, catalog, word.left(n));
             const double ms = elapsedMs(timer);
             all.push_back(ms);
             worstOfPrefix[n - 1] = std::max(worstOfPrefix[n - 1], ms);
@@ -110,11 +110,13 @@ int measureData(const QString& dbDir, int runs)
         QFile::link(QFileInfo(QDir(dbDir).filePath(name)).absoluteFilePath(), QDir(work.path()).filePath(name));
     try {
         Repo repo(KalimorDb::openFolder(work.path()));
-        // The first call warms the page cache; the palette's own first
-        // keystroke pays this once.
-        paletteResults(&repo, QString());
+        // Read once, as the palette reads it once for an opening; the first
+        // call warms the page cache, which the palette's own first keystroke
+        // pays once.
+        const PaletteCatalog catalog = PaletteCatalog::read(repo);
+        paletteResults(&repo, catalog, QString());
         for (const QString& word : words())
-            typeWord(repo, word, runs);
+            typeWord(repo, catalog, word, runs);
     } catch (const std::exception& e) {
         std::printf("palette benchmark: %s\n", e.what());
         return 1;
