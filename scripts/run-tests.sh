@@ -36,10 +36,15 @@ if [ -f "$BUILD/assets/db/quran.db" ]; then
   echo "== readers benchmark on the built content"
   "$BUILD/bin/readers_bench" "$BUILD/assets" 2>&1 | grep -E '^readers' \
     || echo "readers benchmark: did not finish cleanly"
-  # The command palette's hit list per keystroke while two words are typed.
+  # The command palette per keystroke while words are typed: its hit list
+  # alone, and from the key to the painted list in the assembled program.
   echo "== command palette benchmark on the built content"
   "$BUILD/bin/palette_bench" "$BUILD/assets/db" 2>&1 | grep -E '^palette' \
     || echo "palette benchmark: did not finish cleanly"
+  # Far jumps in the assembled program, from the key or click to the painted verse.
+  echo "== far jump benchmark on the built content"
+  "$BUILD/bin/far_jump_bench" 2>&1 | grep -E '^far jump' \
+    || echo "far jump benchmark: did not finish cleanly"
 fi
 # Process start to the first painted frame of the restored workspace (its
 # Quran tab shown, with 1, 3 and 5 saved tabs) beside a minimal Qt Quick

@@ -73,6 +73,7 @@ void CommandPaletteState::reset()
     settle_.stop();
     spent_ = false;
     pointer_.reset();
+    catalog_.reset();
     if (!text_.isEmpty()) {
         text_.clear();
         Q_EMIT textChanged();
@@ -83,6 +84,7 @@ void CommandPaletteState::reset()
 
 void CommandPaletteState::refresh()
 {
+    catalog_.reset();
     rebuild();
 }
 
@@ -97,7 +99,9 @@ void CommandPaletteState::flush()
 void CommandPaletteState::rebuild()
 {
     Repo* repo = context() && context()->ready() ? &context()->repo() : nullptr;
-    hits_ = paletteResults(repo, text_);
+    if (repo && !catalog_)
+        catalog_ = PaletteCatalog::read(*repo);
+    hits_ = repo ? paletteResults(repo, *catalog_, text_) : QList<PaletteHit>();
     QList<PaletteRow> rows;
     QString group;
     for (qsizetype i = 0; i < hits_.size(); ++i) {

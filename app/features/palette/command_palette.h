@@ -62,9 +62,11 @@ class CommandPaletteState : public ScreenController {
     Q_PROPERTY(QString countLabel READ countLabel NOTIFY hitsChanged)
 
 public:
-    // The list of a keystroke is computed after this pause without another
-    // one (typing fast computes only the last text); Enter never waits.
-    static constexpr int kSettleMs = 60;
+    // The list of a keystroke is computed on the next turn of the event loop:
+    // keys that arrive together compute only the last text, and the list is
+    // still made before the frame that paints the keystroke. Enter never
+    // waits.
+    static constexpr int kSettleMs = 0;
 
     explicit CommandPaletteState(QObject* parent = nullptr);
 
@@ -115,6 +117,9 @@ private:
     QColor tintOf(const PaletteHit& hit) const;
 
     QString text_;
+    // The names matched at every keystroke, read at the first list of an
+    // opening and kept until the next.
+    std::optional<PaletteCatalog> catalog_;
     QList<PaletteHit> hits_;
     int selected_ = 0;
     // Set once a hit has run: one opening runs at most one hit, however many

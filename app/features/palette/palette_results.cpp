@@ -107,21 +107,21 @@ bool present(const std::optional<QString>& text)
     return text && !text->trimmed().isEmpty();
 }
 
-// The surahs of one call, found by number. Looked up by id rather than by
+// The catalog's surahs, found by number. Looked up by id rather than by
 // position, so that a list with gaps still names the right surah.
 class SurahIndex {
 public:
-    explicit SurahIndex(std::vector<Surah> surahs)
-        : surahs_(std::move(surahs))
+    explicit SurahIndex(const std::vector<PaletteCatalog::SurahName>& surahs)
+        : surahs_(surahs)
     {
     }
 
-    const std::vector<Surah>& all() const { return surahs_; }
+    const std::vector<PaletteCatalog::SurahName>& all() const { return surahs_; }
     const Surah* find(int number) const
     {
-        for (const Surah& s : surahs_)
-            if (s.id == number)
-                return &s;
+        for (const PaletteCatalog::SurahName& s : surahs_)
+            if (s.surah.id == number)
+                return &s.surah;
         return nullptr;
     }
     // Throws for a number without a surah: the search guard then drops the
@@ -134,7 +134,7 @@ public:
     }
 
 private:
-    std::vector<Surah> surahs_;
+    const std::vector<PaletteCatalog::SurahName>& surahs_;
 };
 
 QString verseLabel(int surah, int ayah)
@@ -177,12 +177,12 @@ PaletteHit surahHit(const Surah& surah, const QString& group)
 // Whether the folded key (or, unfolded, the Arabic name) names the surah. An
 // empty key names none: every name contains it, so a query of punctuation or
 // of vowel signs alone would otherwise list the first surahs as if found.
-bool surahMatches(const Surah& surah, const QString& key, const QString& raw)
+bool surahMatches(const PaletteCatalog::SurahName& name, const QString& key, const QString& raw)
 {
     if (key.isEmpty())
         return false;
-    return paletteFold(surah.nameDe).contains(key) || paletteFold(surah.nameTranslit).contains(key)
-        || paletteFold(surah.nameAr).contains(key) || surah.nameAr.contains(raw);
+    return name.de.contains(key) || name.translit.contains(key) || name.ar.contains(key)
+        || name.surah.nameAr.contains(raw);
 }
 
 // Runs one full-text search under its own guard: rows added before a failure
@@ -206,44 +206,34 @@ std::optional<QList<PaletteHit>> verseJumpsByName(const SurahIndex& surahs, cons
     const QString key = paletteFold(name);
     const int ayah = m.captured(2).toInt();
     QList<PaletteHit> hits;
-    for (const Surah& s : surahs.all()) {
+    for (const PaletteCatalog::SurahName& s : surahs.all()) {
         if (hits.size() >= PaletteCaps::verseJumps)
             break;
         if (surahMatches(s, key, name))
-            hits.append(verseJump(s, ayah));
+            hits.append(verseJump(s.surah, ayah));
     }
     if (hits.isEmpty())
         return std::nullopt;
     return hits;
 }
 
-void addBooks(Repo& repo, const QString& key, const QString& q, QList<PaletteHit>& hits)
+void addBooks(const PaletteCatalog& catalog, const QString& key, const QString& q, QList<PaletteHit>& hits)
 {
     if (key.isEmpty())
         return;
-    std::optional<std::vector<Category>> categories;
     int added = 0;
-    for (const Book& book : repo.books()) {
+    for (const PaletteCatalog::BookName& name : catalog.books) {
         if (added >= PaletteCaps::books)
             break;
-        const QString titleAr = book.titleAr.value_or(QString());
-        const bool matches = paletteFold(book.title).contains(key) || paletteFold(book.author).contains(key)
-            || paletteFold(titleAr).contains(key) || titleAr.contains(q);
+        const Book& book = name.book;
+        const bool matches = name.title.contains(key) || name.author.contains(key) || name.titleAr.contains(key)
+            || book.titleAr.value_or(QString()).contains(q);
         if (!matches)
             continue;
-        if (!categories)
-            categories = repo.categories();
-        QString label = book.category;
-        for (const Category& c : *categories) {
-            if (c.slug == book.category) {
-                label = c.nameDe;
-                break;
-            }
-        }
         PaletteHit hit;
         hit.icon = book.isHadithCollection() ? QStringLiteral("format_quote") : QStringLiteral("auto_stories");
         hit.title = book.title;
-        hit.caption = book.author + QStringLiteral(" · ") + label;
+        hit.caption = book.author + QStringLiteral(" · ") + name.categoryLabel;
         hit.tintSlug = book.category;
         hit.group = S::paletteGroupBooks();
         hit.action.kind = PaletteAction::Kind::book;
@@ -255,16 +245,17 @@ void addBooks(Repo& repo, const QString& key, const QString& q, QList<PaletteHit
     }
 }
 
-void addTafsirs(Repo& repo, const QString& key, QList<PaletteHit>& hits)
+void addTafsirs(const PaletteCatalog& catalog, const QString& key, QList<PaletteHit>& hits)
 {
     if (key.isEmpty())
         return;
     int added = 0;
-    for (const TafsirInfo& t : repo.tafsirs()) {
+    for (const PaletteCatalog::TafsirName& name : catalog.tafsirs) {
         if (added >= PaletteCaps::tafsirs)
             break;
-        if (!paletteFold(t.title).contains(key) && !paletteFold(t.author).contains(key))
+        if (!name.title.contains(key) && !name.author.contains(key))
             continue;
+        const TafsirInfo& t = name.tafsir;
         PaletteHit hit;
         hit.icon = QStringLiteral("library_books");
         hit.title = t.title;
@@ -426,12 +417,53 @@ std::optional<FullTextQuery> paletteFts(const QString& query)
     return q;
 }
 
+PaletteCatalog PaletteCatalog::read(Repo& repo)
+{
+    PaletteCatalog catalog;
+    for (Surah& s : repo.surahs()) {
+        PaletteCatalog::SurahName name{std::move(s), {}, {}, {}};
+        name.de = paletteFold(name.surah.nameDe);
+        name.translit = paletteFold(name.surah.nameTranslit);
+        name.ar = paletteFold(name.surah.nameAr);
+        catalog.surahs.push_back(std::move(name));
+    }
+    const std::vector<Category> categories = repo.categories();
+    for (Book& b : repo.books()) {
+        PaletteCatalog::BookName name{std::move(b), {}, {}, {}, {}};
+        name.title = paletteFold(name.book.title);
+        name.author = paletteFold(name.book.author);
+        name.titleAr = paletteFold(name.book.titleAr.value_or(QString()));
+        name.categoryLabel = name.book.category;
+        for (const Category& c : categories) {
+            if (c.slug == name.book.category) {
+                name.categoryLabel = c.nameDe;
+                break;
+            }
+        }
+        catalog.books.push_back(std::move(name));
+    }
+    for (TafsirInfo& t : repo.tafsirs()) {
+        PaletteCatalog::TafsirName name{std::move(t), {}, {}};
+        name.title = paletteFold(name.tafsir.title);
+        name.author = paletteFold(name.tafsir.author);
+        catalog.tafsirs.push_back(std::move(name));
+    }
+    return catalog;
+}
+
 QList<PaletteHit> paletteResults(Repo* repo, const QString& query)
 {
     if (!repo)
         return {};
+    return paletteResults(repo, PaletteCatalog::read(*repo), query);
+}
+
+QList<PaletteHit> paletteResults(Repo* repo, const PaletteCatalog& catalog, const QString& query)
+{
+    if (!repo)
+        return {};
     const QString q = query.trimmed();
-    const SurahIndex surahs(repo->surahs());
+    const SurahIndex surahs(catalog.surahs);
 
     if (const auto m = verseReference().match(q); m.hasMatch()) {
         if (const Surah* s = surahs.find(m.captured(1).toInt()))
@@ -459,16 +491,16 @@ QList<PaletteHit> paletteResults(Repo* repo, const QString& query)
             listed.insert(s->id);
         }
     }
-    for (const Surah& s : surahs.all()) {
+    for (const PaletteCatalog::SurahName& s : surahs.all()) {
         if (static_cast<int>(listed.size()) >= PaletteCaps::surahs)
             break;
-        if (listed.count(s.id) || !surahMatches(s, key, q))
+        if (listed.count(s.surah.id) || !surahMatches(s, key, q))
             continue;
-        hits.append(surahHit(s, S::paletteGroupSurahs()));
-        listed.insert(s.id);
+        hits.append(surahHit(s.surah, S::paletteGroupSurahs()));
+        listed.insert(s.surah.id);
     }
-    addBooks(*repo, key, q, hits);
-    addTafsirs(*repo, key, hits);
+    addBooks(catalog, key, q, hits);
+    addTafsirs(catalog, key, hits);
     if (const auto fts = paletteFts(q))
         addFullText(*repo, surahs, *fts, q, hits);
     if (q.size() >= 2) {

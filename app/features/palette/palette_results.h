@@ -10,6 +10,7 @@
 #include <QString>
 
 #include <optional>
+#include <vector>
 
 #include "app/data/models.h"
 #include "app/data/search_match.h"
@@ -79,9 +80,37 @@ QString paletteFold(const QString& text);
 // Nothing when fewer than two characters are left.
 std::optional<FullTextQuery> paletteFts(const QString& query);
 
+// The names a query is matched against (surahs, books, tafsirs), each with its
+// folded forms, read and folded once rather than at every keystroke: folding
+// every name anew was a good part of a keystroke's cost. Made for one opening
+// of the palette, so that new content shows at the next.
+struct PaletteCatalog {
+    struct SurahName {
+        Surah surah;
+        QString de, translit, ar; // folded
+    };
+    struct BookName {
+        Book book;
+        QString title, author, titleAr; // folded
+        QString categoryLabel;          // the category's German name, else its slug
+    };
+    struct TafsirName {
+        TafsirInfo tafsir;
+        QString title, author; // folded
+    };
+    std::vector<SurahName> surahs;
+    std::vector<BookName> books;
+    std::vector<TafsirName> tafsirs;
+
+    // Reads the lists from the content; throws as Repo throws.
+    static PaletteCatalog read(Repo& repo);
+};
+
 // The ordered hits for a query; empty without a Repo. A full-text search that
-// fails drops its own remaining rows and nothing else.
+// fails drops its own remaining rows and nothing else. The first form reads
+// its catalog on each call.
 QList<PaletteHit> paletteResults(Repo* repo, const QString& query);
+QList<PaletteHit> paletteResults(Repo* repo, const PaletteCatalog& catalog, const QString& query);
 
 // Runs a hit's action on the workspace beneath the palette.
 void runPaletteAction(const PaletteAction& action, QuranProviders& quran, WorkspaceProviders& workspace);

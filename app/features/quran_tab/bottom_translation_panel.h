@@ -42,7 +42,11 @@ public:
 
 protected:
     QVariant roleData(const PanelTranslation& entry, int role) const override;
-    QString keyOf(const PanelTranslation& entry) const override { return entry.docKey; }
+    // A row is one translation, whatever the verse: at the next verse it
+    // keeps its delegate and takes the new text. Keyed by the verse, every
+    // jump made the rows' delegates anew (their marking views and menus),
+    // which cost more than the jump itself. A translation is listed once.
+    QString keyOf(const PanelTranslation& entry) const override { return entry.key; }
 };
 
 class BottomTranslationPanelState : public ScreenController {

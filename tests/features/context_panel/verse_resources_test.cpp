@@ -336,6 +336,29 @@ TEST_F(TranslationSectionTest, TheBodyShowsEachSelectedTextUnderItsDocumentKey)
     EXPECT_EQ(section->entries()->records()[0].docKey, QStringLiteral("trans:de_morvaken:1:1"));
 }
 
+TEST_F(TranslationSectionTest, AnotherVerseChangesTheRowsInPlace)
+{
+    // Every jump moves the context verse: a translation shown at both verses
+    // keeps its row (and so its view) and takes the new text and key there.
+    const auto section = make<ContextPanelTranslationsState>();
+    QAbstractItemModelTester tester(section->entries(), QAbstractItemModelTester::FailureReportingMode::Fatal);
+    quran().selectedTranslationsProvider.set({QStringLiteral("de_morvaken")});
+    workspace().contextAyahProvider.set(VerseRef{2, 255});
+    ASSERT_EQ(entryKeys(*section), QStringList{QStringLiteral("de_morvaken")});
+    QSignalSpy removed(section->entries(), &QAbstractItemModel::rowsRemoved);
+    QSignalSpy inserted(section->entries(), &QAbstractItemModel::rowsInserted);
+    QSignalSpy changed(section->entries(), &QAbstractItemModel::dataChanged);
+
+    workspace().contextAyahProvider.set(VerseRef{1, 1});
+    EXPECT_EQ(removed.size(), 0);
+    EXPECT_EQ(inserted.size(), 0);
+    ASSERT_EQ(changed.size(), 1);
+    const PanelTranslation& entry = section->entries()->records().at(0);
+    EXPECT_EQ(entry.docKey, QStringLiteral("trans:de_morvaken:1:1"));
+    EXPECT_EQ(entry.text, *repo().translationText(QStringLiteral("de_morvaken"), 1, 1));
+    EXPECT_NE(entry.text, *repo().translationText(QStringLiteral("de_morvaken"), 2, 255));
+}
+
 using TafsirSectionTest = test::PanelTest;
 
 TEST_F(TafsirSectionTest, StartsClosedAndShowsNoTextWhileClosed)
