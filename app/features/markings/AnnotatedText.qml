@@ -288,9 +288,7 @@ Item {
                     accent: true
                     onClicked: {
                         menu.close()
-                        markPalette.x = menu.x
-                        markPalette.y = menu.y
-                        markPalette.open()
+                        root.openPalette(menu.x, menu.y)
                     }
                 }
 
