@@ -10,13 +10,17 @@
 //     scroll through a plain ListView of one Text per verse as the floor;
 //   - the process's peak memory before and after scrolling the whole Quran.
 //
-//   reader_bench [assets dir] [--quick] [--frames N]
+//   reader_bench [assets dir] [--quick] [--frames N] [--opens]
 //
 // The assets folder (db/, fonts/) comes from the argument, else from
 // $KALIMOR_BENCH_ASSETS_DIR, else the build tree's. Without the content
 // databases it says so and exits 0. --quick scrolls fewer frames and takes a
-// larger step through the whole Quran. Nothing here fails on a slow machine:
-// a figure over its target is marked, not an error.
+// larger step through the whole Quran; --opens times only the opens (the
+// reader's and the tafsir tab's). Nothing here fails on a slow machine: a
+// figure says whether it met its goal, and a missed one is not an error.
+//
+// The engine creates the items beyond the viewport (a list's cache buffer)
+// in the window's idle time, as the program's window lets it do.
 //
 // The reader is reached as the QML type MushafView with its public
 // properties; its ListView is found by type, so the figures follow whatever
@@ -39,6 +43,7 @@
 #include <cmath>
 #include <cstdio>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -70,7 +75,8 @@ constexpr int kSettleTimeoutMs = 3000;
 constexpr double kPlacedPx = 1.0;
 
 // Targets.
-constexpr double kOpenTargetMs = 100;
+constexpr double kOpenTargetMs = 50;
+constexpr double kTafsirOpenTargetMs = 100;
 constexpr double kJumpLandedTargetMs = 50;
 constexpr double kScrollTargetFactor = 2.0;
 constexpr double kMemoryGrowthTargetMb = 100;
@@ -78,6 +84,8 @@ constexpr double kMemoryGrowthTargetMb = 100;
 struct Options {
     QString assetsDir;
     bool quick = false;
+    // Only the opens: the reader's and the tafsir tab's.
+    bool opensOnly = false;
     int frames = kScrollFrames;
 };
 
@@ -88,6 +96,8 @@ Options parseOptions(const QStringList& args)
         const QString& arg = args[i];
         if (arg == QLatin1String("--quick")) {
             options.quick = true;
+        } else if (arg == QLatin1String("--opens")) {
+            options.opensOnly = true;
         } else if (arg == QLatin1String("--frames") && i + 1 < args.size()) {
             options.frames = std::max(1, args[++i].toInt());
         } else if (!arg.startsWith(QLatin1String("--"))) {
@@ -127,6 +137,11 @@ double elapsedMs(const QElapsedTimer& timer)
 const char* mark(bool withinTarget)
 {
     return withinTarget ? "" : "  [over target]";
+}
+
+const char* verdict(bool met)
+{
+    return met ? "met" : "missed";
 }
 
 // Asks the window for frames and waits until they are painted.
@@ -376,6 +391,7 @@ bool Bench::start()
     }
     engine_ = std::make_unique<QQmlEngine>();
     engine_->addImportPath(QStringLiteral("qrc:/qt/qml"));
+    engine_->setIncubationController(window_.incubationController());
     window_.resize(kWindowWidth, kWindowHeight);
     window_.show();
     while (!window_.isExposed() && timer.elapsed() < 60000)
@@ -433,11 +449,11 @@ void Bench::measureOpen()
     if (list_->count() > 0 && list_->contentHeight() <= 0)
         lines_.append(QStringLiteral("reader: its %1 items have no height; the figures below measure an empty view")
                           .arg(list_->count()));
-    lines_.append(QStringLiteral("reader open at surah 2: first frame in %1 ms, surah 2 at the top in %2 (target %3 ms)%4")
+    lines_.append(QStringLiteral("reader open at surah 2: first frame in %1 ms, surah 2 at the top in %2 (goal <= %3 ms): %4")
                       .arg(firstFrameMs, 0, 'f', 1)
                       .arg(shownMs ? QStringLiteral("%1 ms").arg(*shownMs, 0, 'f', 1) : QStringLiteral("never"))
                       .arg(kOpenTargetMs, 0, 'f', 0)
-                      .arg(QString::fromLatin1(mark(shownMs && *shownMs <= kOpenTargetMs))));
+                      .arg(QString::fromLatin1(verdict(shownMs && *shownMs <= kOpenTargetMs))));
 }
 
 // Creates a tafsir tab's screen for surah 2 of `key` and renders frames until
@@ -466,11 +482,15 @@ void Bench::measureTafsirOpen(const QString& key)
     const std::optional<double> shownMs =
         list.isValid() ? clock_.renderUntil([&] { return list.count() > 1 && list.inView(0) && list.inView(1); }, timer)
                        : std::nullopt;
-    lines_.append(QStringLiteral("tafsir tab open at surah 2 (%1, %2 items): first frame in %3 ms, entries shown in %4")
+    const bool met = shownMs.value_or(std::numeric_limits<double>::infinity()) <= kTafsirOpenTargetMs;
+    lines_.append(QStringLiteral("tafsir tab open at surah 2 (%1, %2 items): first frame in %3 ms, entries shown in %4 "
+                                 "(goal <= %5 ms): %6")
                       .arg(key)
                       .arg(list.isValid() ? list.count() : 0)
                       .arg(painted ? QString::number(firstFrameMs, 'f', 1) : QStringLiteral("—"))
-                      .arg(shownMs ? QStringLiteral("%1 ms").arg(*shownMs, 0, 'f', 1) : QStringLiteral("never")));
+                      .arg(shownMs ? QStringLiteral("%1 ms").arg(*shownMs, 0, 'f', 1) : QStringLiteral("never"))
+                      .arg(kTafsirOpenTargetMs, 0, 'f', 0)
+                      .arg(QString::fromLatin1(verdict(met))));
 }
 
 // Writes the jump cell and renders frames until the target is painted at its
@@ -610,6 +630,15 @@ int Bench::run()
             std::printf("%s\n", qPrintable(line));
         return 1;
     }
+    if (options_.opensOnly) {
+        reader_->setVisible(false);
+        measureTafsirOpen(QStringLiteral("sundrel_en"));
+        measureTafsirOpen(QStringLiteral("muyassar_ar"));
+        for (const QString& line : lines_)
+            std::printf("%s\n", qPrintable(line));
+        reader_.reset();
+        return 0;
+    }
     measureJumps();
 
     struct Scroll {
@@ -640,11 +669,14 @@ int Bench::run()
         const FrameTimes& t = scroll.times;
         const bool within = t.frames > 0 && plain.frames > 0 && t.median <= kScrollTargetFactor * plain.median
                             && t.p95 <= kScrollTargetFactor * plain.p95;
-        lines_.append(QStringLiteral("reader scroll %1: median %2 ms, p95 %3 ms, worst %4 ms over %5 frames of %6 px "
-                                     "(plain list %7 / %8 ms over %9 frames; target within %10x)%11")
+        const double p95Ratio = plain.p95 > 0 ? t.p95 / plain.p95 : 0;
+        lines_.append(QStringLiteral("reader scroll %1: median %2 ms, p95 %3 ms (%4x the plain list's), worst %5 ms "
+                                     "over %6 frames of %7 px (plain list %8 / %9 ms over %10 frames; goal median and "
+                                     "p95 <= %11x the plain list's): %12")
                           .arg(QString::fromLatin1(scroll.name))
                           .arg(t.median, 0, 'f', 2)
                           .arg(t.p95, 0, 'f', 2)
+                          .arg(p95Ratio, 0, 'f', 1)
                           .arg(t.worst, 0, 'f', 1)
                           .arg(t.frames)
                           .arg(kScrollStepPx, 0, 'f', 0)
@@ -652,7 +684,7 @@ int Bench::run()
                           .arg(plain.p95, 0, 'f', 2)
                           .arg(plain.frames)
                           .arg(kScrollTargetFactor, 0, 'f', 0)
-                          .arg(QString::fromLatin1(mark(within))));
+                          .arg(QString::fromLatin1(verdict(within))));
     }
     lines_.append(memoryLines);
     // The tafsir tab beside it: a whole surah loaded and its first entries

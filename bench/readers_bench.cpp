@@ -13,7 +13,8 @@
 //
 // The assets folder (db/, fonts/) comes from the argument, else from
 // $KALIMOR_BENCH_ASSETS_DIR, else the build tree's. Without the content
-// databases it says so and exits 0. Nothing here fails on a slow machine.
+// databases it says so and exits 0. Nothing here fails on a slow machine:
+// each open says whether it met its goal, and a missed one is not an error.
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -44,6 +45,12 @@ using bench::waitForNextFrame;
 namespace {
 
 constexpr int kDefaultRuns = 9;
+constexpr double kOpenGoalMs = 100;
+
+const char* verdict(double ms)
+{
+    return ms <= kOpenGoalMs ? "met" : "missed";
+}
 constexpr int kFrameTimeoutMs = 5000;
 const QString kSiraSlug = QStringLiteral("sira-ibn-hisham");
 // Typed one after another, then taken back: each is one keystroke's search.
@@ -121,8 +128,8 @@ bool benchSira(Repo& repo, QQmlEngine& engine, QQuickWindow& window, int runs)
         }
     }
     std::printf("readers book open (Sira, %d items): median %.1f ms to the first frame, of which %.1f ms "
-                "controller and view creation (%d runs)\n",
-                items, median(opens), median(creates), runs);
+                "controller and view creation (%d runs; goal <= %.0f ms): %s\n",
+                items, median(opens), median(creates), runs, kOpenGoalMs, verdict(median(opens)));
     std::printf("readers book search keystroke (Sira): median %.2f ms to the next frame (%zu keystrokes)\n",
                 median(keystrokes), keystrokes.size());
     std::fflush(stdout);
@@ -160,8 +167,9 @@ bool benchLargestCollection(Repo& repo, QQmlEngine& engine, QQuickWindow& window
         }
     }
     std::printf("readers hadith open (%s, %d items): median %.1f ms to the first frame, of which %.1f ms "
-                "controller and view creation (%d runs)\n",
-                qPrintable(collection->title), items, median(opens), median(creates), runs);
+                "controller and view creation (%d runs; goal <= %.0f ms): %s\n",
+                qPrintable(collection->title), items, median(opens), median(creates), runs, kOpenGoalMs,
+                verdict(median(opens)));
     std::fflush(stdout);
     return true;
 }
@@ -174,6 +182,9 @@ int run(const QString& assetsDir, int runs)
     test::TestApp& app = *stage->app;
     QQmlEngine& engine = *stage->engine;
     QQuickWindow& window = *stage->window;
+    // The program's window lets the engine make what a list keeps beyond its
+    // viewport in idle time; the readers are timed the same way.
+    engine.setIncubationController(window.incubationController());
     Repo& repo = app.root().screenContext().repo();
     if (!benchSira(repo, engine, window, runs))
         return 1;

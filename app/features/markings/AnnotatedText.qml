@@ -33,9 +33,22 @@ Item {
         menuState.openMenu()
         const p = edit.mapToItem(T.Overlay.overlay, x, y)
         const o = menuState.menuPosition(p.x, p.y, T.Overlay.overlay.width, T.Overlay.overlay.height)
-        menu.x = o.x
-        menu.y = o.y
-        menu.open()
+        const m = root.made(menuLoader)
+        m.x = o.x
+        m.y = o.y
+        m.open()
+    }
+    function openPalette(x, y) {
+        const p = root.made(paletteLoader)
+        p.x = x
+        p.y = y
+        p.open()
+    }
+    // The menus and dialogs below are made the first time they are needed:
+    // most passages never open one, and a list makes a passage per row.
+    function made(loader) {
+        loader.active = true
+        return loader.item
     }
 
     implicitWidth: edit.implicitWidth
@@ -55,8 +68,8 @@ Item {
         document: edit.textDocument
         toast: root.toast
         onSelectionGenChanged: edit.deselect()
-        onNoteEditorRequested: (initialNote, snippet) => editor.openFor(initialNote, snippet)
-        onNoteViewRequested: (id, snippet, note) => noteView.openFor(id, snippet, note)
+        onNoteEditorRequested: (initialNote, snippet) => root.made(editorLoader).openFor(initialNote, snippet)
+        onNoteViewRequested: (id, snippet, note) => root.made(noteViewLoader).openFor(id, snippet, note)
     }
 
     TextEdit {
@@ -213,106 +226,109 @@ Item {
 
     // The marking menu: a 240-wide panel kept inside the window; a press
     // anywhere outside it closes it.
-    B.Popup {
-        id: menu
+    Loader {
+        id: menuLoader
+        active: false
 
-        objectName: "markingMenu"
-        parent: T.Overlay.overlay
-        width: 240
-        padding: 6
-        closePolicy: T.Popup.CloseOnEscape | T.Popup.CloseOnPressOutside
+        sourceComponent: B.Popup {
+            id: menu
 
-        background: Rectangle {
-            radius: 12
-            color: Theme.roles.surface
-            border.color: Theme.roles.outlineVariant
+            objectName: "markingMenu"
+            parent: T.Overlay.overlay
+            width: 240
+            padding: 6
+            closePolicy: T.Popup.CloseOnEscape | T.Popup.CloseOnPressOutside
 
-            Rectangle {
-                z: -1
-                anchors.fill: parent
-                anchors.topMargin: 2
-                anchors.bottomMargin: -3
-                radius: 13
-                color: "#18000000"
-            }
-        }
+            background: Rectangle {
+                radius: 12
+                color: Theme.roles.surface
+                border.color: Theme.roles.outlineVariant
 
-        contentItem: ColumnLayout {
-            spacing: 0
-
-            PlainText {
-                Layout.fillWidth: true
-                Layout.margins: 8
-                visible: menuState.menuSnapshot.length > 0
-                text: "„" + menuState.menuSnapshot + "“"
-                font.family: Theme.text.bodySmall.font.family
-                font.pixelSize: Theme.text.bodySmall.font.pixelSize
-                font.italic: true
-                color: Theme.colors.textMuted
-                elide: Text.ElideRight
-                maximumLineCount: 1
-                horizontalAlignment: root.textDirection === Qt.RightToLeft ? Text.AlignRight : Text.AlignLeft
-            }
-
-            MenuRow {
-                iconName: "content_copy"
-                label: Strings.copy
-                onClicked: {
-                    menu.close()
-                    menuState.copySnapshot()
+                Rectangle {
+                    z: -1
+                    anchors.fill: parent
+                    anchors.topMargin: 2
+                    anchors.bottomMargin: -3
+                    radius: 13
+                    color: "#18000000"
                 }
             }
 
-            MenuDivider {}
+            contentItem: ColumnLayout {
+                spacing: 0
 
-            MenuRow {
-                iconName: "brush"
-                label: Strings.markEllipsis
-                accent: true
-                onClicked: {
-                    menu.close()
-                    markPalette.x = menu.x
-                    markPalette.y = menu.y
-                    markPalette.open()
+                PlainText {
+                    Layout.fillWidth: true
+                    Layout.margins: 8
+                    visible: menuState.menuSnapshot.length > 0
+                    text: "„" + menuState.menuSnapshot + "“"
+                    font.family: Theme.text.bodySmall.font.family
+                    font.pixelSize: Theme.text.bodySmall.font.pixelSize
+                    font.italic: true
+                    color: Theme.colors.textMuted
+                    elide: Text.ElideRight
+                    maximumLineCount: 1
+                    horizontalAlignment: root.textDirection === Qt.RightToLeft ? Text.AlignRight : Text.AlignLeft
                 }
-            }
 
-            MenuRow {
-                iconName: "menu_book"
-                label: Strings.openWordAnalysis
-                accent: true
-                onClicked: {
-                    menu.close()
-                    menuState.openWordStudyTab()
+                MenuRow {
+                    iconName: "content_copy"
+                    label: Strings.copy
+                    onClicked: {
+                        menu.close()
+                        menuState.copySnapshot()
+                    }
                 }
-            }
 
-            MenuRow {
-                iconName: "edit_note"
-                label: Strings.noteEllipsis
-                onClicked: {
-                    menu.close()
-                    menuState.noteForSelection()
+                MenuDivider {}
+
+                MenuRow {
+                    iconName: "brush"
+                    label: Strings.markEllipsis
+                    accent: true
+                    onClicked: {
+                        menu.close()
+                        root.openPalette(menu.x, menu.y)
+                    }
                 }
-            }
 
-            MenuDivider {}
-
-            MenuRow {
-                iconName: "layers_clear"
-                label: Strings.removeMarking
-                onClicked: {
-                    menu.close()
-                    menuState.removeIntersecting()
+                MenuRow {
+                    iconName: "menu_book"
+                    label: Strings.openWordAnalysis
+                    accent: true
+                    onClicked: {
+                        menu.close()
+                        menuState.openWordStudyTab()
+                    }
                 }
-            }
 
-            MenuRow {
-                iconName: "travel_explore"
-                label: Strings.findEverywhere
-                onClicked: {
-                    menu.close()
-                    menuState.findSnapshotEverywhere()
+                MenuRow {
+                    iconName: "edit_note"
+                    label: Strings.noteEllipsis
+                    onClicked: {
+                        menu.close()
+                        menuState.noteForSelection()
+                    }
+                }
+
+                MenuDivider {}
+
+                MenuRow {
+                    iconName: "layers_clear"
+                    label: Strings.removeMarking
+                    onClicked: {
+                        menu.close()
+                        menuState.removeIntersecting()
+                    }
+                }
+
+                MenuRow {
+                    iconName: "travel_explore"
+                    label: Strings.findEverywhere
+                    onClicked: {
+                        menu.close()
+                        menuState.findSnapshotEverywhere()
+                    }
                 }
             }
         }
@@ -321,86 +337,91 @@ Item {
     // Marking without a pen tool: three kinds in four colours.
     // Not "palette": inside a control that name is the control's own colour
     // palette, which would shadow this popup in every handler below.
-    B.Popup {
-        id: markPalette
+    Loader {
+        id: paletteLoader
+        active: false
 
-        parent: T.Overlay.overlay
-        padding: 6
-        closePolicy: T.Popup.CloseOnEscape | T.Popup.CloseOnPressOutside
+        sourceComponent: B.Popup {
+            id: markPalette
 
-        background: Rectangle {
-            radius: 10
-            color: Theme.roles.surface
-            border.color: Theme.roles.outlineVariant
-        }
+            parent: T.Overlay.overlay
+            padding: 6
+            closePolicy: T.Popup.CloseOnEscape | T.Popup.CloseOnPressOutside
 
-        contentItem: ColumnLayout {
-            spacing: 0
+            background: Rectangle {
+                radius: 10
+                color: Theme.roles.surface
+                border.color: Theme.roles.outlineVariant
+            }
 
-            Repeater {
-                model: [
-                    { kind: "highlight", label: Strings.markHighlight },
-                    { kind: "underline", label: Strings.markUnderline },
-                    { kind: "strikethrough", label: Strings.markStrike }
-                ]
+            contentItem: ColumnLayout {
+                spacing: 0
 
-                RowLayout {
-                    id: paletteRow
+                Repeater {
+                    model: [
+                        { kind: "highlight", label: Strings.markHighlight },
+                        { kind: "underline", label: Strings.markUnderline },
+                        { kind: "strikethrough", label: Strings.markStrike }
+                    ]
 
-                    required property var modelData
+                    RowLayout {
+                        id: paletteRow
 
-                    Layout.preferredHeight: 40
-                    spacing: 0
+                        required property var modelData
 
-                    PlainText {
-                        Layout.preferredWidth: 96
-                        Layout.leftMargin: 8
-                        text: paletteRow.modelData.label
-                    }
+                        Layout.preferredHeight: 40
+                        spacing: 0
 
-                    Repeater {
-                        model: ["gold", "emerald", "blue", "rose"]
+                        PlainText {
+                            Layout.preferredWidth: 96
+                            Layout.leftMargin: 8
+                            text: paletteRow.modelData.label
+                        }
 
-                        Item {
-                            id: swatch
+                        Repeater {
+                            model: ["gold", "emerald", "blue", "rose"]
 
-                            required property string modelData
-                            readonly property color tone: Theme.annotationColor(swatch.modelData, Theme.isDark)
+                            Item {
+                                id: swatch
 
-                            objectName: "swatch_" + paletteRow.modelData.kind + "_" + swatch.modelData
+                                required property string modelData
+                                readonly property color tone: Theme.annotationColor(swatch.modelData, Theme.isDark)
 
-                            Layout.preferredWidth: 28
-                            Layout.preferredHeight: 28
+                                objectName: "swatch_" + paletteRow.modelData.kind + "_" + swatch.modelData
 
-                            Rectangle {
-                                anchors.centerIn: parent
-                                visible: paletteRow.modelData.kind === "highlight"
-                                width: 18
-                                height: 18
-                                radius: 9
-                                color: Qt.rgba(swatch.tone.r, swatch.tone.g, swatch.tone.b, 0.85)
-                                border.width: 0.5
-                                border.color: Theme.roles.outline
-                            }
+                                Layout.preferredWidth: 28
+                                Layout.preferredHeight: 28
 
-                            Rectangle {
-                                visible: paletteRow.modelData.kind !== "highlight"
-                                x: 6
-                                y: 20
-                                width: 16
-                                height: 3
-                                color: swatch.tone
-                            }
-
-                            TapHandler {
-                                onTapped: {
-                                    markPalette.close()
-                                    menuState.annotate(swatch.modelData, paletteRow.modelData.kind)
+                                Rectangle {
+                                    anchors.centerIn: parent
+                                    visible: paletteRow.modelData.kind === "highlight"
+                                    width: 18
+                                    height: 18
+                                    radius: 9
+                                    color: Qt.rgba(swatch.tone.r, swatch.tone.g, swatch.tone.b, 0.85)
+                                    border.width: 0.5
+                                    border.color: Theme.roles.outline
                                 }
-                            }
 
-                            HoverHandler {
-                                cursorShape: Qt.PointingHandCursor
+                                Rectangle {
+                                    visible: paletteRow.modelData.kind !== "highlight"
+                                    x: 6
+                                    y: 20
+                                    width: 16
+                                    height: 3
+                                    color: swatch.tone
+                                }
+
+                                TapHandler {
+                                    onTapped: {
+                                        markPalette.close()
+                                        menuState.annotate(swatch.modelData, paletteRow.modelData.kind)
+                                    }
+                                }
+
+                                HoverHandler {
+                                    cursorShape: Qt.PointingHandCursor
+                                }
                             }
                         }
                     }
@@ -410,151 +431,148 @@ Item {
     }
 
     // The note of a marking, opened by its icon.
-    DialogFrame {
-        id: noteView
+    Loader {
+        id: noteViewLoader
+        active: false
 
-        property var markingId: -1
-        property string snippet
-        property string note
+        sourceComponent: DialogFrame {
+            id: noteView
 
-        function openFor(id, snippet, note) {
-            noteView.markingId = id
-            noteView.snippet = snippet
-            noteView.note = note
-            noteView.open()
-        }
+            property var markingId: -1
+            property string snippet
+            property string note
 
-        title: Strings.noteTitle
-        width: Math.min(420, parent ? parent.width - 32 : 420)
-
-        Quote {
-            snippet: noteView.snippet
-        }
-
-        PlainText {
-            Layout.fillWidth: true
-            Layout.maximumWidth: 380
-            text: noteView.note
-            font: Theme.text.bodyLarge.font
-            lineHeight: 1.55
-            wrapMode: Text.Wrap
-        }
-
-        RowLayout {
-            Layout.fillWidth: true
-            Layout.topMargin: 6
-            spacing: 6
-
-            DialogButton {
-                text: Strings.noteRemove
-                textColor: Theme.roles.error
-                onClicked: {
-                    noteView.close()
-                    menuState.deleteMarking(noteView.markingId)
-                }
+            function openFor(id, snippet, note) {
+                noteView.markingId = id
+                noteView.snippet = snippet
+                noteView.note = note
+                noteView.open()
             }
 
-            Item {
+            title: Strings.noteTitle
+            width: Math.min(420, parent ? parent.width - 32 : 420)
+
+            Quote {
+                snippet: noteView.snippet
+            }
+
+            PlainText {
                 Layout.fillWidth: true
+                Layout.maximumWidth: 380
+                text: noteView.note
+                font: Theme.text.bodyLarge.font
+                lineHeight: 1.55
+                wrapMode: Text.Wrap
             }
 
-            DialogButton {
-                text: Strings.noteEdit
-                onClicked: {
-                    noteView.close()
-                    menuState.editNote(noteView.markingId)
+            RowLayout {
+                Layout.fillWidth: true
+                Layout.topMargin: 6
+                spacing: 6
+
+                DialogButton {
+                    text: Strings.noteRemove
+                    textColor: Theme.roles.error
+                    onClicked: {
+                        noteView.close()
+                        menuState.deleteMarking(noteView.markingId)
+                    }
                 }
-            }
 
-            DialogButton {
-                text: Strings.close
-                filled: true
-                onClicked: noteView.close()
+                Item {
+                    Layout.fillWidth: true
+                }
+
+                DialogButton {
+                    text: Strings.noteEdit
+                    onClicked: {
+                        noteView.close()
+                        menuState.editNote(noteView.markingId)
+                    }
+                }
+
+                DialogButton {
+                    text: Strings.close
+                    filled: true
+                    onClicked: noteView.close()
+                }
             }
         }
     }
 
     // A new note on the selection, or a marking's note changed.
-    DialogFrame {
-        id: editor
+    Loader {
+        id: editorLoader
+        active: false
 
-        objectName: "noteEditor"
-        property string snippet
-        property bool editing
+        sourceComponent: DialogFrame {
+            id: editor
 
-        function openFor(initialNote, snippet) {
-            editor.editing = initialNote.length > 0
-            editor.snippet = snippet
-            field.text = initialNote
-            editor.open()
-            field.forceActiveFocus()
-        }
+            objectName: "noteEditor"
+            property string snippet
+            property bool editing
 
-        title: editor.editing ? Strings.editNote : Strings.addNote
-        width: Math.min(440, parent ? parent.width - 32 : 440)
+            function openFor(initialNote, snippet) {
+                editor.editing = initialNote.length > 0
+                editor.snippet = snippet
+                field.text = initialNote
+                editor.open()
+                field.forceActiveFocus()
+            }
 
-        Quote {
-            snippet: editor.snippet
-        }
+            title: editor.editing ? Strings.editNote : Strings.addNote
+            width: Math.min(440, parent ? parent.width - 32 : 440)
 
-        B.ScrollView {
-            Layout.fillWidth: true
-            Layout.topMargin: 4
-            Layout.preferredHeight: Math.min(Math.max(field.implicitHeight, 3 * field.lineStep),
-                                             5 * field.lineStep) + field.topPadding + field.bottomPadding
+            Quote {
+                snippet: editor.snippet
+            }
 
-            B.TextArea {
-                id: field
+            B.ScrollView {
+                Layout.fillWidth: true
+                Layout.topMargin: 4
+                Layout.preferredHeight: Math.min(Math.max(field.implicitHeight, 3 * field.lineStep),
+                                                 5 * field.lineStep) + field.topPadding + field.bottomPadding
 
-                readonly property real lineStep: Theme.text.bodyLarge.lineHeightPixels
+                B.TextArea {
+                    id: field
 
-                placeholderText: Strings.markNoteHint
-                textFormat: TextEdit.PlainText
-                wrapMode: TextEdit.Wrap
-                font: Theme.text.bodyLarge.font
-                color: Theme.roles.onSurface
-                placeholderTextColor: Theme.colors.textFaint
-                background: Rectangle {
-                    radius: 8
-                    color: "transparent"
-                    border.color: field.activeFocus ? Theme.roles.primary : Theme.roles.outline
+                    readonly property real lineStep: Theme.text.bodyLarge.lineHeightPixels
+
+                    placeholderText: Strings.markNoteHint
+                    textFormat: TextEdit.PlainText
+                    wrapMode: TextEdit.Wrap
+                    font: Theme.text.bodyLarge.font
+                    color: Theme.roles.onSurface
+                    placeholderTextColor: Theme.colors.textFaint
+                    background: Rectangle {
+                        radius: 8
+                        color: "transparent"
+                        border.color: field.activeFocus ? Theme.roles.primary : Theme.roles.outline
+                    }
                 }
             }
-        }
 
-        // A save the database refused: the cause, and the text stays for another try.
-        PlainText {
-            objectName: "noteSaveError"
-            Layout.fillWidth: true
-            Layout.topMargin: 4
-            visible: menuState.noteError !== ""
-            text: menuState.noteError
-            wrapMode: Text.Wrap
-            font: Theme.text.bodyMedium.font
-            color: Theme.roles.error
-        }
-
-        RowLayout {
-            Layout.fillWidth: true
-            Layout.topMargin: 6
-            spacing: 6
-
-            Item {
+            RowLayout {
                 Layout.fillWidth: true
-            }
+                Layout.topMargin: 6
+                spacing: 6
 
-            DialogButton {
-                text: Strings.noteCancel
-                onClicked: editor.close()
-            }
+                Item {
+                    Layout.fillWidth: true
+                }
 
-            DialogButton {
-                objectName: "noteSaveButton"
-                text: Strings.noteSave
-                filled: true
-                onClicked: {
-                    if (menuState.finishNoteEditor(field.text))
+                DialogButton {
+                    text: Strings.noteCancel
+                    onClicked: editor.close()
+                }
+
+                DialogButton {
+                    text: Strings.noteSave
+                    filled: true
+                    onClicked: {
                         editor.close()
+                        menuState.finishNoteEditor(field.text)
+                    }
                 }
             }
         }

@@ -88,13 +88,34 @@ AnnotatedTextState::AnnotatedTextState(QObject* parent)
 
 AnnotatedTextState::~AnnotatedTextState() = default;
 
+void AnnotatedTextState::classBegin()
+{
+    ScreenController::classBegin();
+    building_ = true;
+}
+
+void AnnotatedTextState::componentComplete()
+{
+    building_ = false;
+    // With a context the refresh fills, after reading the markings.
+    ScreenController::componentComplete();
+    if (!context())
+        fill();
+}
+
+void AnnotatedTextState::fillWhenBuilt()
+{
+    if (!building_)
+        fill();
+}
+
 void AnnotatedTextState::setText(const QString& text)
 {
     if (text_ == text)
         return;
     text_ = text;
     Q_EMIT textChanged();
-    context() ? requestRefresh() : fill();
+    context() ? requestRefresh() : fillWhenBuilt();
 }
 
 void AnnotatedTextState::setDocKey(const QString& key)
@@ -112,7 +133,7 @@ void AnnotatedTextState::setSegments(const QVariantList& segments)
         return;
     segments_ = segments;
     Q_EMIT segmentsChanged();
-    context() ? requestRefresh() : fill();
+    context() ? requestRefresh() : fillWhenBuilt();
 }
 
 // The text's line height is a multiple of its size; a block's proportional
@@ -148,7 +169,7 @@ void AnnotatedTextState::setFont(const QFont& font)
     font_ = font;
     Q_EMIT fontChanged();
     Q_EMIT lineHeightChanged();
-    fill();
+    fillWhenBuilt();
 }
 
 void AnnotatedTextState::setLineHeight(qreal height)
@@ -157,7 +178,7 @@ void AnnotatedTextState::setLineHeight(qreal height)
         return;
     lineHeight_ = height;
     Q_EMIT lineHeightChanged();
-    fill();
+    fillWhenBuilt();
 }
 
 void AnnotatedTextState::setTextDirection(int direction)
@@ -168,7 +189,7 @@ void AnnotatedTextState::setTextDirection(int direction)
     direction_ = direction;
     Q_EMIT textDirectionChanged();
     Q_EMIT textAlignChanged();
-    fill();
+    fillWhenBuilt();
 }
 
 void AnnotatedTextState::setTextAlign(const QString& align)
@@ -199,7 +220,7 @@ void AnnotatedTextState::setDocument(QQuickTextDocument* document)
     connectLayout();
     filledSignature_.clear();
     Q_EMIT documentChanged();
-    context() ? requestRefresh() : fill();
+    context() ? requestRefresh() : fillWhenBuilt();
 }
 
 void AnnotatedTextState::setToast(ToastHost* toast)

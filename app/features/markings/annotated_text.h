@@ -122,6 +122,11 @@ public:
     int toolCursor() const;
     QVariantList barsForQml() const;
 
+    // Until QML has set every initial property the document is not filled:
+    // each of them would otherwise fill and lay out the whole passage anew.
+    void classBegin() override;
+    void componentComplete() override;
+
     // The document shown: the view's, or the state's own without a view.
     QTextDocument* textDocument() const;
     // The markings drawn now, oldest first, and the bars laid out last.
@@ -214,6 +219,8 @@ private:
 
     QString subject() const { return selectionSubject(selection_); }
     void fill();
+    // Fills now, unless QML is still setting the initial properties.
+    void fillWhenBuilt();
     void clearSelectionAfterTool();
     void toastMessage(const QString& message, const QString& icon);
     void setNoteError(const QString& error);
@@ -247,6 +254,7 @@ private:
     QMetaObject::Connection layoutLink_;
     bool barsQueued_ = false;
     bool watching_ = false;
+    bool building_ = false;
 };
 
 } // namespace kalimor

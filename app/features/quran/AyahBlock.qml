@@ -112,7 +112,9 @@ Item {
                             justify: true
                             x: -block.inkRoom
                             inset: block.inkRoom
-                            width: body.width + 2 * block.inkRoom
+                            // No width of its own: the Loader sizes it to
+                            // its own width, and a second width would lay
+                            // the whole text out twice while it is made.
                             height: implicitHeight
                             onWordTapped: (ayah, pos, at) => block.tapFlowWord(ayah, pos, at)
                             onWordSecondaryTapped: (ayah, pos, at) => block.wordSecondaryTapped(block.surah, ayah, pos, at)
@@ -147,7 +149,9 @@ Item {
                             justify: false
                             x: -block.inkRoom
                             inset: block.inkRoom
-                            width: body.width + 2 * block.inkRoom
+                            // No width of its own: the Loader sizes it to
+                            // its own width, and a second width would lay
+                            // the whole text out twice while it is made.
                             height: implicitHeight
                             onWordTapped: (ayah, pos, at) => block.tapFlowWord(ayah, pos, at)
                             onWordSecondaryTapped: (ayah, pos, at) => block.wordSecondaryTapped(block.surah, ayah, pos, at)

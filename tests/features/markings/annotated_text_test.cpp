@@ -639,8 +639,7 @@ TEST_F(AnnotatedTextViewTest, RightClickOpensTheMenuInsideTheWindowAndLeavesTheS
     AnnotatedTextState* s = viewState();
     ASSERT_NE(s, nullptr);
     auto* edit = view_->findChild<QQuickItem*>(QStringLiteral("markableText"));
-    QObject* menu = view_->findChild<QObject*>(QStringLiteral("markingMenu"));
-    ASSERT_TRUE(edit && menu);
+    ASSERT_TRUE(edit);
     QMetaObject::invokeMethod(edit, "select", Q_ARG(int, 4), Q_ARG(int, 9)); // "Licht"
     ASSERT_EQ(edit->property("selectedText").toString(), QStringLiteral("Licht"));
 
@@ -653,6 +652,9 @@ TEST_F(AnnotatedTextViewTest, RightClickOpensTheMenuInsideTheWindowAndLeavesTheS
     const QPointF local = layout->position() + QPointF(line.cursorToX(at - block.position()) + 2, line.y() + 4);
     QTest::mousePress(window_.get(), Qt::RightButton, {}, view_->mapToScene(local).toPoint());
     QTest::mouseRelease(window_.get(), Qt::RightButton, {}, view_->mapToScene(local).toPoint());
+    // The menu is made when it first opens.
+    QObject* menu = view_->findChild<QObject*>(QStringLiteral("markingMenu"));
+    ASSERT_TRUE(menu);
     ASSERT_TRUE(QTest::qWaitFor([&] { return menu->property("opened").toBool(); }, 1000));
     EXPECT_EQ(s->menuSnapshot(), QStringLiteral("Nacht"));
     EXPECT_EQ(edit->property("selectedText").toString(), QStringLiteral("Licht")) << "a right-click selects nothing";
