@@ -552,6 +552,18 @@ Item {
                 }
             }
 
+            // A save the database refused: the cause, and the text stays for another try.
+            PlainText {
+                objectName: "noteSaveError"
+                Layout.fillWidth: true
+                Layout.topMargin: 4
+                visible: menuState.noteError !== ""
+                text: menuState.noteError
+                wrapMode: Text.Wrap
+                font: Theme.text.bodyMedium.font
+                color: Theme.roles.error
+            }
+
             RowLayout {
                 Layout.fillWidth: true
                 Layout.topMargin: 6
@@ -567,11 +579,12 @@ Item {
                 }
 
                 DialogButton {
+                    objectName: "noteSaveButton"
                     text: Strings.noteSave
                     filled: true
                     onClicked: {
-                        editor.close()
-                        menuState.finishNoteEditor(field.text)
+                        if (menuState.finishNoteEditor(field.text))
+                            editor.close()
                     }
                 }
             }
