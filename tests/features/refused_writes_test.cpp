@@ -41,8 +41,9 @@ const QString kText = QStringLiteral("Das Licht und die Nacht. Das Licht leuchte
 const QString kSnippet = QStringLiteral("die Nacht");
 const QString kLocked = QStringLiteral("Die Datenbank ist gerade von einem anderen Programm gesperrt");
 
+// Public: the table's cases below act on the fixture from outside it.
 class RefusedWritesTest : public ::testing::Test {
-protected:
+public:
     void SetUp() override
     {
         ASSERT_TRUE(assets_.isValid());
