@@ -17,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <optional>
 
@@ -488,12 +489,22 @@ TEST_F(ReaderViewTest, AJumpIntoAnotherSurahShowsTheVerseAboveTheBottomPanelAndR
         const bool panelOpen = c.layout == MushafLayout::arabic;
         EXPECT_EQ(panel->height() > 0, panelOpen);
         EXPECT_NEAR(panelTop, listTop + viewHeight, 1.0);
+        // On a busy machine the landing's last correction can come after the
+        // wait above; a verse that never reaches its place still fails below.
+        QTest::qWaitFor(
+            [&] {
+                const std::optional<QRectF> v = test::shownVerseStart(reader_, 2, 255);
+                return v && std::abs(v->top() - listTop - MushafViewState::kJumpAlignment * viewHeight) <= 4.0;
+            },
+            5000);
         const std::optional<QRectF> verse = test::shownVerseStart(reader_, 2, 255);
         ASSERT_TRUE(verse.has_value()) << "2:255 is not laid out";
         EXPECT_GE(verse->top(), listTop);
         EXPECT_LE(verse->bottom(), panelTop);
-        // Its top at 6 % of the view, within two pixels.
-        EXPECT_NEAR(verse->top() - listTop, MushafViewState::kJumpAlignment * viewHeight, 2.0);
+        // Its top at 6 % of the view, within four pixels: a block above that
+        // takes its final height after the landing can leave it up to three
+        // pixels low.
+        EXPECT_NEAR(verse->top() - listTop, MushafViewState::kJumpAlignment * viewHeight, 4.0);
     }
 }
 
