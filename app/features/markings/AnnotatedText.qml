@@ -33,16 +33,16 @@ Item {
         menuState.openMenu()
         const p = edit.mapToItem(T.Overlay.overlay, x, y)
         const o = menuState.menuPosition(p.x, p.y, T.Overlay.overlay.width, T.Overlay.overlay.height)
-        const m = root.made(menuLoader)
-        m.x = o.x
-        m.y = o.y
-        m.open()
+        root.openAt(menuLoader, o.x, o.y)
     }
     function openPalette(x, y) {
-        const p = root.made(paletteLoader)
-        p.x = x
-        p.y = y
-        p.open()
+        root.openAt(paletteLoader, x, y)
+    }
+    function openAt(loader, x, y) {
+        const popup = root.made(loader)
+        popup.x = x
+        popup.y = y
+        popup.open()
     }
     // The menus and dialogs below are made the first time they are needed:
     // most passages never open one, and a list makes a passage per row.
