@@ -15,9 +15,6 @@ namespace kalimor {
 
 namespace {
 
-// Below this a verse stands where it should (half a pixel).
-constexpr double kLandedPx = 0.5;
-
 // Where verse `ayah` of `surah` starts in `block`'s coordinates: the top of
 // the line its first word opens, in the running text below `item` that
 // shows it; none when no running text there shows it.
@@ -77,8 +74,15 @@ void MushafViewState::setScroller(IndexScrollController* scroller)
     disconnect(scrollerLink_);
     disconnect(scrollEndLink_);
     endLanding();
+    if (scroller_)
+        scroller_->setPointInItem({});
     scroller_ = scroller;
     if (scroller_) {
+        // The verse being landed, not its block's top edge, is what the
+        // scroller places.
+        scroller_->setPointInItem([self = QPointer<MushafViewState>(this)](int index, QQuickItem* item) {
+            return self ? self->landingPoint(index, item) : 0.0;
+        });
         scrollerLink_ = connect(scroller_, &IndexScrollController::visibleItemsChanged, this,
                                 [this] { onScroll(scroller_->visibleItems()); });
         // The end of an animated scroll measures the verse at once, not a
@@ -214,37 +218,31 @@ void MushafViewState::scrollToAyah(int surah, int ayah, bool animate)
     // The scroller itself retries, frame by frame, until its view is laid out.
     endLanding();
     const int index = items_.indexFor(surah, ayah);
-    double alignment = ayah > 1 ? kJumpAlignment : 0.0;
     // Verse 1 is its surah's header, whose top edge is the place itself. Any
-    // other verse may stand lower in its block than the block's top edge,
-    // which is what the scroller places: where the item is built its offset
-    // is known now; where it is not, the landing finds it once it is made.
-    if (ayah > 1) {
-        const QQuickItem* view = scroller_->view();
-        if (const std::optional<double> offset = verseOffset(index, surah, ayah); offset && view && view->height() > 0)
-            alignment -= *offset / view->height();
-    }
-    // Either is held there: rows above it are made with estimated heights
-    // and push it down once they are laid out.
-    landing_ = Landing{index, surah, ayah, {}, {}, std::nullopt};
+    // other verse may stand lower in its block than the block's top edge:
+    // the scroller asks for the verse's offset (pointInItem) as soon as the
+    // view has made the block, so a far jump makes one move to the place.
+    const double alignment = ayah > 1 ? kJumpAlignment : 0.0;
+    // It is held there: rows above it are made with estimated heights and
+    // push it down once they are laid out.
+    landing_ = Landing{index, surah, ayah, alignment, {}, {}};
     landing_->since.start();
     landingTimer_.start();
     if (animate)
         scroller_->scrollTo(index, alignment, kJumpScrollMs);
     else
         scroller_->jumpTo(index, alignment);
-    // A jump (also a far animated one) has made the item: put the verse in
-    // place before the frame is drawn.
+    // A jump (also a far animated one) has made the item: check it before
+    // the frame is drawn.
     if (landing_)
         holdLanding();
 }
 
-std::optional<double> MushafViewState::verseOffset(int index, int surah, int ayah) const
+double MushafViewState::landingPoint(int index, QQuickItem* item) const
 {
-    QQuickItem* item = scroller_ ? scroller_->builtItem(index) : nullptr;
-    if (!item)
-        return std::nullopt;
-    return verseTopIn(item, item, surah, ayah).value_or(0.0);
+    if (!landing_ || landing_->index != index || landing_->ayah <= 1 || !item)
+        return 0.0;
+    return verseTopIn(item, item, landing_->surah, landing_->ayah).value_or(0.0);
 }
 
 void MushafViewState::holdLanding()
@@ -261,32 +259,13 @@ void MushafViewState::holdLanding()
     // An animated scroll measures and corrects at its end.
     if (scroller_->isAnimating() || !scroller_->isAttached())
         return;
-    // A surah header's top edge is its place: the scroller puts it back.
-    if (landing_->ayah <= 1) {
-        if (scroller_->settle(landing_->index, 0.0))
-            landingStill();
-        else
-            landing_->still.invalidate();
-        return;
-    }
-    QQuickItem* view = scroller_->view();
-    const std::optional<double> offset = verseOffset(landing_->index, landing_->surah, landing_->ayah);
-    if (!offset || !view || view->height() <= 0)
-        return;
-    QQuickItem* item = scroller_->builtItem(landing_->index);
-    const double height = view->height();
-    const double top = item->mapToItem(view, QPointF(0, *offset)).y();
-    const double miss = top - kJumpAlignment * height;
-    // A miss that a correction did not change is the content's end, which
-    // holds the verse lower: that counts as standing still.
-    const bool unchanged = landing_->lastMiss && std::abs(*landing_->lastMiss - miss) < kLandedPx;
-    landing_->lastMiss = miss;
-    if (std::abs(miss) < kLandedPx || unchanged) {
+    // The scroller measures the verse (or the header's top edge) and puts it
+    // back where the rows around it have moved it; at the content's end it
+    // stands as near as the end lets it.
+    if (scroller_->settle(landing_->index, landing_->alignment))
         landingStill();
-        return;
-    }
-    landing_->still.invalidate();
-    scroller_->jumpTo(landing_->index, kJumpAlignment - *offset / height);
+    else
+        landing_->still.invalidate();
 }
 
 void MushafViewState::landingStill()

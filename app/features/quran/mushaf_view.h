@@ -112,9 +112,10 @@ private:
                        const std::optional<QuranScrollTarget>& next);
     // The cell writes of a jump, before the scroll.
     void writeJumpCells(const QuranScrollTarget& target);
-    // The jumped-to verse's distance from its item's top edge, while the
-    // view has the item built; 0 when the item shows the verse alone.
-    std::optional<double> verseOffset(int index, int surah, int ayah) const;
+    // Where the verse being landed starts below the top edge of its item,
+    // while the view has the item built; 0 for a header, for a verse its
+    // item shows alone, and when no landing is under way.
+    double landingPoint(int index, QQuickItem* item) const;
     // One measurement of the verse being landed, and its correction.
     void holdLanding();
     // Counts one measurement at which the landed verse stood still; ends
@@ -145,11 +146,11 @@ private:
         int index;
         int surah;
         int ayah;
+        // Where its start stands, as a fraction of the viewport's height.
+        double alignment;
         QElapsedTimer since;
         // Since when it has stood at its place; invalid while it moves.
         QElapsedTimer still;
-        // Its distance from its place at the last measurement, in pixels.
-        std::optional<double> lastMiss;
     };
     std::optional<Landing> landing_;
     QTimer landingTimer_;

@@ -147,7 +147,7 @@ void IndexScrollController::carryOut(const Request& request)
     }
     const double height = viewportHeight();
     QQuickItem* item = itemAt(index);
-    const double distance = item ? item->y() - request.alignment * height - contentY() : 0.0;
+    const double distance = item ? targetFor(index, item, request.alignment) - contentY() : 0.0;
     // A far target is jumped to: an animation over a long distance would
     // make the view build every item on the way, and its end would rest on
     // estimated positions.
@@ -157,7 +157,7 @@ void IndexScrollController::carryOut(const Request& request)
         Q_EMIT scrollFinished();
         return;
     }
-    const double target = std::clamp(item->y() - request.alignment * height, minContentY(), maxContentY());
+    const double target = targetFor(index, item, request.alignment);
     animating_ = {index, request.alignment, true, request.durationMs};
     animation_.setStartValue(contentY());
     animation_.setEndValue(target);
@@ -177,13 +177,18 @@ bool IndexScrollController::correct(int index, double alignment)
         QQuickItem* item = itemAt(index);
         if (!item)
             return false;
-        const double target =
-            std::clamp(item->y() - alignment * viewportHeight(), minContentY(), maxContentY());
+        const double target = targetFor(index, item, alignment);
         if (std::abs(contentY() - target) < kPlacedPx)
             return true;
         setContentY(target);
     }
     return itemAt(index) != nullptr;
+}
+
+double IndexScrollController::targetFor(int index, QQuickItem* item, double alignment) const
+{
+    const double point = pointInItem_ ? pointInItem_(index, item) : 0.0;
+    return std::clamp(item->y() + point - alignment * viewportHeight(), minContentY(), maxContentY());
 }
 
 void IndexScrollController::updateReport()
@@ -235,8 +240,7 @@ bool IndexScrollController::settle(int index, double alignment)
     QQuickItem* item = itemAt(index);
     if (!item)
         return false;
-    const double target = std::clamp(item->y() - alignment * viewportHeight(), minContentY(), maxContentY());
-    if (std::abs(contentY() - target) < kPlacedPx)
+    if (std::abs(contentY() - targetFor(index, item, alignment)) < kPlacedPx)
         return true;
     correct(index, alignment);
     updateReport();

@@ -21,6 +21,7 @@
 #include <QVariantAnimation>
 #include <QtQml/qqmlregistration.h>
 
+#include <functional>
 #include <optional>
 
 #include <QQuickItem>
@@ -55,6 +56,10 @@ public:
         bool operator==(const Request&) const = default;
     };
 
+    // The point of item `index` that a jump or scroll places, in pixels below
+    // the item's top edge, read from the item the view has built.
+    using PointInItem = std::function<double(int index, QQuickItem* item)>;
+
     // A target farther than this many viewport heights is jumped to.
     static constexpr double kFarViewports = 3.0;
     // How often a request waiting for attachment is tried again (one frame).
@@ -72,6 +77,12 @@ public:
     Q_INVOKABLE void jumpTo(int index, double alignment);
     // The same place, reached by an animation of `durationMs`.
     Q_INVOKABLE void scrollTo(int index, double alignment, int durationMs);
+
+    // Makes jumps, scrolls and settles place that point of an item rather
+    // than its top edge: a reader whose target lies inside an item (a verse
+    // in a block of several) reaches it in one move once the item is built.
+    // Unset: the top edge.
+    void setPointInItem(PointInItem point) { pointInItem_ = std::move(point); }
 
     // The items in view, top to bottom, as of the last layout or scroll.
     const QList<VisibleItem>& visibleItems() const { return visible_; }
@@ -112,6 +123,9 @@ private:
     bool correct(int index, double alignment);
     void updateReport();
     void updateAttached();
+    // The content position that puts item `index`'s point at `alignment`,
+    // held within the content's bounds.
+    double targetFor(int index, QQuickItem* item, double alignment) const;
 
     int itemCount() const;
     QQuickItem* itemAt(int index) const;
@@ -130,6 +144,7 @@ private:
     QTimer retry_;
     QVariantAnimation animation_;
     Request animating_;
+    PointInItem pointInItem_;
     bool attached_ = false;
 };
 

@@ -494,17 +494,15 @@ TEST_F(ReaderViewTest, AJumpIntoAnotherSurahShowsTheVerseAboveTheBottomPanelAndR
         QTest::qWaitFor(
             [&] {
                 const std::optional<QRectF> v = test::shownVerseStart(reader_, 2, 255);
-                return v && std::abs(v->top() - listTop - MushafViewState::kJumpAlignment * viewHeight) <= 4.0;
+                return v && std::abs(v->top() - listTop - MushafViewState::kJumpAlignment * viewHeight) <= 2.0;
             },
             5000);
         const std::optional<QRectF> verse = test::shownVerseStart(reader_, 2, 255);
         ASSERT_TRUE(verse.has_value()) << "2:255 is not laid out";
         EXPECT_GE(verse->top(), listTop);
         EXPECT_LE(verse->bottom(), panelTop);
-        // Its top at 6 % of the view, within four pixels: a block above that
-        // takes its final height after the landing can leave it up to three
-        // pixels low.
-        EXPECT_NEAR(verse->top() - listTop, MushafViewState::kJumpAlignment * viewHeight, 4.0);
+        // Its top at 6 % of the view, within two pixels.
+        EXPECT_NEAR(verse->top() - listTop, MushafViewState::kJumpAlignment * viewHeight, 2.0);
     }
 }
 

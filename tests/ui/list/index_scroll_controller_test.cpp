@@ -151,6 +151,51 @@ TEST_F(IndexScrollTest, JumpsPutTheItemTopAtTheAlignment)
     std::printf("jump alignment: worst deviation %.3f px\n", worst);
 }
 
+TEST_F(IndexScrollTest, JumpsAndScrollsPlaceThePointInsideTheItem)
+{
+    createList(true);
+    scroll_.setView(list_.get());
+    ASSERT_TRUE(scroll_.isAttached());
+    // The point is read from the built item: three quarters down the target,
+    // the top edge of every other item.
+    int target = -1;
+    int asked = 0;
+    scroll_.setPointInItem([&](int index, QQuickItem* item) {
+        ++asked;
+        return index == target ? 0.75 * item->height() : 0.0;
+    });
+    auto expectedPointTop = [](int row, double alignment) {
+        const double total = contentStart(kRows);
+        const double point = contentStart(row) + 0.75 * rowHeight(row);
+        const double contentY = std::clamp(point - alignment * kViewportHeight, 0.0, total - kViewportHeight);
+        return point - contentY;
+    };
+    for (const bool animated : {false, true}) {
+        for (int row : {150, 2, 290, 299, 151, 0}) {
+            SCOPED_TRACE(testing::Message() << "row " << row << (animated ? " animated" : " jumped"));
+            target = row;
+            asked = 0;
+            QSignalSpy finished(&scroll_, &IndexScrollController::scrollFinished);
+            if (animated) {
+                scroll_.scrollTo(row, 0.06, 120);
+                ASSERT_TRUE(finished.size() == 1 || finished.wait(2000));
+            } else {
+                scroll_.jumpTo(row, 0.06);
+            }
+            EXPECT_GT(asked, 0);
+            const double top = topOf(row);
+            ASSERT_FALSE(std::isnan(top));
+            EXPECT_NEAR(top + 0.75 * rowHeight(row), expectedPointTop(row, 0.06), 1.0);
+            // Standing there, a settle does not move the view.
+            EXPECT_TRUE(scroll_.settle(row, 0.06));
+        }
+    }
+    // Unset, the top edge is placed again.
+    scroll_.setPointInItem({});
+    scroll_.jumpTo(150, 0.06);
+    EXPECT_NEAR(topOf(150), expectedTop(150, 0.06), 1.0);
+}
+
 TEST_F(IndexScrollTest, AnimatedScrollsLandExactly)
 {
     createList(true);
