@@ -157,18 +157,30 @@ QString MushafContent::layoutName() const
     return mushafLayoutName(quran_.mushafLayoutProvider.get());
 }
 
-SurahWordsPtr MushafContent::surahWords(int surah)
+const std::vector<QuranWord>& MushafContent::wordsOf(int surah, int ayah)
 {
-    return repo_.wordsForSurah(surah);
+    static const std::vector<QuranWord> kNone;
+    if (!isValidSurah(surah) || ayah < 1 || ayah > kMaxAyahNumber)
+        return kNone;
+    auto entry = std::find_if(words_.begin(), words_.end(), [surah](const ShownWords& w) { return w.surah == surah; });
+    if (entry == words_.end()) {
+        if (words_.size() >= std::size_t(kWordSurahs))
+            words_.erase(words_.begin());
+        words_.push_back({surah, {}});
+        entry = words_.end() - 1;
+    } else if (entry != words_.end() - 1) {
+        std::rotate(entry, entry + 1, words_.end());
+        entry = words_.end() - 1;
+    }
+    auto verse = entry->verses.find(ayah);
+    if (verse == entry->verses.end())
+        verse = entry->verses.emplace(ayah, repo_.words(surah, ayah)).first;
+    return verse->second;
 }
 
 std::vector<QuranWord> MushafContent::verseWords(int surah, int ayah)
 {
-    const SurahWordsPtr words = surahWords(surah);
-    if (!words)
-        return {};
-    const auto it = words->find(ayah);
-    return it == words->end() ? std::vector<QuranWord>{} : it->second;
+    return wordsOf(surah, ayah);
 }
 
 const std::map<int, QString>& MushafContent::highlights(int surah)
@@ -205,16 +217,13 @@ bool MushafContent::isPlaying(int surah, int ayah) const
 QList<FlowWord> MushafContent::flowWords(int surah, const QList<int>& ayahs)
 {
     QList<FlowWord> out;
-    const SurahWordsPtr words = surahWords(surah);
-    if (!words)
-        return out;
     const std::optional<QuranWord>& selected = selectedWord();
     for (const int ayah : ayahs) {
-        const auto it = words->find(ayah);
-        if (it == words->end())
+        const std::vector<QuranWord>& words = wordsOf(surah, ayah);
+        if (words.empty())
             continue;
         const std::optional<QColor> bg = ayahBg(surah, ayah);
-        for (const QuranWord& w : it->second) {
+        for (const QuranWord& w : words) {
             FlowWord f;
             f.text = wordText(w, style_.script);
             f.ayah = ayah;

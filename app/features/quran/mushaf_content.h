@@ -177,7 +177,9 @@ private:
     void restyle();
     void touch();
     const std::map<int, QString>& highlights(int surah);
-    SurahWordsPtr surahWords(int surah);
+    // The verse's words, read once per verse while its surah stays among
+    // the most recently shown.
+    const std::vector<QuranWord>& wordsOf(int surah, int ayah);
 
     Repo& repo_;
     QuranProviders& quran_;
@@ -191,6 +193,15 @@ private:
     // when the choice changes.
     QHash<quint32, QList<TranslationBlock>> translations_;
     std::optional<std::vector<TranslationInfo>> translationInfos_;
+    // The words of the verses shown so far, by surah, least recently used
+    // surah first. A block reads only its own verses: opening a long surah
+    // reads a screenful of words, not the whole surah.
+    static constexpr int kWordSurahs = 4;
+    struct ShownWords {
+        int surah = 0;
+        std::map<int, std::vector<QuranWord>> verses;
+    };
+    std::vector<ShownWords> words_;
     std::vector<Subscription> links_;
     std::function<void(int, int, int)> playWord_;
 };
