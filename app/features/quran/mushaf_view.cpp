@@ -1,5 +1,6 @@
 #include "app/features/quran/mushaf_view.h"
 
+#include <QQuickWindow>
 #include <QTimer>
 
 #include <algorithm>
@@ -225,9 +226,15 @@ void MushafViewState::scrollToAyah(int surah, int ayah, bool animate)
     const double alignment = ayah > 1 ? kJumpAlignment : 0.0;
     // It is held there: rows above it are made with estimated heights and
     // push it down once they are laid out.
-    landing_ = Landing{index, surah, ayah, alignment, {}, {}};
+    landing_ = Landing{index, surah, ayah, alignment, {}, {}, 0};
     landing_->since.start();
     landingTimer_.start();
+    if (QQuickWindow* window = scroller_->view() ? scroller_->view()->window() : nullptr) {
+        landingFrames_ = connect(window, &QQuickWindow::afterAnimating, this, [this] {
+            if (landing_ && landing_->still.isValid())
+                ++landing_->stillFrames;
+        });
+    }
     if (animate)
         scroller_->scrollTo(index, alignment, kJumpScrollMs);
     else
@@ -270,16 +277,19 @@ void MushafViewState::holdLanding()
 
 void MushafViewState::landingStill()
 {
-    if (!landing_->still.isValid())
+    if (!landing_->still.isValid()) {
         landing_->still.start();
-    else if (landing_->still.elapsed() >= kLandingStillMs)
+        landing_->stillFrames = 0;
+    } else if (landing_->still.elapsed() >= kLandingStillMs && landing_->stillFrames >= kLandingStillFrames) {
         endLanding();
+    }
 }
 
 void MushafViewState::endLanding()
 {
     landing_.reset();
     landingTimer_.stop();
+    disconnect(landingFrames_);
 }
 
 void MushafViewState::followAudio(int surah, int ayah)

@@ -56,6 +56,10 @@ public:
     // kLandingMaxMs, or until the user moves the list.
     static constexpr int kLandingFrameMs = 16;
     static constexpr int kLandingStillMs = 600;
+    // ... and for at least this many drawn frames: on a busy machine one
+    // frame can take longer than the time above, and the bottom panel that
+    // the jump opens shrinks the list only in the frames after the jump.
+    static constexpr int kLandingStillFrames = 4;
     static constexpr int kLandingMaxMs = 5000;
     // The recited verse is brought back to this fraction when it left the view.
     static constexpr double kFollowAlignment = 0.12;
@@ -151,9 +155,12 @@ private:
         QElapsedTimer since;
         // Since when it has stood at its place; invalid while it moves.
         QElapsedTimer still;
+        // The frames drawn since then.
+        int stillFrames = 0;
     };
     std::optional<Landing> landing_;
     QTimer landingTimer_;
+    QMetaObject::Connection landingFrames_;
     bool started_ = false;
     // Counts jumps, so that the top kept across a layout switch does not
     // override a jump asked for after the switch.
