@@ -190,6 +190,28 @@ TEST_F(MushafContentTest, HighlightsAreReadOncePerSurahAndAgainWhenTheCounterMov
     }
 }
 
+TEST_F(MushafContentTest, ABlockReadsTheWordsOfItsOwnVersesNotTheWholeSurah)
+{
+    for (const int surah : {1, 2}) {
+        SCOPED_TRACE(surah);
+        std::vector<std::pair<int, int>> expected;
+        for (const int ayah : {2, 3})
+            for (const QuranWord& w : repo().words(surah, ayah))
+                expected.emplace_back(ayah, w.pos);
+        std::vector<std::pair<int, int>> shown;
+        for (const FlowWord& w : content_->flowWords(surah, {2, 3}))
+            shown.emplace_back(w.ayah, w.pos);
+        EXPECT_EQ(shown, expected);
+        EXPECT_EQ(content_->verseWords(surah, 3).size(), repo().words(surah, 3).size());
+    }
+    // Nothing here made the repository read a whole surah.
+    EXPECT_TRUE(repo().cachedSurahs().empty());
+    // Verses outside any surah have no words.
+    EXPECT_TRUE(content_->verseWords(0, 1).empty());
+    EXPECT_TRUE(content_->verseWords(1, 0).empty());
+    EXPECT_TRUE(content_->flowWords(115, {1}).isEmpty());
+}
+
 TEST_F(MushafContentTest, TheSelectedWordAndTheBasmala)
 {
     const std::vector<QuranWord> words = content_->verseWords(1, 1);
