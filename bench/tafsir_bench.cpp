@@ -2,7 +2,9 @@
 // entries of surah 2 (286 verses, the longest) of an English commentary
 // ("sundrel_en", with structured blocks) and of an Arabic one
 // ("muyassar_ar"), as the tab loads them when it opens and at every change of
-// surah or commentary.
+// surah or commentary, with the shown form of the first entries, those the
+// opened page shows. The "_allBodies" runs make the shown form of every
+// entry, as a scroll through the whole surah does in passing.
 //
 //   tafsir_bench [benchmark flags]
 //
@@ -19,6 +21,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -44,7 +47,10 @@ Repo& sharedRepo()
     return repo;
 }
 
-void loadSurah(benchmark::State& state, const QString& key, int surah)
+// More than a 982 px page shows of surah 2 when it opens.
+constexpr qsizetype kFirstShown = 3;
+
+void loadSurah(benchmark::State& state, const QString& key, int surah, bool allBodies = false)
 {
     Repo& repo = sharedRepo();
     const std::vector<Surah> surahs = repo.surahs();
@@ -53,6 +59,9 @@ void loadSurah(benchmark::State& state, const QString& key, int surah)
     for (auto _ : state) {
         QList<TafsirEntry> page = loadTafsirEntries(repo, key, surah, ayahCount);
         entries = page.size();
+        const qsizetype shown = allBodies ? page.size() : std::min(page.size(), kFirstShown);
+        for (qsizetype i = 0; i < shown; ++i)
+            benchmark::DoNotOptimize(page[i].body());
         benchmark::DoNotOptimize(page);
     }
     state.counters["entries"] = double(entries);
@@ -60,9 +69,11 @@ void loadSurah(benchmark::State& state, const QString& key, int surah)
 
 void BM_loadSurah2_sundrel_en(benchmark::State& s) { loadSurah(s, QStringLiteral("sundrel_en"), 2); }
 void BM_loadSurah2_muyassar_ar(benchmark::State& s) { loadSurah(s, QStringLiteral("muyassar_ar"), 2); }
+void BM_loadSurah2_sundrel_en_allBodies(benchmark::State& s) { loadSurah(s, QStringLiteral("sundrel_en"), 2, true); }
 
 BENCHMARK(BM_loadSurah2_sundrel_en)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_loadSurah2_muyassar_ar)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_loadSurah2_sundrel_en_allBodies)->Unit(benchmark::kMillisecond);
 
 bool hasFlag(const std::vector<char*>& args, const char* prefix)
 {

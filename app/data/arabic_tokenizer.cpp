@@ -606,6 +606,29 @@ fts5_api* fts5ApiOf(sqlite3* db)
     return api;
 }
 
+void columnHit(const Fts5ExtensionApi* api, Fts5Context* fts, sqlite3_context* ctx, int argc, sqlite3_value** argv)
+{
+    if (argc != 1) {
+        sqlite3_result_error(ctx, "kalimor_column_hit: one column expected", -1);
+        return;
+    }
+    const int column = sqlite3_value_int(argv[0]);
+    int count = 0;
+    int rc = api->xInstCount(fts, &count);
+    for (int i = 0; rc == SQLITE_OK && i < count; ++i) {
+        int phrase = 0, hitColumn = 0, offset = 0;
+        rc = api->xInst(fts, i, &phrase, &hitColumn, &offset);
+        if (rc == SQLITE_OK && hitColumn == column) {
+            sqlite3_result_int(ctx, 1);
+            return;
+        }
+    }
+    if (rc != SQLITE_OK)
+        sqlite3_result_error_code(ctx, rc);
+    else
+        sqlite3_result_int(ctx, 0);
+}
+
 } // namespace
 
 QStringList looseSpellingsOfWord(const QString& word)
@@ -644,6 +667,14 @@ void registerArabicTokenizer(sqlite3* db)
     const int rc = api->xCreateTokenizer(api, kArabicTokenizerName, nullptr, &tokenizer, nullptr);
     if (rc != SQLITE_OK)
         throw std::runtime_error(std::string("cannot register the search tokenizer: ") + sqlite3_errstr(rc));
+}
+
+void registerColumnHitFunction(sqlite3* db)
+{
+    fts5_api* api = fts5ApiOf(db);
+    const int rc = api->xCreateFunction(api, kColumnHitFunction, nullptr, columnHit, nullptr);
+    if (rc != SQLITE_OK)
+        throw std::runtime_error(std::string("cannot register the column hit function: ") + sqlite3_errstr(rc));
 }
 
 } // namespace kalimor

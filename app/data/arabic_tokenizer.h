@@ -39,4 +39,15 @@ QStringList looseSpellingsOfWord(const QString& word);
 // std::runtime_error when the connection offers no FTS5.
 void registerArabicTokenizer(sqlite3* db);
 
+// The full-text function kColumnHitFunction(<table>, <column>): 1 when the
+// row's match has a hit in that column (by its index in the table), else 0.
+// It reads the hits the match already found, where snippet() would tokenize
+// the column's text again, so a query can pick the one column worth a
+// snippet before asking for it.
+inline constexpr const char* kColumnHitFunction = "kalimor_column_hit";
+
+// Registers kColumnHitFunction on one connection; throws as the tokenizer's
+// registration does.
+void registerColumnHitFunction(sqlite3* db);
+
 } // namespace kalimor

@@ -347,7 +347,8 @@ QString Statement::sql() const
 namespace {
 
 // Extensions every connection needs, registered before it is handed out: the
-// full-text tables over Arabic text are built with our own tokenizer.
+// full-text tables over Arabic text are built with our own tokenizer, and
+// their searches ask which column a hit lies in.
 void setUpConnection(sqlite3* db)
 {
     // A backup or sync program may hold user.db for a few seconds while it
@@ -355,6 +356,7 @@ void setUpConnection(sqlite3* db)
     sqlite3_busy_timeout(db, Database::kBusyTimeoutMs);
     try {
         registerArabicTokenizer(db);
+        registerColumnHitFunction(db);
     } catch (...) {
         sqlite3_close_v2(db);
         throw;

@@ -114,6 +114,10 @@ public:
     // At most 200 hadiths of the book in id order; with a division only those
     // of that division, where the empty text stands for the NULL division.
     std::vector<Hadith> hadiths(qint64 bookId, const std::optional<QString>& division = std::nullopt);
+    // The same hadiths without their texts (`arabic` and `english` empty,
+    // `german` unset), for a long list that reads the texts of the rows it
+    // shows through `hadithById`.
+    std::vector<Hadith> hadithHeads(qint64 bookId, const std::optional<QString>& division = std::nullopt);
     // The distinct divisions of the book in the order of their first hadith;
     // a NULL division is given as the empty text.
     std::vector<QString> hadithDivisions(qint64 bookId);

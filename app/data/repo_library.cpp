@@ -155,20 +155,48 @@ std::optional<Section> Repo::sectionById(qint64 sectionId)
         .first(&Repo::_section);
 }
 
-std::vector<Hadith> Repo::hadiths(qint64 bookId, const std::optional<QString>& division)
+namespace {
+
+// The hadiths of book ?1, the first `limit` in id order, with `columns`;
+// with a division only those of it.
+Statement hadithsQuery(Database& db, const char* columns, qint64 bookId, const std::optional<QString>& division,
+                       int limit)
 {
     if (!division)
-        return libraryDb()
-            .query(QStringLiteral("SELECT * FROM hadiths WHERE book_id = ?1 ORDER BY id LIMIT ?2"), bookId,
-                   kHadithLimit)
-            .collect(&Repo::_hadith);
+        return db.query(
+            QStringLiteral("SELECT %1 FROM hadiths WHERE book_id = ?1 ORDER BY id LIMIT ?2").arg(QLatin1String(columns)),
+            bookId, limit);
     // The same expression as hadithDivisions, so the hadiths without a
     // division stay reachable under the empty one.
-    return libraryDb()
-        .query(QStringLiteral("SELECT * FROM hadiths WHERE book_id = ?1 AND COALESCE(division, '') = ?2 "
-                              "ORDER BY id LIMIT ?3"),
-               bookId, *division, kHadithLimit)
-        .collect(&Repo::_hadith);
+    return db.query(QStringLiteral("SELECT %1 FROM hadiths WHERE book_id = ?1 AND COALESCE(division, '') = ?2 "
+                                   "ORDER BY id LIMIT ?3")
+                        .arg(QLatin1String(columns)),
+                    bookId, *division, limit);
+}
+
+} // namespace
+
+std::vector<Hadith> Repo::hadiths(qint64 bookId, const std::optional<QString>& division)
+{
+    return hadithsQuery(libraryDb(), "*", bookId, division, kHadithLimit).collect(&Repo::_hadith);
+}
+
+std::vector<Hadith> Repo::hadithHeads(qint64 bookId, const std::optional<QString>& division)
+{
+    // The texts are most of a row's bytes and their conversion most of its
+    // reading; the grade follows them in the row, which costs only a walk
+    // over the record's pages.
+    return hadithsQuery(libraryDb(), "id, book_id, division, hadith_no, grade", bookId, division, kHadithLimit)
+        .collect([](const Row& row) {
+            Hadith h;
+            h.id = row.int64("id");
+            h.bookId = row.int64("book_id");
+            h.division = row.optionalText("division").value_or(QString());
+            const auto number = row.optionalInt64("hadith_no");
+            h.hadithNo = number ? int(*number) : 0;
+            h.grade = row.optionalText("grade");
+            return h;
+        });
 }
 
 std::vector<QString> Repo::hadithDivisions(qint64 bookId)

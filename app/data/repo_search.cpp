@@ -321,9 +321,13 @@ Repo::SearchPage Repo::findInLibrary(const FullTextQuery& query, int limit, bool
     const QString sql = hadiths ? QStringLiteral("SELECT hadiths_fts.rowid AS id, hadiths_fts.book_id AS "
                                                  "book_id, "
                                                  "hadiths_fts.hadith_id AS hadith_id, books.title AS title, "
-                                                 "snippet(hadiths_fts, 1, ?2, ?3, ?4, 18) AS "
-                                                 "translation_snippet, "
-                       "snippet(hadiths_fts, 0, ?2, ?3, ?4, 14) AS arabic_snippet "
+                                                 // snippet() gives a column's opening words even
+                                                 // when the hit lies in the other column: the
+                                                 // translation's snippet when it holds a hit,
+                                                 // else the Arabic one. CASE makes only the one.
+                                                 "CASE WHEN kalimor_column_hit(hadiths_fts, 1) "
+                                                 "THEN snippet(hadiths_fts, 1, ?2, ?3, ?4, 18) "
+                                                 "ELSE snippet(hadiths_fts, 0, ?2, ?3, ?4, 14) END AS snippet "
                        "FROM hadiths_fts JOIN books ON books.id = hadiths_fts.book_id "
                                                  "WHERE hadiths_fts MATCH ?1 AND +hadiths_fts.rowid IN (SELECT "
                                                  "value FROM json_each(?5))")
@@ -344,13 +348,7 @@ Repo::SearchPage Repo::findInLibrary(const FullTextQuery& query, int limit, bool
         hit.bookId = row.int64("book_id");
              if (hadiths) {
         hit.hadithId = row.int64("hadith_id");
-                 // snippet() gives a column's opening words even when the hit
-                 // lies in the other column; the translation's snippet only
-                 // counts when the hit marker is in it, else the Arabic one
-                 // shows where the hit is.
-        const QString translation = trimmedOrEmpty(row.optionalText("translation_snippet"));
-                 hit.snippet
-                     = translation.contains(kOpen) ? translation : trimmedOrEmpty(row.optionalText("arabic_snippet"));
+                 hit.snippet = trimmedOrEmpty(row.optionalText("snippet"));
              } else {
                  hit.sectionId = row.int64("section_id");
                  hit.snippet = row.text("snippet");

@@ -219,7 +219,18 @@ TEST_F(RepoLibrary, HadithDivisionsAndReads)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(idsOf(repo->hadiths(c.book, c.division)), c.ids);
+        const std::vector<Hadith> whole = repo->hadiths(c.book, c.division);
+        EXPECT_EQ(idsOf(whole), c.ids);
+        // The heads are the same hadiths without their texts.
+        const std::vector<Hadith> heads = repo->hadithHeads(c.book, c.division);
+        ASSERT_EQ(idsOf(heads), c.ids);
+        for (std::size_t i = 0; i < heads.size(); ++i) {
+            EXPECT_EQ(heads[i].bookId, whole[i].bookId);
+            EXPECT_EQ(heads[i].division, whole[i].division);
+            EXPECT_EQ(heads[i].hadithNo, whole[i].hadithNo);
+            EXPECT_EQ(heads[i].grade, whole[i].grade);
+            EXPECT_TRUE(heads[i].arabic.isEmpty() && heads[i].english.isEmpty() && !heads[i].german);
+        }
     }
     // Every division the list names is readable, and together they hold all.
     std::size_t total = 0;
@@ -251,10 +262,13 @@ TEST_F(RepoLibrary, HadithsStopAt200)
     EXPECT_EQ(all.front().id, 1001);
     EXPECT_EQ(all.back().id, 1200);
 
+    EXPECT_EQ(idsOf(repo->hadithHeads(9)), idsOf(all));
+
     const auto big = repo->hadiths(10, QStringLiteral("groß"));
     ASSERT_EQ(big.size(), 200u);
     EXPECT_EQ(big.front().id, 2001);
     EXPECT_EQ(big.back().id, 2200);
+    EXPECT_EQ(idsOf(repo->hadithHeads(10, QStringLiteral("groß"))), idsOf(big));
     EXPECT_EQ(repo->hadithDivisions(10), (std::vector<QString>{QStringLiteral("klein"), QStringLiteral("groß")}));
 }
 

@@ -145,6 +145,8 @@ TEST_F(RepoSearch, HadithSnippetComesFromTheColumnThatHoldsTheHit)
         {"Arabic-only hit, translation blank", QStringLiteral("النصيحة"), QStringLiteral("الدين ‹النصيحة›")},
         {"hit in the translation", QStringLiteral("Absichten"),
          QStringLiteral("Die Taten sind nach den ‹Absichten›.")},
+        {"hits in both columns: the translation's", QStringLiteral("الاعمال OR Absichten"),
+         QStringLiteral("Die Taten sind nach den ‹Absichten›.")},
     };
     for (const Case& c : cases) {
         const auto hits = repo->searchHadiths(c.query, 10);

@@ -5,6 +5,30 @@
 
 namespace kalimor {
 
+void HadithTexts::reset(Reader reader)
+{
+    reader_ = std::move(reader);
+    known_.clear();
+}
+
+const Hadith& HadithTexts::of(const Hadith& head) const
+{
+    if (const auto it = known_.find(head.id); it != known_.end())
+        return it->second;
+    if (!reader_)
+        return head;
+    std::optional<Hadith> read = reader_(head.id);
+    if (!read)
+        return head;
+    return known_.insert_or_assign(head.id, *std::move(read)).first->second;
+}
+
+void HadithTexts::keep(Hadith hadith)
+{
+    const qint64 id = hadith.id;
+    known_.insert_or_assign(id, std::move(hadith));
+}
+
 QHash<int, QByteArray> HadithItemList::roleNames() const
 {
     return {{IsDivisionRole, "isDivision"},
@@ -23,7 +47,12 @@ QHash<int, QByteArray> HadithItemList::roleNames() const
 
 QVariant HadithItemList::roleData(const HadithRow& row, int role) const
 {
-    const std::optional<Hadith>& h = row.item.hadith;
+    // Only the text roles need the texts; the others read the item alone.
+    const Hadith* h = row.item.hadith ? &*row.item.hadith : nullptr;
+    const bool textRole = role == ArabicRole || role == TranslationRole || role == TranslationKeyRole
+                          || role == TranslationTagRole;
+    if (h && textRole && texts_)
+        h = &texts_->of(*h);
     switch (role) {
     case IsDivisionRole:
         return row.item.isDivision();

@@ -7,10 +7,37 @@
 #include <QString>
 #include <QtQml/qqmlregistration.h>
 
+#include <functional>
+#include <optional>
+#include <unordered_map>
+
 #include "app/features/library/hadith_divisions.h"
 #include "app/ui/list/record_list_model.h"
 
 namespace kalimor {
+
+// The texts of a collection's hadiths, read the first time a row shows them
+// or the search needs them and kept while the collection stays loaded: a
+// collection of thousands opens without converting the texts of rows nobody
+// scrolls to.
+class HadithTexts {
+public:
+    // Reads one hadith with its texts; none when it cannot.
+    using Reader = std::function<std::optional<Hadith>(qint64 id)>;
+
+    // Forgets the texts kept; `reader` reads the next ones.
+    void reset(Reader reader = {});
+    // `head` with its texts: kept, else read once; `head` itself without a
+    // reader or when the read finds nothing (then it is tried again later).
+    const Hadith& of(const Hadith& head) const;
+    // Keeps a hadith read whole some other way.
+    void keep(Hadith hadith);
+    bool has(qint64 id) const { return known_.count(id) > 0; }
+
+private:
+    Reader reader_;
+    mutable std::unordered_map<qint64, Hadith> known_;
+};
 
 // One row of the hadith list: the item, its place, and the division's name
 // as its header shows it.
@@ -48,6 +75,9 @@ public:
     };
     using RecordList::RecordList;
     QHash<int, QByteArray> roleNames() const override;
+    // Where the rows' texts come from; without it (or for a hadith it does
+    // not know) a row shows the texts its own item holds. Not owned.
+    void setTexts(const HadithTexts* texts) { texts_ = texts; }
 
 protected:
     QVariant roleData(const HadithRow& row, int role) const override;
@@ -57,6 +87,9 @@ protected:
     {
         return a.index == b.index && a.isLast == b.isLast && a.divisionLabel == b.divisionLabel;
     }
+
+private:
+    const HadithTexts* texts_ = nullptr;
 };
 
 // The rows of a layout; a NULL division in a divided collection is headed

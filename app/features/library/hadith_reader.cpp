@@ -10,6 +10,7 @@ namespace kalimor {
 HadithReaderScreenState::HadithReaderScreenState(QObject* parent)
     : ReaderScreenBase(ReaderTargetKind::hadith, parent), items_(this), divisions_(this)
 {
+    items_.setTexts(&texts_);
     // Whether there is a table and whether a panel is open both move the panes.
     connect(this, &ReaderScreenBase::bookChanged, this, &HadithReaderScreenState::panesChanged);
     connect(this, &HadithReaderScreenState::sharhChanged, this, &HadithReaderScreenState::panesChanged);
@@ -60,14 +61,20 @@ void HadithReaderScreenState::loadItems(Repo& repo, const Book& book)
     std::vector<std::vector<Hadith>> perDivision;
     std::vector<Hadith> undivided;
     if (isUndivided(divisions)) {
-        undivided = repo.hadiths(book.id);
+        undivided = repo.hadithHeads(book.id);
     } else {
         perDivision.reserve(divisions.size());
         for (const QString& d : divisions)
-            perDivision.push_back(repo.hadiths(book.id, d));
+            perDivision.push_back(repo.hadithHeads(book.id, d));
     }
     layout_ = buildHadithLayout(divisions, perDivision, undivided);
 
+    // A failed read leaves its row without text for now; the next time the
+    // row is shown reads it again.
+    texts_.reset([this](qint64 id) {
+        return atEdge("HadithReaderScreenState: hadith text",
+                      [&] { return context() ? context()->repo().hadithById(id) : std::nullopt; });
+    });
     hadithIndex_.clear();
     searchTexts_.clear();
     for (std::size_t i = 0; i < layout_.items.size(); ++i) {
@@ -90,6 +97,7 @@ void HadithReaderScreenState::clearItems()
     hadithIndex_.clear();
     searchTexts_.clear();
     items_.setRecords({});
+    texts_.reset();
     divisions_.setRecords({});
 }
 
@@ -133,10 +141,15 @@ std::optional<int> HadithReaderScreenState::headerOfGroup(qint64 group) const
 QList<int> HadithReaderScreenState::matchingItems(const SearchNeedle& needle) const
 {
     if (searchTexts_.size() != layout_.items.size()) {
+        readAllTexts();
         searchTexts_.clear();
         searchTexts_.reserve(layout_.items.size());
-        for (const HadithItem& item : layout_.items)
-            searchTexts_.push_back(searchTextOf(item, layout_.divisions));
+        for (const HadithItem& item : layout_.items) {
+            HadithItem whole = item;
+            if (item.hadith)
+                whole.hadith = texts_.of(*item.hadith);
+            searchTexts_.push_back(searchTextOf(whole, layout_.divisions));
+        }
     }
     QList<int> found;
     for (std::size_t i = 0; i < searchTexts_.size(); ++i) {
@@ -144,6 +157,26 @@ QList<int> HadithReaderScreenState::matchingItems(const SearchNeedle& needle) co
             found.append(static_cast<int>(i));
     }
     return found;
+}
+
+void HadithReaderScreenState::readAllTexts() const
+{
+    // One query per division, as the list was read, rather than one per hadith.
+    if (!context() || !book())
+        return;
+    Repo& repo = context()->repo();
+    const auto keep = [this](std::vector<Hadith> hadiths) {
+        for (Hadith& h : hadiths) {
+            if (!texts_.has(h.id))
+                texts_.keep(std::move(h));
+        }
+    };
+    if (layout_.divisions.empty()) {
+        keep(repo.hadiths(book()->id));
+        return;
+    }
+    for (const QString& d : layout_.divisions)
+        keep(repo.hadiths(book()->id, d));
 }
 
 void HadithReaderScreenState::goToHadith(qint64 hadithId, bool animate)

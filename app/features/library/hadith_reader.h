@@ -108,7 +108,14 @@ protected:
     bool groupJumpEndsFlash() const override { return false; }
 
 private:
+    // The texts of the collection, all read at once at the first search.
+    void readAllTexts() const;
+
+    // The items hold the hadiths without their texts; `texts_` reads them
+    // when a row shows them, or all of them at the first search. It
+    // outlives the list that reads from it.
     HadithLayout layout_;
+    mutable HadithTexts texts_;
     std::unordered_map<qint64, int> hadithIndex_;
     // Each item's texts folded for the search, made at the first search after
     // a load (most readers never search) and kept for every later keystroke.

@@ -306,6 +306,7 @@ Rectangle {
                 closePolicy: B.Popup.CloseOnEscape | B.Popup.CloseOnPressOutsideParent
 
                 Instantiator {
+                    active: sourceMenu.visible
                     model: bar.screenState ? bar.screenState.tafsirs : []
                     delegate: SourceItem {}
                     onObjectAdded: (index, object) => sourceMenu.insertItem(index, object)
@@ -328,6 +329,7 @@ Rectangle {
                 closePolicy: B.Popup.CloseOnEscape | B.Popup.CloseOnPressOutsideParent
 
                 Instantiator {
+                    active: compareMenu.visible
                     model: bar.screenState ? bar.screenState.tafsirs : []
                     delegate: CompareItem {}
                     onObjectAdded: (index, object) => compareMenu.insertItem(index, object)
@@ -599,7 +601,9 @@ Rectangle {
             height: Math.min(420, implicitHeight)
             closePolicy: B.Popup.CloseOnEscape | B.Popup.CloseOnPressOutsideParent
 
+            // The entries are made when the menu opens, not with every tab.
             Instantiator {
+                active: surahMenu.visible
                 model: bar.screenState ? bar.screenState.surahList : []
                 delegate: AppMenuItem {
                     id: surahRow

@@ -30,19 +30,27 @@ QList<TafsirEntry> loadTafsirEntries(Repo& repo, const QString& tafsirKey, int s
     for (const Repo::TafsirVerseText& row : rows) {
         if (row.ayah < 1 || row.ayah > ayahCount)
             continue;
-        std::optional<QList<QJsonObject>> blocks;
-        if (row.textStruct) {
-            try {
-                blocks = decodeBlocks(*row.textStruct);
-            } catch (const DataFormatError& e) {
-                // The plain text is the same commentary; the verse shows it.
-                logEdgeFailure("loadTafsirEntries", &e);
-            }
-        }
         const auto verse = verses.find(row.ayah);
-        out.append({row.ayah, verse == verses.end() ? QString() : verse->second, row.text, _body(row.text, blocks)});
+        out.append({row.ayah, verse == verses.end() ? QString() : verse->second, row.text, row.textStruct, {}});
     }
     return out;
+}
+
+const TafsirBody& TafsirEntry::body() const
+{
+    if (madeBody)
+        return *madeBody;
+    std::optional<QList<QJsonObject>> blocks;
+    if (textStruct) {
+        try {
+            blocks = decodeBlocks(*textStruct);
+        } catch (const DataFormatError& e) {
+            // The plain text is the same commentary; the verse shows it.
+            logEdgeFailure("TafsirEntry::body", &e);
+        }
+    }
+    madeBody = _body(tafsirText, blocks);
+    return *madeBody;
 }
 
 QString TafsirEntryRow::ayahDocKey() const
@@ -97,16 +105,17 @@ QVariant TafsirEntryList::roleData(const TafsirEntryRow& row, int role) const
     case BodyDocKeyRole:
         return row.bodyDocKey();
     case BodyKindRole:
-        return tafsirBodyKindName(e.body.kind);
+        return tafsirBodyKindName(e.body().kind);
     case PiecesRole: {
+        const TafsirBody& body = e.body();
         QVariantList pieces;
-        pieces.reserve(e.body.pieces.size());
-        for (const TafsirPiece& p : e.body.pieces)
+        pieces.reserve(body.pieces.size());
+        for (const TafsirPiece& p : body.pieces)
             pieces.append(QVariantMap{{QStringLiteral("text"), p.text}, {QStringLiteral("style"), p.style}});
         return pieces;
     }
     case PlainTextRole:
-        return e.body.plainText;
+        return e.body().plainText;
     default:
         return {};
     }

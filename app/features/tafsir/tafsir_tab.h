@@ -38,12 +38,22 @@ struct TafsirEntry {
     int ayah = 0;
     QString ayahText;   // empty when the verse has none
     QString tafsirText; // the plain text, also when the body is structured
-    TafsirBody body;
+    // The structured form as stored, none when the verse has none.
+    std::optional<QString> textStruct;
+
+    // How the entry is shown, made from its texts the first time it is
+    // asked for: a page shows a few entries of a surah's hundreds at a time,
+    // and decoding the structured forms is most of a page's load. A
+    // malformed structured form costs only its verse, which then shows its
+    // plain text.
+    const TafsirBody& body() const;
+
+    // What `body` made; nothing before its first call.
+    mutable std::optional<TafsirBody> madeBody;
 };
 
 // The entries of the surah in verse order: two queries (the commentary, the
-// verse texts), verses beyond `ayahCount` left out. A malformed structured
-// form costs only its verse, which then shows its plain text.
+// verse texts), verses beyond `ayahCount` left out.
 QList<TafsirEntry> loadTafsirEntries(Repo& repo, const QString& tafsirKey, int surah, int ayahCount);
 
 // A visible entry as a row.

@@ -1,7 +1,7 @@
 // The hadith list's building as a pure function (divisions in order, the
-// 200 cap, the undivided collection, the NULL division) and the search rule
+// 200 cap, the undivided collection, the NULL division), the search rule
 // over its items (Arabic exact, English and division name in any case,
-// German, grade and number never).
+// German, grade and number never), and the texts read as rows need them.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -139,6 +139,52 @@ TEST(HadithSearchRuleTest, ArabicFoldedEnglishAndDivisionInAnyCaseGermanNever)
     // A header never matches, whatever its name.
     const HadithItem header{QStringLiteral("Kitab al-Iman"), std::nullopt, 0};
     EXPECT_FALSE(hadithMatches(searchTextOf(header, {QStringLiteral("Kitab al-Iman")}), QStringLiteral("kitab")));
+}
+
+// Each hadith is read once, the texts kept win over a read, a failed read is
+// tried again, and the list's text roles come from them.
+TEST(HadithTextsTest, ReadsEachHadithOnceAndRetriesAFailure)
+{
+    std::vector<qint64> reads;
+    bool failing = true;
+    HadithTexts texts;
+    texts.reset([&](qint64 id) -> std::optional<Hadith> {
+        reads.push_back(id);
+        if (id == 3 && failing)
+            return std::nullopt;
+        Hadith h = hadith(id);
+        h.arabic = QStringLiteral("نص %1").arg(id);
+        h.english = QStringLiteral("text %1").arg(id);
+        return h;
+    });
+    Hadith kept = hadith(2);
+    kept.arabic = QStringLiteral("محفوظ");
+    texts.keep(kept);
+
+    const Hadith head1 = hadith(1), head2 = hadith(2), head3 = hadith(3);
+    EXPECT_EQ(texts.of(head1).arabic, QStringLiteral("نص 1"));
+    EXPECT_EQ(texts.of(head1).english, QStringLiteral("text 1"));
+    EXPECT_EQ(texts.of(head2).arabic, QStringLiteral("محفوظ"));
+    EXPECT_EQ(&texts.of(head3), &head3); // nothing read: the head as it is
+    failing = false;
+    EXPECT_EQ(texts.of(head3).arabic, QStringLiteral("نص 3"));
+    EXPECT_EQ(texts.of(head3).arabic, QStringLiteral("نص 3"));
+    EXPECT_EQ(reads, (std::vector<qint64>{1, 3, 3}));
+
+    HadithItemList list;
+    list.setTexts(&texts);
+    HadithLayout layout;
+    layout.items = {{std::nullopt, hadith(1), 0}, {std::nullopt, hadith(4), 0}};
+    list.setRecords(hadithRows(layout));
+    EXPECT_EQ(list.data(list.index(0), HadithItemList::ArabicRole).toString(), QStringLiteral("نص 1"));
+    EXPECT_EQ(list.data(list.index(1), HadithItemList::TranslationRole).toString(), QStringLiteral("text 4"));
+    EXPECT_EQ(list.data(list.index(1), HadithItemList::TranslationKeyRole).toString(), QStringLiteral("hadith:4:en"));
+    EXPECT_EQ(list.data(list.index(1), HadithItemList::NumberLabelRole).toString(), S::hadithLabel(4));
+    EXPECT_EQ(reads, (std::vector<qint64>{1, 3, 3, 4}));
+
+    // Reset forgets what was kept.
+    texts.reset();
+    EXPECT_TRUE(texts.of(head2).arabic.isEmpty());
 }
 
 } // namespace

@@ -108,6 +108,11 @@ TEST_F(HadithReaderTest, LoadsDivisionsInOrderAndCapsEachAt200)
               QStringLiteral("Hadith 0"));
     EXPECT_EQ(forty->items()->data(forty->items()->index(0), HadithItemList::GradeRole).toString(),
               QStringLiteral("sahih"));
+    // The list is loaded without the texts; each row reads its own.
+    ASSERT_TRUE(forty->layout().items[0].hadith);
+    EXPECT_TRUE(forty->layout().items[0].hadith->arabic.isEmpty());
+    EXPECT_EQ(forty->items()->data(forty->items()->index(0), HadithItemList::ArabicRole).toString(),
+              repo().hadithById(forty->layout().items[0].hadith->id)->arabic);
 }
 
 TEST_F(HadithReaderTest, ActsOnlyOnNewHadithRequestsForItsOwnCollection)
