@@ -65,12 +65,28 @@ QString trimmedOrEmpty(const std::optional<QString>& text)
     return text ? text->trimmed() : QString();
 }
 
-// The ids of the rows that answer an expression, in id order. Reads the
-// index alone, so it stays cheap for a word in every other row.
-std::vector<qint64> matchingRowids(Database& db, const QString& table, const QString& match)
+// The rows that answer a query, in id order, each with whether it answers
+// the query's preferred expression too. One statement walks the matching
+// rows once; the preferred ids are gathered once beside it, so the rows need
+// no second walk to be sorted. Reads the index alone, so it stays cheap for
+// a word in every other row.
+struct MatchingRow {
+    qint64 id;
+    bool preferred;
+};
+
+std::vector<MatchingRow> matchingRows(Database& db, const QString& table, const FullTextQuery& query)
 {
-    Statement st = db.query(QStringLiteral("SELECT rowid FROM %1 WHERE %1 MATCH ?1").arg(table), match);
-    return collectMatches(st, [](const Row& row) { return qint64(row.int64At(0)); });
+    if (query.preferred.isEmpty()) {
+        Statement st = db.query(QStringLiteral("SELECT rowid FROM %1 WHERE %1 MATCH ?1").arg(table), query.match);
+        return collectMatches(st, [](const Row& row) { return MatchingRow{qint64(row.int64At(0)), false}; });
+    }
+    Statement st = db.query(QStringLiteral("SELECT rowid, rowid IN (SELECT rowid FROM %1 WHERE %1 MATCH ?2) "
+                                           "FROM %1 WHERE %1 MATCH ?1")
+                                .arg(table),
+        query.match, query.preferred);
+    return collectMatches(
+        st, [](const Row& row) { return MatchingRow{qint64(row.int64At(0)), row.int64At(1) != 0}; });
 }
 
 // The ids of a set of rows, as a JSON array for json_each.
@@ -93,12 +109,31 @@ struct VerseSearch {
     const char* extraColumns; // read for their type only
 };
 
+// The filter that keeps the chosen rows (the ids in ?5, the lowest in ?6,
+// the highest in ?7) of a MATCH: the engine walks only the ids between the
+// lowest and the highest, not every row that answers once more.
+QString chosenRowsFilter(const QString& table)
+{
+    return QStringLiteral("AND %1.rowid >= ?6 AND %1.rowid <= ?7 AND +%1.rowid IN (SELECT value FROM json_each(?5))")
+        .arg(table);
+}
+
+std::pair<qint64, qint64> idSpan(const std::vector<qint64>& ids)
+{
+    if (ids.empty())
+        return {1, 0};
+    const auto [low, high] = std::minmax_element(ids.begin(), ids.end());
+    return {*low, *high};
+}
+
 Repo::SearchPage findVerses(Database& db, const VerseSearch& search, const FullTextQuery& query, int limit)
 {
     const QString table = QString::fromLatin1(search.table);
-    const std::vector<qint64> all = matchingRowids(db, table, query.match);
+    const std::vector<MatchingRow> all = matchingRows(db, table, query);
     Repo::SearchPage page;
     page.total = int(all.size());
+    if (all.empty())
+        return page;
     const QString columns = QStringLiteral("SELECT %1.rowid AS id, %3surah, ayah, snippet(%1, 0, ?2, "
                                            "?3, ?4, %2) AS snippet "
                                            "FROM %1 WHERE %1 MATCH ?1 ")
@@ -110,27 +145,26 @@ Repo::SearchPage findVerses(Database& db, const VerseSearch& search, const FullT
             (void)row.text("trans_key"); // read for its type; the hit does not carry it
         return verseHit(search.kind, row);
     };
-    std::vector<qint64> preferred;
-    if (!query.preferred.isEmpty())
-        preferred = matchingRowids(db, table, query.preferred);
-    if (preferred.empty() || preferred.size() == all.size()) {
+    const auto preferredCount
+        = std::count_if(all.begin(), all.end(), [](const MatchingRow& r) { return r.preferred; });
+    if (preferredCount == 0 || preferredCount == std::ptrdiff_t(all.size())) {
         // The text's own order: the first rows are the ones shown.
         Statement st = db.query(columns + QStringLiteral("LIMIT ?5"), query.match, kOpen, kClose, kCut, limit);
         page.hits = collectMatches(st, hit);
         return page;
     }
     std::vector<qint64> chosen;
-    const std::set<qint64> first(preferred.begin(), preferred.end());
     for (const bool wanted : {true, false}) {
-        for (const qint64 id : all) {
+        for (const MatchingRow& row : all) {
             if (int(chosen.size()) >= limit)
                 break;
-            if (first.count(id) == (wanted ? 1u : 0u))
-                chosen.push_back(id);
+            if (row.preferred == wanted)
+                chosen.push_back(row.id);
         }
     }
-    Statement st = db.query(columns + QStringLiteral("AND +%1.rowid IN (SELECT value FROM json_each(?5))").arg(table),
-        query.match, kOpen, kClose, kCut, idList(chosen));
+    const auto [low, high] = idSpan(chosen);
+    Statement st = db.query(
+        columns + chosenRowsFilter(table), query.match, kOpen, kClose, kCut, idList(chosen), low, high);
     std::map<qint64, SearchHit> found;
     for (auto& [id, h] : collectMatches(st, [&hit](const Row& row) {
              return std::pair{qint64(row.int64("id")), hit(row)};
@@ -260,12 +294,16 @@ Repo::SearchPage Repo::findInLibrary(const FullTextQuery& query, int limit, bool
     const QString table = hadiths ? QStringLiteral("hadiths_fts") : QStringLiteral("sections_fts");
     // Which book each matching row belongs to, in id order.
     std::vector<std::pair<qint64, qint64>> rows; // id, book
+    std::set<qint64> preferred;
     if (const auto& runs = bookRuns(hadiths)) {
-        for (const qint64 id : matchingRowids(libraryDb(), table, query.match)) {
+        for (const MatchingRow& row : matchingRows(libraryDb(), table, query)) {
             const auto it = std::upper_bound(
-                runs->begin(), runs->end(), id, [](qint64 v, const BookRun& r) { return v < r.first; });
-            if (it != runs->begin() && id <= std::prev(it)->last)
-                rows.emplace_back(id, std::prev(it)->bookId);
+                runs->begin(), runs->end(), row.id, [](qint64 v, const BookRun& r) { return v < r.first; });
+            if (it != runs->begin() && row.id <= std::prev(it)->last) {
+                rows.emplace_back(row.id, std::prev(it)->bookId);
+                if (row.preferred)
+                    preferred.insert(row.id);
+            }
         }
     } else {
         Statement st = libraryDb().query(QStringLiteral("SELECT %1.rowid AS id, %1.book_id AS book_id FROM %1 "
@@ -275,14 +313,17 @@ Repo::SearchPage Repo::findInLibrary(const FullTextQuery& query, int limit, bool
         rows = collectMatches(st, [](const Row& row) {
             return std::pair<qint64, qint64>{row.int64("id"), row.int64("book_id")};
         });
+        // A library whose books share id runs is rare: it walks the rows
+        // as typed on their own.
+        if (!query.preferred.isEmpty()) {
+            for (const MatchingRow& row : matchingRows(libraryDb(), table, FullTextQuery(query.preferred)))
+                preferred.insert(row.id);
+        }
     }
     SearchPage page;
     page.total = int(rows.size());
-    std::set<qint64> preferred;
-    if (!query.preferred.isEmpty()) {
-        for (const qint64 id : matchingRowids(libraryDb(), table, query.preferred))
-            preferred.insert(id);
-    }
+    if (rows.empty())
+        return page;
     // Each book's rows, those answering as typed first; books in text order.
     std::vector<qint64> bookOrder;
     std::map<qint64, std::vector<qint64>> byBook;
@@ -329,7 +370,7 @@ Repo::SearchPage Repo::findInLibrary(const FullTextQuery& query, int limit, bool
                                                  "THEN snippet(hadiths_fts, 1, ?2, ?3, ?4, 18) "
                                                  "ELSE snippet(hadiths_fts, 0, ?2, ?3, ?4, 14) END AS snippet "
                        "FROM hadiths_fts JOIN books ON books.id = hadiths_fts.book_id "
-                                                 "WHERE hadiths_fts MATCH ?1 AND +hadiths_fts.rowid IN (SELECT "
+                                                 "WHERE hadiths_fts MATCH ?1 AND hadiths_fts.rowid >= ?6 AND hadiths_fts.rowid <= ?7 AND +hadiths_fts.rowid IN (SELECT "
                                                  "value FROM json_each(?5))")
                                 : QStringLiteral("SELECT sections_fts.rowid AS id, sections_fts.book_id AS "
                                                  "book_id, "
@@ -337,9 +378,12 @@ Repo::SearchPage Repo::findInLibrary(const FullTextQuery& query, int limit, bool
                                                  "snippet(sections_fts, 0, ?2, ?3, ?4, 18) AS snippet "
                                                  "FROM sections_fts JOIN books ON books.id = "
                                                  "sections_fts.book_id "
-                                                 "WHERE sections_fts MATCH ?1 AND +sections_fts.rowid IN "
+                                                 "WHERE sections_fts MATCH ?1 AND sections_fts.rowid >= ?6 AND sections_fts.rowid <= ?7 AND +sections_fts.rowid IN "
                                                  "(SELECT value FROM json_each(?5))");
-    Statement st = libraryDb().query(sql, query.match, kOpen, kClose, kCut, idList(chosen));
+    // The span of the chosen ids bounds the walk: the rows after the last
+    // shown one are not met again.
+    const auto [low, high] = idSpan(chosen);
+    Statement st = libraryDb().query(sql, query.match, kOpen, kClose, kCut, idList(chosen), low, high);
     std::map<qint64, SearchHit> found;
     for (auto& [id, hit] : collectMatches(st, [hadiths](const Row& row) {
         SearchHit hit;

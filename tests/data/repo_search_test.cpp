@@ -1,3 +1,4 @@
+#include <QDir>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -7,6 +8,8 @@
 #include <tuple>
 #include <vector>
 
+#include "app/data/content_stamp.h"
+#include "app/data/kalimor_db.h"
 #include "app/data/repo.h"
 #include "tests/fixtures/fixture_builder.h"
 #include "tests/fixtures/search_fixture_rows.h"
@@ -468,4 +471,51 @@ TEST_F(RepoSearch, LexiconGivesTheFortyMostFrequentLemmas)
         total += l.count;
     EXPECT_EQ(total, 4);
     EXPECT_TRUE(repo->lexiconForRoot(QStringLiteral("xyz")).empty());
+}
+
+// Rows that hold a word as typed come before those that hold it only
+// loosely, within a book, and the counts keep every row that answers: on
+// both ways the search tells a row's book (by id runs, and by a join when a
+// row of an unlisted book breaks the runs). The row as typed has the higher
+// id, so its snippet must be read from a span that begins before it.
+TEST(RepoSearchTyped, LibraryRowsAsTypedComeFirstAndAllAreCounted)
+{
+    constexpr qint64 loose = 960;   // على: the typed علي only loosely
+    constexpr qint64 asTyped = 961; // علي
+    for (const bool runs : {true, false}) {
+        SCOPED_TRACE(runs ? "book runs" : "join");
+        QTemporaryDir dir;
+        ASSERT_TRUE(dir.isValid());
+        test::openSearchFixture(dir.path()).reset();
+        {
+            Database library
+                = Database::open(QDir(dir.path()).filePath(QStringLiteral("library.db")), Database::Mode::readWriteCreate);
+            const QString hadith = QStringLiteral(
+                "INSERT INTO hadiths (id, book_id, hadith_no, arabic, english) VALUES (?1, ?2, ?3, ?4, 'x')");
+            library.query(hadith, loose, test::fixture::fortyCollection, 70, QString::fromUtf8("سلم على أخيه")).run();
+            library.query(hadith, asTyped, test::fixture::fortyCollection, 71, QString::fromUtf8("قال علي")).run();
+            if (runs)
+                library.query(QStringLiteral("DELETE FROM hadiths WHERE book_id = ?1"), sf::orphanBookId).run();
+            writeContentStamp(library);
+        }
+        Repo repo(KalimorDb::openFolder(dir.path()));
+        const FullTextQuery query = fullTextQuery(QString::fromUtf8("علي"), false);
+        ASSERT_FALSE(query.preferred.isEmpty());
+
+        const Repo::SearchPage all = repo.findHadiths(query, 120);
+        std::vector<qint64> order;
+        for (const SearchHit& h : all.hits) {
+            if (h.hadithId == loose || h.hadithId == asTyped)
+                order.push_back(*h.hadithId);
+        }
+        EXPECT_EQ(order, (std::vector<qint64>{asTyped, loose}));
+        for (const SearchHit& h : all.hits)
+            EXPECT_TRUE(h.snippet.contains(QString::fromUtf8(Repo::kHitOpen))) << h.hadithId.value_or(-1);
+
+        const Repo::SearchPage one = repo.findHadiths(query, 1);
+        ASSERT_EQ(one.hits.size(), 1u);
+        EXPECT_EQ(one.total, all.total);
+        EXPECT_EQ(one.totalByBook, all.totalByBook);
+        EXPECT_GE(all.totalByBook.at(test::fixture::fortyCollection), 2);
+    }
 }

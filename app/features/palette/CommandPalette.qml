@@ -75,6 +75,31 @@ B.Popup {
                 color: Qt.rgba(0, 0, 0, Theme.isDark ? 0.07 : 0.025)
             }
         }
+        // The body again without its round corners, as a cross of two
+        // plain rectangles in the same colour. The software renderer takes
+        // only such a rectangle for opaque and leaves out whatever lies
+        // below it: a keystroke then repaints the changed rows alone, not
+        // the workspace, the dim and the shadow behind them as well. The
+        // rounded body above paints over it pixel for pixel. Left out while
+        // the panel fades, where it would show through the body and darken it.
+        Rectangle {
+            visible: palette.shown === 1
+            anchors.fill: parent
+            anchors.topMargin: 18
+            anchors.bottomMargin: 18
+            anchors.leftMargin: 1
+            anchors.rightMargin: 1
+            color: Theme.colors.surface
+        }
+        Rectangle {
+            visible: palette.shown === 1
+            anchors.fill: parent
+            anchors.topMargin: 1
+            anchors.bottomMargin: 1
+            anchors.leftMargin: 18
+            anchors.rightMargin: 18
+            color: Theme.colors.surface
+        }
         Rectangle {
             anchors.fill: parent
             radius: 18
