@@ -33,7 +33,11 @@ Rectangle {
         // Made for this opening and gone after it, so nothing survives to the next.
         const palette = Qt.createQmlObject("import Kalimor\nCommandPalette {}", shell, "CommandPalette")
         commands.disposeWhenClosed(palette)
-        palette.closed.connect(() => shell.paletteOpen = false)
+        // The palette can close as the window goes, after the shell.
+        palette.closed.connect(() => {
+            if (shell)
+                shell.paletteOpen = false
+        })
         shell.paletteOpen = true
         palette.open()
     }
