@@ -9,6 +9,7 @@ target_sources(App PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/kalimor_db.h ${CMAKE_CURRENT_LIST_DIR}/kalimor_db.cpp
     ${CMAKE_CURRENT_LIST_DIR}/user_db_recovery.h ${CMAKE_CURRENT_LIST_DIR}/user_db_recovery.cpp
     ${CMAKE_CURRENT_LIST_DIR}/word_tables.h ${CMAKE_CURRENT_LIST_DIR}/word_tables.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/irab.h ${CMAKE_CURRENT_LIST_DIR}/irab.cpp
     ${CMAKE_CURRENT_LIST_DIR}/repo.h ${CMAKE_CURRENT_LIST_DIR}/repo.cpp
     ${CMAKE_CURRENT_LIST_DIR}/repo_quran.cpp ${CMAKE_CURRENT_LIST_DIR}/repo_library.cpp
     ${CMAKE_CURRENT_LIST_DIR}/data_providers.h ${CMAKE_CURRENT_LIST_DIR}/data_providers.cpp)

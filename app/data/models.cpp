@@ -76,6 +76,12 @@ TafsirInfo TafsirInfo::fromRow(const Row& row)
     return {row.text("key"), row.text("title"), row.text("author"), row.text("lang")};
 }
 
+QString shortTafsirTitle(const QString& title)
+{
+    const qsizetype paren = title.indexOf(u'(');
+    return (paren < 0 ? title : title.left(paren)).trimmed();
+}
+
 Category Category::fromRow(const Row& row)
 {
     Category c{row.text("slug"), row.text("name_de")};

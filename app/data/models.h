@@ -95,6 +95,10 @@ struct TafsirInfo {
     static TafsirInfo fromRow(const Row& row);
 };
 
+// A tafsir's title up to its first "(", trimmed: the author's name and dates
+// that follow are too long for a heading, a tab title or a chip.
+QString shortTafsirTitle(const QString& title);
+
 struct Category {
     QString slug;
     QString nameDe;

@@ -92,14 +92,6 @@ private:
     std::optional<std::vector<TranslationInfo>> translations_;
 };
 
-// A tafsir's title up to its first "(", the author's name and dates being
-// too long for a heading.
-QString shortTafsirTitle(const QString& title)
-{
-    const qsizetype paren = title.indexOf(QLatin1Char('('));
-    return (paren < 0 ? title : title.left(paren)).trimmed();
-}
-
 std::optional<QString> labelOf(LabelLookups& lookups, const QString& key)
 {
     const QStringList p = docKey::parts(key);

@@ -149,3 +149,23 @@ TEST(Records, StructuredBlocks)
         EXPECT_THROW(decodeBlocks(QString::fromUtf8(bad)), DataFormatError);
     }
 }
+
+TEST(ShortTafsirTitle, CutBeforeTheFirstParenthesisAndTrimmed)
+{
+    struct Case {
+        QString title;
+        QString shortTitle;
+    };
+    const Case cases[] = {
+        {QStringLiteral("  Kurzer Titel (Verfasser, gest. 1000)"), QStringLiteral("Kurzer Titel")},
+        {QStringLiteral("Sundrel"), QStringLiteral("Sundrel")},
+        {QStringLiteral("  Nur Leerraum  "), QStringLiteral("Nur Leerraum")},
+        {QStringLiteral("Zwei (a) (b)"), QStringLiteral("Zwei")},
+        {QStringLiteral("Ohne) Öffnung"), QStringLiteral("Ohne) Öffnung")},
+        {QStringLiteral("(Nur Klammer)"), QString()},
+        {QStringLiteral("  Früh (Auszug) (2. Aufl.)"), QStringLiteral("Früh")},
+        {QStringLiteral("Tafsir Ibn Kathir (Ibn Kathir)"), QStringLiteral("Tafsir Ibn Kathir")},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(shortTafsirTitle(c.title), c.shortTitle) << c.title.toStdString();
+}

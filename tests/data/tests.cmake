@@ -3,7 +3,8 @@ kalimor_add_test(data_test
     ${CMAKE_CURRENT_LIST_DIR}/models_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/kalimor_db_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/repo_quran_test.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/repo_library_test.cpp)
+    ${CMAKE_CURRENT_LIST_DIR}/repo_library_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/irab_test.cpp)
 
 # The writer a test kills in the middle of its work, and the tests of a
 # damaged user database and of notes that survive a killed process.

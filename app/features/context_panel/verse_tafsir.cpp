@@ -66,7 +66,7 @@ void ContextPanelTafsirState::openInTab()
         reads_.setRepo(&context()->repo());
         const Surah* surah = reads_.surah(verse->surah);
         const QString title =
-            tafsirShortTitle(currentTitle_) + QStringLiteral(" · ") + (surah ? surah->nameDe : QString::number(verse->surah));
+            shortTafsirTitle(currentTitle_) + QStringLiteral(" · ") + (surah ? surah->nameDe : QString::number(verse->surah));
         context()->workspace().tabsProvider.openTafsir(currentKey_, title, verse->surah, verse->ayah);
     });
 }
@@ -117,7 +117,7 @@ void ContextPanelTafsirState::rebuild()
             currentTitle_ = current.title;
             arabic_ = current.lang == QLatin1String("ar");
             for (const TafsirInfo& t : tafsirs_)
-                chips.append({t.key, tafsirShortTitle(t.title), t.key == current.key});
+                chips.append({t.key, shortTafsirTitle(t.title), t.key == current.key});
 
             const std::optional<VerseRef> verse = context()->workspace().contextAyahProvider.get();
             // Closed, the section shows no text and reads none.

@@ -3,7 +3,7 @@
 #include "app/core/edge.h"
 #include "app/data/repo.h"
 #include "app/features/word_card/word_card.h"
-#include "app/features/word_study/irab.h"
+#include "app/data/irab.h"
 #include "app/l10n/strings.h"
 #include "app/state/audio_controller.h"
 #include "app/state/quran_providers.h"

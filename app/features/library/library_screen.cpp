@@ -84,12 +84,6 @@ std::vector<Book> continueReading(const std::vector<QString>& keys, const std::v
     return out;
 }
 
-QString tafsirCoverTitle(const QString& title)
-{
-    const qsizetype paren = title.indexOf(QLatin1Char('('));
-    return (paren < 0 ? title : title.left(paren)).trimmed();
-}
-
 BookCover bookCover(const Book& book)
 {
     BookCover c;
@@ -110,7 +104,7 @@ BookCover tafsirCover(const TafsirInfo& tafsir)
     BookCover c;
     c.kind = BookCover::Kind::tafsir;
     c.tafsirKey = tafsir.key;
-    c.title = tafsirCoverTitle(tafsir.title);
+    c.title = shortTafsirTitle(tafsir.title);
     c.titleAr = QStringLiteral("تفسير");
     c.authorLine = tafsir.author;
     c.badge = tafsir.lang.toUpper();
@@ -497,7 +491,7 @@ void LibraryScreenState::openTafsir(const QString& tafsirKey)
         return;
     atEdgeVoid("LibraryScreenState::openTafsir", [&] {
         const Surah* first = surahs_.empty() ? nullptr : &surahs_.front();
-        QString title = tafsirCoverTitle(it->title);
+        QString title = shortTafsirTitle(it->title);
         if (first)
             title += QStringLiteral(" · ") + first->nameDe;
         context()->workspace().tabsProvider.openTafsir(it->key, title, 1);

@@ -76,8 +76,6 @@ struct BookCover {
     bool operator==(const BookCover&) const = default;
 };
 
-// A tafsir's title up to its first "(", trimmed.
-QString tafsirCoverTitle(const QString& title);
 BookCover bookCover(const Book& book);
 BookCover tafsirCover(const TafsirInfo& tafsir);
 

@@ -12,17 +12,6 @@
 
 namespace kalimor {
 
-namespace {
-
-// A commentary's title without its parenthesis ("Name (Author)" → "Name").
-QString shortTitle(const QString& title)
-{
-    const qsizetype paren = title.indexOf(QLatin1Char('('));
-    return (paren < 0 ? title : title.left(paren)).trimmed();
-}
-
-} // namespace
-
 LibraryTreeState::LibraryTreeState(QObject* parent)
     : ScreenController(parent),
       rows_(this),
@@ -91,7 +80,7 @@ void LibraryTreeState::open(const TreeRow& row)
             // At the selected verse's surah, the first when none is selected.
             const std::optional<VerseRef>& verse = context()->workspace().contextAyahProvider.get();
             const int surah = verse && verse->surah >= 1 && verse->surah <= kQuranSurahCount ? verse->surah : 1;
-            tabs.openTafsir(row.tafsirKey, shortTitle(row.title) + QStringLiteral(" · ") + surahName(surah), surah);
+            tabs.openTafsir(row.tafsirKey, shortTafsirTitle(row.title) + QStringLiteral(" · ") + surahName(surah), surah);
             break;
         }
         case LeafTarget::book:

@@ -30,14 +30,6 @@ std::optional<int> intPart(const QString& part)
     return static_cast<int>(*n);
 }
 
-// A tafsir's title up to its first "(": the author and dates that follow are
-// too long for a tab title or a card's source line.
-QString shortTafsirTitle(const QString& title)
-{
-    const qsizetype paren = title.indexOf(QLatin1Char('('));
-    return (paren < 0 ? title : title.left(paren)).trimmed();
-}
-
 // The surah and verse of a key's last two parts, when both are numbers and
 // the verse exists.
 struct Verse {

@@ -184,12 +184,6 @@ QStringList translationsWithFirst(const QStringList& previous, const QString& ke
     return out;
 }
 
-QString tafsirChipLabel(const QString& title)
-{
-    const qsizetype paren = title.indexOf(u'(');
-    return (paren < 0 ? title : title.left(paren)).trimmed();
-}
-
 bool fontScaleMatches(double scale, double chip)
 {
     return std::abs(scale - chip) < 0.001;
@@ -237,7 +231,7 @@ void PrefsStepChoices::refresh()
         translations_.setRecords(translations);
         QList<PrefChoice> tafsirs;
         for (const TafsirInfo& t : repo.tafsirs())
-            tafsirs.append({t.key, tafsirChipLabel(t.title), t.lang, false});
+            tafsirs.append({t.key, shortTafsirTitle(t.title), t.lang, false});
         tafsirs_.setRecords(tafsirs);
     }
     updateSelection();

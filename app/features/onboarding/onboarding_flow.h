@@ -214,8 +214,6 @@ private:
 // The selection after a tap on a translation: the tapped key first, then the
 // previously chosen keys without it, in their order.
 QStringList translationsWithFirst(const QStringList& previous, const QString& key);
-// The tafsir chip's label: the title up to its first "(", trimmed.
-QString tafsirChipLabel(const QString& title);
 // Whether a font-size chip shows as chosen for the scale in force.
 bool fontScaleMatches(double scale, double chip);
 

@@ -50,12 +50,6 @@ const TafsirInfo* findTafsir(const std::vector<TafsirInfo>& tafsirs, const QStri
 
 } // namespace
 
-QString tafsirShortTitle(const QString& title)
-{
-    const qsizetype paren = title.indexOf(QLatin1Char('('));
-    return (paren < 0 ? title : title.left(paren)).trimmed();
-}
-
 QList<MenuEntry> verseMenuEntries(int surah, const std::vector<TafsirInfo>& tafsirs, bool bookmarked)
 {
     QList<MenuEntry> out{
@@ -64,7 +58,7 @@ QList<MenuEntry> verseMenuEntries(int surah, const std::vector<TafsirInfo>& tafs
         MenuEntry::separator(),
     };
     for (const TafsirInfo& t : tafsirs)
-        out.append({kTafsirPrefix + t.key, QStringLiteral("library_books"), tafsirShortTitle(t.title)});
+        out.append({kTafsirPrefix + t.key, QStringLiteral("library_books"), shortTafsirTitle(t.title)});
     out.append(MenuEntry::separator());
     out.append({QStringLiteral("bookmark"), bookmarked ? QStringLiteral("bookmark") : QStringLiteral("bookmark_border"),
                 bookmarked ? S::removeBookmark() : S::setBookmark()});
@@ -86,7 +80,7 @@ QList<MenuEntry> wordMenuEntries(const std::vector<TafsirInfo>& tafsirs)
         MenuEntry::separator(),
     };
     for (const TafsirInfo& t : tafsirs)
-        out.append({kTafsirTabPrefix + t.key, QStringLiteral("open_in_new"), tafsirShortTitle(t.title)});
+        out.append({kTafsirTabPrefix + t.key, QStringLiteral("open_in_new"), shortTafsirTitle(t.title)});
     out.append(MenuEntry::separator());
     out.append({QStringLiteral("copy"), QStringLiteral("content_copy"), S::copyWord()});
     return out;
@@ -197,7 +191,7 @@ void VerseMenus::menuClosed()
 void VerseMenus::openTafsirTab(const TafsirInfo& tafsir, int surah, int ayah)
 {
     const QString title =
-        tafsirShortTitle(tafsir.title) + QStringLiteral(" · ") + surahNameDe(context()->repo(), surah);
+        shortTafsirTitle(tafsir.title) + QStringLiteral(" · ") + surahNameDe(context()->repo(), surah);
     context()->workspace().tabsProvider.openTafsir(tafsir.key, title, surah, ayah);
 }
 

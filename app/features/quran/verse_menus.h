@@ -40,10 +40,6 @@ struct MenuEntry {
     bool operator==(const MenuEntry&) const = default;
 };
 
-// A tafsir's title cut before its first "(" (the author's name and dates
-// follow there) and trimmed.
-QString tafsirShortTitle(const QString& title);
-
 // The entries of the verse menu of (surah, ayah) and of the word menu, from
 // the tafsirs given and, for the bookmark entry, whether the verse is
 // bookmarked.

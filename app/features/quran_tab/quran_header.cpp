@@ -49,12 +49,6 @@ std::optional<TafsirInfo> chooseHeaderTafsir(const std::vector<TafsirInfo>& tafs
     return tafsirs.front();
 }
 
-QString shortTafsirTitle(const QString& title)
-{
-    const qsizetype paren = title.indexOf(QLatin1Char('('));
-    return (paren < 0 ? title : title.left(paren)).trimmed();
-}
-
 int headerStepsToFit(qreal available, qreal fullWidth, const HeaderSavings& savings)
 {
     if (available <= 0)

@@ -31,9 +31,6 @@ namespace kalimor {
 // the one keyed "sundrel_en", else the first of the list; none for an empty list.
 std::optional<TafsirInfo> chooseHeaderTafsir(const std::vector<TafsirInfo>& tafsirs,
                                              const std::function<bool(const QString& key)>& hasFirstVerseText);
-// A commentary's title as a tab title: cut before its first "(" and trimmed.
-QString shortTafsirTitle(const QString& title);
-
 // What of the header bar gives way, in this order, when its row of controls
 // is wider than the bar (a split column, or the context panel beside it): the
 // juz and page label, the Arabic surah name, the recitation button's text,

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/features/word_study/irab.h"
+#include "app/data/irab.h"
 
 namespace kalimor {
 

@@ -1,9 +1,8 @@
-# Word study: the i'rab parser that turns a word's grammatical annotation into
-# display labels (shared by the word card, the word strip and the context
-# panel), the screens' read cache, the word card and strip, and the word
-# study, root search and root study screens.
+# Word study: the i'rab parser's QML entry point, the screens' read cache,
+# the word card and strip, and the word study, root search and root study
+# screens.
 target_sources(App PRIVATE
-    ${CMAKE_CURRENT_LIST_DIR}/irab.h ${CMAKE_CURRENT_LIST_DIR}/irab.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/irab_qml.h ${CMAKE_CURRENT_LIST_DIR}/irab_qml.cpp
     ${CMAKE_CURRENT_LIST_DIR}/word_reads.h ${CMAKE_CURRENT_LIST_DIR}/word_reads.cpp
     ${CMAKE_CURRENT_LIST_DIR}/article_blocks.h ${CMAKE_CURRENT_LIST_DIR}/article_blocks.cpp
     ${CMAKE_CURRENT_LIST_DIR}/article_blocks_state.h ${CMAKE_CURRENT_LIST_DIR}/article_blocks_state.cpp

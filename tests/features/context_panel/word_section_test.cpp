@@ -10,7 +10,7 @@
 #include <optional>
 
 #include "app/features/context_panel/word_section.h"
-#include "app/features/word_study/irab.h"
+#include "app/data/irab.h"
 #include "tests/features/context_panel/panel_fixture.h"
 
 namespace kalimor {

@@ -238,9 +238,6 @@ TEST(PrefsStep, TranslationTapsAndTheFontChipTolerance)
     EXPECT_FALSE(fontScaleMatches(1.05, 1.0));
     EXPECT_FALSE(fontScaleMatches(1.05, 1.2));
     EXPECT_TRUE(fontScaleMatches(1.2, 1.2));
-
-    EXPECT_EQ(tafsirChipLabel(QStringLiteral("Tafsir Ibn Kathir (Ibn Kathir)")), QStringLiteral("Tafsir Ibn Kathir"));
-    EXPECT_EQ(tafsirChipLabel(QStringLiteral("  Al-Muyassar  ")), QStringLiteral("Al-Muyassar"));
 }
 
 QStringList selectedKeys(const PrefChoiceModel& model)

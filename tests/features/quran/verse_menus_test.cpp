@@ -69,24 +69,6 @@ const MenuEntry* entryOf(const QList<MenuEntry>& entries, const QString& value)
     return nullptr;
 }
 
-TEST(TafsirShortTitle, CutBeforeTheFirstParenthesisAndTrimmed)
-{
-    struct Case {
-        QString title;
-        QString shortTitle;
-    };
-    const Case cases[] = {
-        {QStringLiteral("  Kurzer Titel (Verfasser, gest. 1000)"), QStringLiteral("Kurzer Titel")},
-        {QStringLiteral("Sundrel"), QStringLiteral("Sundrel")},
-        {QStringLiteral("  Nur Leerraum  "), QStringLiteral("Nur Leerraum")},
-        {QStringLiteral("Zwei (a) (b)"), QStringLiteral("Zwei")},
-        {QStringLiteral("Ohne) Öffnung"), QStringLiteral("Ohne) Öffnung")},
-        {QStringLiteral("(Nur Klammer)"), QString()},
-    };
-    for (const Case& c : cases)
-        EXPECT_EQ(tafsirShortTitle(c.title), c.shortTitle) << c.title.toStdString();
-}
-
 TEST(VerseMenuEntries, RecitationOnlyForASurahOfTheQuran)
 {
     for (const auto& [surah, enabled] : {std::pair{0, false}, {1, true}, {114, true}, {115, false}, {-3, false}}) {
@@ -179,7 +161,7 @@ TEST_F(VerseMenusTest, TheVerseMenuInItsOrderWithATafsirEntryPerTafsir)
         {"recite", "play_arrow", "Rezitation ab hier"},
         {"translation", "translate", "Zur Übersetzung"},
         {"tafsir:sundrel_en", "library_books", "Sundrel"},
-        {"tafsir:muyassar_ar", "library_books", tafsirShortTitle(repo().tafsirs()[1].title)},
+        {"tafsir:muyassar_ar", "library_books", shortTafsirTitle(repo().tafsirs()[1].title)},
         {"tafsir:klammer_de", "library_books", "Kurzer Titel"},
         {"bookmark", "bookmark_border", "Lesezeichen setzen"},
         {"share", "share", "Mit Übersetzung teilen"},

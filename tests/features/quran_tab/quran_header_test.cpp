@@ -293,8 +293,6 @@ TEST_F(QuranHeaderTest, TheTafsirButtonPrefersAGermanTextForVerseOneThenSundrelT
     EXPECT_EQ(tab.kind, TabKind::tafsir);
     EXPECT_EQ(tab.tafsirKey, QStringLiteral("sundrel_en"));
     EXPECT_EQ(tab.title, QStringLiteral("Sundrel · Die Eröffnende"));
-    EXPECT_EQ(shortTafsirTitle(QStringLiteral("  Früh (Auszug) (2. Aufl.)")), QStringLiteral("Früh"));
-    EXPECT_EQ(shortTafsirTitle(QStringLiteral("Ohne Klammer ")), QStringLiteral("Ohne Klammer"));
 }
 
 TEST_F(QuranHeaderTest, AContextVerseInAnotherSurahCountsAsVerseOne)

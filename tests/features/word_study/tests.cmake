@@ -1,4 +1,4 @@
-kalimor_add_test(irab_test ${CMAKE_CURRENT_LIST_DIR}/irab_test.cpp)
+kalimor_add_test(irab_qml_test ${CMAKE_CURRENT_LIST_DIR}/irab_qml_test.cpp)
 kalimor_add_test(word_reads_test ${CMAKE_CURRENT_LIST_DIR}/word_reads_test.cpp)
 kalimor_add_test(article_blocks_test ${CMAKE_CURRENT_LIST_DIR}/article_blocks_test.cpp)
 kalimor_add_test(word_study_screen_test ${CMAKE_CURRENT_LIST_DIR}/word_study_screen_test.cpp)

@@ -2,17 +2,12 @@
 // numerals at the edges of the range, whole-word cases with the ASCII word
 // boundary, the bar pattern for person, gender and number, first matches
 // only, a summary of at most two parts, and words as the shipped Quran
-// database annotates them. Then the QML entry point, where null and
-// undefined must mean "missing" and not the text "null".
-#include <QQmlComponent>
-#include <QQmlEngine>
-
+// database annotates them.
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <optional>
 
-#include "app/features/word_study/irab.h"
+#include "app/data/irab.h"
 
 namespace kalimor {
 namespace {
@@ -105,29 +100,6 @@ TEST(IrabTest, LabelsAndSummaryFollowTheAnnotation)
         EXPECT_EQ(info.labels, c.labels) << info.labels.join(u'/').toStdString();
         EXPECT_EQ(info.summary, QString::fromUtf8(c.summary)) << info.summary.toStdString();
     }
-}
-
-TEST(IrabTest, QmlNullAndUndefinedAreMissing)
-{
-    QQmlEngine engine;
-    engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
-    QQmlComponent component(&engine);
-    component.setData("import QtQuick\nimport Kalimor\nItem {\n"
-                      "  property var nullTag: Irab.parse(null, 'GEN')\n"
-                      "  property var undefinedBoth: Irab.parse(undefined, undefined)\n"
-                      "  property var emptyTag: Irab.parse('', '|3FP')\n"
-                      "}",
-                      QUrl());
-    std::unique_ptr<QObject> object(component.create());
-    ASSERT_TRUE(object) << component.errorString().toStdString();
-
-    const auto map = [&](const char* name) { return object->property(name).toMap(); };
-    EXPECT_EQ(map("nullTag").value(QStringLiteral("labels")).toStringList(), utf8({"mecrûr"}));
-    EXPECT_EQ(map("nullTag").value(QStringLiteral("summary")).toString(), QString::fromUtf8("mecrûr"));
-    EXPECT_EQ(map("undefinedBoth").value(QStringLiteral("labels")).toStringList(), QStringList());
-    EXPECT_EQ(map("undefinedBoth").value(QStringLiteral("summary")).toString(), QString());
-    EXPECT_EQ(map("emptyTag").value(QStringLiteral("labels")).toStringList(), utf8({"", "3. şahıs dişil çoğul"}));
-    EXPECT_EQ(map("emptyTag").value(QStringLiteral("summary")).toString(), QString());
 }
 
 } // namespace

@@ -1,4 +1,4 @@
-#include "app/features/word_study/irab.h"
+#include "app/data/irab.h"
 
 #include <QHash>
 #include <QRegularExpression>
@@ -154,23 +154,6 @@ IrabInfo parseIrab(const std::optional<QString>& posTag, const std::optional<QSt
     }
     info.summary = summary.join(QStringLiteral(" · "));
     return info;
-}
-
-namespace {
-
-std::optional<QString> optionalText(const QVariant& value)
-{
-    if (!value.isValid() || value.metaType().id() == QMetaType::Nullptr)
-        return std::nullopt;
-    return value.toString();
-}
-
-} // namespace
-
-QVariantMap Irab::parse(const QVariant& posTag, const QVariant& features) const
-{
-    const IrabInfo info = parseIrab(optionalText(posTag), optionalText(features));
-    return {{QStringLiteral("labels"), info.labels}, {QStringLiteral("summary"), info.summary}};
 }
 
 } // namespace kalimor
