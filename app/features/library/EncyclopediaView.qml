@@ -47,24 +47,16 @@ Rectangle {
     // ---- Shared pieces --------------------------------------------------------
 
     // A shadow of a few widening rings of faint black, falling below its card.
-    component CardShadow: Item {
-        property real radius: 14
-        property int rings: 3
-        property real strength: 0.03
-
-        Repeater {
-            model: parent.rings
-
-            Rectangle {
-                required property int index
-                anchors.fill: parent
-                anchors.margins: -1.5 * index
-                anchors.topMargin: 2 - 1.5 * index
-                anchors.bottomMargin: -4 - 2 * index
-                radius: parent.radius + 1.5 * index
-                color: Qt.rgba(0, 0, 0, parent.strength)
-            }
-        }
+    component CardShadow: SoftShadow {
+        rings: 3
+        spread: 1.5
+        bottomSpread: 2
+        leftMargin: 0
+        rightMargin: 0
+        topMargin: 2
+        bottomMargin: -4
+        radius: 14
+        strength: 0.03
     }
 
     // A card of the side column: its header, a rule, then its content.

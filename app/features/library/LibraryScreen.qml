@@ -144,39 +144,6 @@ Rectangle {
 
     // ---- Shared parts ---------------------------------------------------------------
 
-    // A soft shadow under `target`: a few widening rings of faint black,
-    // moved by `dx`, `dy` and spread over `blur`.
-    component SoftShadow: Item {
-        id: shade
-
-        property Item target
-        property real dx: 0
-        property real dy: 4
-        property real blur: 8
-        property real strength: 0.12
-        property real radius: 8
-
-        x: target ? target.x : 0
-        y: target ? target.y : 0
-        width: target ? target.width : 0
-        height: target ? target.height : 0
-
-        Repeater {
-            model: 4
-
-            Rectangle {
-                required property int index
-                readonly property real spread: shade.blur * (index + 1) / 8
-                x: shade.dx - spread
-                y: shade.dy - spread
-                width: shade.width + 2 * spread
-                height: shade.height + 2 * spread
-                radius: shade.radius + spread
-                color: Qt.rgba(0, 0, 0, shade.strength / 4)
-            }
-        }
-    }
-
     // A filled button in the soft accent colour: an icon and a bold label.
     component TonalButton: B.AbstractButton {
         id: tonal
@@ -225,43 +192,18 @@ Rectangle {
         }
     }
 
-    // A button without a fill: an icon and a label, tinted under the pointer.
-    component TextButton: B.AbstractButton {
-        id: plain
-
-        property string glyph
-        property color accent: Theme.roles.primary
-
+    // A button without a fill: an icon and a label in the primary colour,
+    // tinted with it under the pointer.
+    component HomeTextButton: TextButton {
+        ink: Theme.roles.primary
+        inkTint: true
+        iconSize: 17
+        labelFont: Theme.withWeight(Theme.text.labelLarge.font, Font.DemiBold)
+        radius: 11
         implicitHeight: 38
-        implicitWidth: plainRow.implicitWidth + 24
-        hoverEnabled: true
-        Accessible.role: Accessible.Button
-        Accessible.name: plain.text
-
-        contentItem: Item {
-            RowLayout {
-                id: plainRow
-                anchors.centerIn: parent
-                spacing: 7
-
-                Icon {
-                    name: plain.glyph
-                    size: 17
-                    color: plain.accent
-                }
-                PlainText {
-                    text: plain.text
-                    font: Theme.withWeight(Theme.text.labelLarge.font, Font.DemiBold)
-                    color: plain.accent
-                }
-            }
-        }
-
-        background: Rectangle {
-            radius: 11
-            color: plain.down ? screen.tint(plain.accent, 0.14) : plain.hovered ? screen.tint(plain.accent, 0.08)
-                                                                               : "transparent"
-        }
+        leftPadding: 12
+        rightPadding: 12
+        spacing: 7
     }
 
     // A shelf's caption: an icon, the label in small capitals and an optional count.
@@ -309,11 +251,11 @@ Rectangle {
         HoverHandler { id: heroHover }
 
         SoftShadow {
-            target: heroCard
+            anchors.fill: heroCard
             dy: 5 + 5 * hero.lift
             blur: 14 + 12 * hero.lift
-            strength: Theme.isDark ? 0.45 : 0.10 + 0.06 * hero.lift
-            radius: heroCard.radius
+            strength: (Theme.isDark ? 0.45 : 0.10 + 0.06 * hero.lift) / 4
+            radius: heroCard.radius + spread
         }
 
         Rectangle {
@@ -372,9 +314,9 @@ Rectangle {
                             text: home.continueQuranLabel
                             onClicked: home.openQuran()
                         }
-                        TextButton {
+                        HomeTextButton {
                             objectName: "rootAnalysisButton"
-                            glyph: "account_tree"
+                            iconName: "account_tree"
                             text: "Wurzel-Analyse"
                             onClicked: home.openRoots()
                         }
@@ -496,9 +438,9 @@ Rectangle {
                     text: "Im Koran lesen"
                     onClicked: home.openDailyVerse()
                 }
-                TextButton {
+                HomeTextButton {
                     objectName: "dailyShareButton"
-                    glyph: "content_copy"
+                    iconName: "content_copy"
                     text: "Teilen"
                     onClicked: home.shareDailyVerse()
                 }
@@ -562,11 +504,11 @@ Rectangle {
             HoverHandler { id: bookmarkHover }
 
             SoftShadow {
-                target: bookmarkFace
+                anchors.fill: bookmarkFace
                 dy: 3 + 2 * bookmark.lift
                 blur: 7 + 7 * bookmark.lift
-                strength: Theme.isDark ? 0.40 : 0.07 + 0.05 * bookmark.lift
-                radius: bookmarkFace.radius
+                strength: (Theme.isDark ? 0.40 : 0.07 + 0.05 * bookmark.lift) / 4
+                radius: bookmarkFace.radius + spread
             }
 
             Rectangle {
@@ -686,11 +628,11 @@ Rectangle {
             HoverHandler { id: workHover }
 
             SoftShadow {
-                target: workFace
+                anchors.fill: workFace
                 dy: 3 + 2 * work.lift
                 blur: 7 + 7 * work.lift
-                strength: Theme.isDark ? 0.40 : 0.07 + 0.05 * work.lift
-                radius: workFace.radius
+                strength: (Theme.isDark ? 0.40 : 0.07 + 0.05 * work.lift) / 4
+                radius: workFace.radius + spread
             }
 
             Rectangle {
@@ -821,11 +763,11 @@ Rectangle {
             Layout.preferredHeight: 7
 
             SoftShadow {
-                target: board
+                anchors.fill: board
                 dy: 4
                 blur: 8
-                strength: Theme.isDark ? 0.5 : 0.15
-                radius: 2
+                strength: (Theme.isDark ? 0.5 : 0.15) / 4
+                radius: 2 + spread
             }
             Rectangle {
                 id: board
@@ -873,13 +815,17 @@ Rectangle {
             height: coverColumn.implicitHeight
             onTapped: cover.kind === "tafsir" ? home.openTafsir(cover.tafsirKey) : home.openBook(cover.bookId)
 
+            // The cover lies in the column below, at its top-left corner.
             SoftShadow {
-                target: block
+                x: block.x
+                y: block.y
+                width: block.width
+                height: block.height
                 dx: 3 + 2 * cover.lift
                 dy: 5 + 4 * cover.lift
                 blur: 9 + 9 * cover.lift
-                strength: Theme.isDark ? 0.35 + 0.20 * cover.lift : 0.12 + 0.13 * cover.lift
-                radius: 6
+                strength: (Theme.isDark ? 0.35 + 0.20 * cover.lift : 0.12 + 0.13 * cover.lift) / 4
+                radius: 6 + spread
             }
 
             ColumnLayout {

@@ -62,32 +62,30 @@ B.Popup {
     }
 
     background: Item {
-        // Two soft shadows, each drawn as a few widening rings of faint
-        // black: a wide one that falls below and a close one around.
-        Repeater {
-            model: 6
-
-            Rectangle {
-                required property int index
-                anchors.fill: parent
-                anchors.margins: -2 * index
-                anchors.topMargin: 8 - 2 * index
-                anchors.bottomMargin: -10 - 3 * index
-                radius: 18 + 2 * index
-                color: Qt.rgba(0, 0, 0, Theme.isDark ? 0.07 : 0.025)
-            }
+        // Two soft shadows: a wide one that falls below and a close one around.
+        SoftShadow {
+            anchors.fill: parent
+            rings: 6
+            spread: 2
+            bottomSpread: 3
+            leftMargin: 0
+            rightMargin: 0
+            topMargin: 8
+            bottomMargin: -10
+            radius: 18
+            strength: Theme.isDark ? 0.07 : 0.025
         }
-        Repeater {
-            model: 2
-
-            Rectangle {
-                required property int index
-                anchors.fill: parent
-                anchors.margins: -1 - index
-                anchors.bottomMargin: -2 - 2 * index
-                radius: 19 + index
-                color: Qt.rgba(0, 0, 0, Theme.isDark ? 0.16 : 0.05)
-            }
+        SoftShadow {
+            anchors.fill: parent
+            rings: 2
+            spread: 1
+            bottomSpread: 2
+            leftMargin: -1
+            rightMargin: -1
+            topMargin: -1
+            bottomMargin: -2
+            radius: 19
+            strength: Theme.isDark ? 0.16 : 0.05
         }
         Rectangle {
             anchors.fill: parent
@@ -769,14 +767,15 @@ B.Popup {
         onOpened: surahRows.positionViewAtIndex(Math.max(0, navState.shownSurah - 1), ListView.Center)
 
         background: Item {
-            Rectangle {
+            SoftShadow {
                 anchors.fill: parent
-                anchors.topMargin: 2
-                anchors.bottomMargin: -3
-                anchors.leftMargin: -1
-                anchors.rightMargin: -1
+                rings: 1
+                leftMargin: -1
+                rightMargin: -1
+                topMargin: 2
+                bottomMargin: -3
                 radius: 12
-                color: "#16000000"
+                color: Theme.popupShadow
             }
             Rectangle {
                 anchors.fill: parent

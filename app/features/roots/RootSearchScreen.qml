@@ -167,7 +167,23 @@ Rectangle {
                         boundsBehavior: Flickable.StopAtBounds
                         model: search.occurrences
                         B.ScrollBar.vertical: B.ScrollBar {}
-                        delegate: OccurrenceRow { width: ListView.view.width - 12 }
+                        delegate: OccurrenceRow {
+                            id: occurrence
+
+                            width: ListView.view.width - 12
+                            implicitHeight: 58
+                            radius: 10
+                            restColor: Theme.roles.surface
+                            border.color: screen.divider
+                            inset: 16
+                            gap: 12
+                            referenceWidth: 64
+                            wordHeight: 38
+                            referenceFont: Theme.text.labelMedium.font
+                            referenceColor: screen.primary
+                            wordFont: Qt.font({ family: Theme.quranFontFamily, pointSize: Theme.pointSize(22) })
+                            onClicked: search.openOccurrence(occurrence.index)
+                        }
                     }
 
                     // The list stops at its first occurrences: say so under it.
@@ -235,65 +251,6 @@ Rectangle {
             hoverEnabled: true
             cursorShape: Qt.PointingHandCursor
             onClicked: search.pick(row.rootBw)
-        }
-    }
-
-    // One occurrence of the picked root: its verse, the surah's name and the
-    // word; a click opens the surah in the reader.
-    component OccurrenceRow: Rectangle {
-        id: occurrence
-
-        required property int index
-        required property string reference
-        required property string surahName
-        required property string textAr
-
-        implicitHeight: 58
-        radius: 10
-        color: occurrenceArea.containsMouse ? Theme.roles.hover : Theme.roles.surface
-        border.color: screen.divider
-
-        RowLayout {
-            anchors.fill: parent
-            anchors.leftMargin: 16
-            anchors.rightMargin: 16
-            spacing: 12
-
-            PlainText {
-                Layout.preferredWidth: 64
-                text: occurrence.reference
-                font: Theme.text.labelMedium.font
-                color: screen.primary
-            }
-
-            PlainText {
-                Layout.fillWidth: true
-                text: occurrence.surahName
-                font: Theme.text.bodySmall.font
-                color: Theme.colors.textMuted
-                elide: Text.ElideRight
-            }
-
-            PlainText {
-                id: wordText
-
-                text: occurrence.textAr
-                font: Qt.font({ family: "UthmanicHafs", pointSize: Theme.pointSize(22) })
-                horizontalAlignment: Text.AlignRight
-                // The font's line box is far taller than its marks need: the word
-                // gets a fixed height and may reach beyond it, keeping the list dense.
-                Layout.preferredHeight: 38
-                verticalAlignment: Text.AlignVCenter
-            }
-        }
-
-        MouseArea {
-            id: occurrenceArea
-
-            anchors.fill: parent
-            hoverEnabled: true
-            cursorShape: Qt.PointingHandCursor
-            onClicked: search.openOccurrence(occurrence.index)
         }
     }
 
