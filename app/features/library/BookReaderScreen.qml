@@ -25,7 +25,7 @@ Rectangle {
     readonly property color mutedColor: Theme.colors.textMuted
     readonly property bool arabic: reader.isArabic
 
-    function tint(c, a) { return Qt.rgba(c.r, c.g, c.b, a) }
+    function tint(c, a) { return Theme.withAlpha(c, a) }
 
     color: Theme.colors.background
 

@@ -26,7 +26,6 @@ Rectangle {
     readonly property color mutedColor: Theme.colors.textMuted
     readonly property color dividerColor: Theme.roles.divider
 
-    function tint(c, a) { return Qt.rgba(c.r, c.g, c.b, a) }
 
     objectName: "encyclopediaView"
     color: Theme.isDark ? "#232320" : "#FAF3E4"
@@ -144,9 +143,9 @@ Rectangle {
         implicitWidth: chipRow.implicitWidth + 20
         implicitHeight: 28
         radius: height / 2
-        color: root.tint(chip.chipColor, 0.12)
+        color: Theme.withAlpha(chip.chipColor, 0.12)
         border.width: 1
-        border.color: root.tint(chip.chipColor, 0.45)
+        border.color: Theme.withAlpha(chip.chipColor, 0.45)
 
         Row {
             id: chipRow
@@ -187,15 +186,15 @@ Rectangle {
 
             ShapePath {
                 strokeWidth: 1.5
-                strokeColor: root.tint(root.gold, 0.5)
+                strokeColor: Theme.withAlpha(root.gold, 0.5)
                 fillGradient: RadialGradient {
                     centerX: 52
                     centerY: 52
                     centerRadius: 52
                     focalX: 52
                     focalY: 52
-                    GradientStop { position: 0; color: root.tint(root.accent, 0.16) }
-                    GradientStop { position: 1; color: root.tint(root.accent, 0.04) }
+                    GradientStop { position: 0; color: Theme.withAlpha(root.accent, 0.16) }
+                    GradientStop { position: 1; color: Theme.withAlpha(root.accent, 0.04) }
                 }
                 PathAngleArc {
                     centerX: 52
@@ -244,7 +243,7 @@ Rectangle {
             radius: 20
             color: Theme.roles.surface
             border.width: 1
-            border.color: root.tint(root.accent, 0.28)
+            border.color: Theme.withAlpha(root.accent, 0.28)
 
             RowLayout {
                 id: heroRow
@@ -483,7 +482,7 @@ Rectangle {
             anchors.bottom: parent.bottom
             width: parent.width
             height: 1
-            color: root.tint(root.dividerColor, root.dividerColor.a * 0.6)
+            color: Theme.withAlpha(root.dividerColor, root.dividerColor.a * 0.6)
         }
     }
 
@@ -500,7 +499,7 @@ Rectangle {
         implicitWidth: Math.min(maxWidth, Math.max(nodeAr.visible ? nodeAr.implicitWidth : 0, nodeName.visible ? nodeName.implicitWidth : 0) + 20)
         implicitHeight: nodeColumn.implicitHeight + 12
         radius: 8
-        color: root.tint(Theme.roles.surfaceContainerHighest, 0.5)
+        color: Theme.withAlpha(Theme.roles.surfaceContainerHighest, 0.5)
         border.width: 1
         border.color: root.dividerColor
 
@@ -594,9 +593,9 @@ Rectangle {
             width: Math.min(parent.width, subjectColumn.implicitWidth + 28)
             height: subjectColumn.implicitHeight + 14
             radius: 10
-            color: root.tint(root.gold, 0.14)
+            color: Theme.withAlpha(root.gold, 0.14)
             border.width: 1
-            border.color: root.tint(root.gold, 0.55)
+            border.color: Theme.withAlpha(root.gold, 0.55)
 
             Column {
                 id: subjectColumn
@@ -838,7 +837,7 @@ Rectangle {
             visible: enc.showPartTabs
             width: parent.width
             height: visible ? 38 : 0
-            color: root.tint(Theme.roles.surface, 0.6)
+            color: Theme.withAlpha(Theme.roles.surface, 0.6)
 
             ListView {
                 id: tabRow
@@ -868,9 +867,9 @@ Rectangle {
                         width: parent.width
                         height: 26
                         radius: 8
-                        color: tab.active ? root.tint(root.accent, 0.14) : "transparent"
+                        color: tab.active ? Theme.withAlpha(root.accent, 0.14) : "transparent"
                         border.width: 1
-                        border.color: tab.active ? root.tint(root.accent, 0.5) : root.dividerColor
+                        border.color: tab.active ? Theme.withAlpha(root.accent, 0.5) : root.dividerColor
 
                         Behavior on color { ColorAnimation { duration: 160; easing.type: Easing.OutCubic } }
                         Behavior on border.color { ColorAnimation { duration: 160; easing.type: Easing.OutCubic } }

@@ -19,7 +19,7 @@ Item {
     readonly property color sheetColor: Theme.isDark ? "#232320" : "#FAF3E4"
     readonly property color mutedText: Theme.colors.textMuted
 
-    function tint(c, alpha) { return Qt.rgba(c.r, c.g, c.b, alpha) }
+    function tint(c, alpha) { return Theme.withAlpha(c, alpha) }
 
     HadithReaderScreenState {
         id: reader

@@ -23,7 +23,6 @@ Rectangle {
     readonly property real margin: 36
     readonly property int hoverMs: 160
 
-    function tint(c, a) { return Qt.rgba(c.r, c.g, c.b, a) }
 
     color: Theme.colors.background
 
@@ -181,7 +180,7 @@ Rectangle {
 
         background: Rectangle {
             radius: 11
-            color: screen.tint(tonal.accent, Theme.isDark ? 0.20 : 0.13)
+            color: Theme.withAlpha(tonal.accent, Theme.isDark ? 0.20 : 0.13)
 
             Rectangle {
                 anchors.fill: parent
@@ -265,11 +264,11 @@ Rectangle {
             implicitHeight: heroRow.implicitHeight + 56
             radius: 20
             border.width: 1
-            border.color: screen.tint(screen.gold, 0.4 + 0.3 * hero.lift)
+            border.color: Theme.withAlpha(screen.gold, 0.4 + 0.3 * hero.lift)
             gradient: Gradient {
                 orientation: Gradient.Horizontal
                 GradientStop { position: 0; color: Theme.roles.surface }
-                GradientStop { position: 1; color: Qt.tint(Theme.roles.surface, screen.tint(Theme.roles.primary, Theme.isDark ? 0.16 : 0.10)) }
+                GradientStop { position: 1; color: Qt.tint(Theme.roles.surface, Theme.withAlpha(Theme.roles.primary, Theme.isDark ? 0.16 : 0.10)) }
             }
 
             RowLayout {
@@ -385,7 +384,7 @@ Rectangle {
                     implicitWidth: chipText.implicitWidth + 22
                     implicitHeight: chipText.implicitHeight + 10
                     radius: height / 2
-                    color: screen.tint(screen.gold, Theme.isDark ? 0.16 : 0.12)
+                    color: Theme.withAlpha(screen.gold, Theme.isDark ? 0.16 : 0.12)
 
                     PlainText {
                         id: chipText
@@ -519,7 +518,7 @@ Rectangle {
                 radius: 14
                 color: Theme.roles.surface
                 border.width: 1
-                border.color: bookmark.hovered ? screen.tint(screen.gold, 0.5) : Theme.roles.divider
+                border.color: bookmark.hovered ? Theme.withAlpha(screen.gold, 0.5) : Theme.roles.divider
 
                 Behavior on border.color { ColorAnimation { duration: screen.hoverMs; easing.type: Easing.OutQuart } }
 
@@ -643,7 +642,7 @@ Rectangle {
                 radius: 14
                 color: Theme.roles.surface
                 border.width: 1
-                border.color: work.hovered ? screen.tint(work.accent, 0.55) : Theme.roles.divider
+                border.color: work.hovered ? Theme.withAlpha(work.accent, 0.55) : Theme.roles.divider
 
                 Behavior on border.color { ColorAnimation { duration: screen.hoverMs; easing.type: Easing.OutQuart } }
 
@@ -682,7 +681,7 @@ Rectangle {
                     Icon {
                         name: "arrow_forward"
                         size: 15
-                        color: work.hovered ? work.accent : screen.tint(screen.muted, 0.5)
+                        color: work.hovered ? work.accent : Theme.withAlpha(screen.muted, 0.5)
                     }
                 }
             }
@@ -725,7 +724,7 @@ Rectangle {
                 implicitWidth: countText.implicitWidth + 14
                 implicitHeight: countText.implicitHeight + 4
                 radius: 10
-                color: screen.tint(shelf.accent, 0.10)
+                color: Theme.withAlpha(shelf.accent, 0.10)
 
                 PlainText {
                     id: countText

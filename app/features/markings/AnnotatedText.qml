@@ -183,7 +183,7 @@ Item {
         Layout.fillWidth: true
         implicitHeight: quoteText.implicitHeight + 16
         radius: 8
-        color: Qt.rgba(Theme.kalimorGold.r, Theme.kalimorGold.g, Theme.kalimorGold.b, 0.10)
+        color: Theme.withAlpha(Theme.kalimorGold, 0.10)
 
         PlainText {
             id: quoteText
@@ -389,7 +389,7 @@ Item {
                                     width: 18
                                     height: 18
                                     radius: 9
-                                    color: Qt.rgba(swatch.tone.r, swatch.tone.g, swatch.tone.b, 0.85)
+                                    color: Theme.withAlpha(swatch.tone, 0.85)
                                     border.width: 0.5
                                     border.color: Theme.roles.outline
                                 }

@@ -36,7 +36,7 @@ DialogFrame {
         Layout.preferredHeight: Math.min(Math.max(field.implicitHeight, dialog.lines(3)), dialog.lines(5)) + 20
         radius: 10
         color: "transparent"
-        border.color: Qt.rgba(dialog.gold.r, dialog.gold.g, dialog.gold.b, 0.3)
+        border.color: Theme.withAlpha(dialog.gold, 0.3)
 
         B.ScrollView {
             anchors.fill: parent

@@ -147,7 +147,7 @@ B.Popup {
             Layout.rightMargin: nav.bodyPadding
             Layout.preferredHeight: 34 + 8
             radius: 12
-            color: Qt.rgba(Theme.colors.surfaceHigh.r, Theme.colors.surfaceHigh.g, Theme.colors.surfaceHigh.b, 0.7)
+            color: Theme.withAlpha(Theme.colors.surfaceHigh, 0.7)
             border.color: Theme.roles.divider
 
             Row {
@@ -210,8 +210,7 @@ B.Popup {
                         background: Rectangle {
                             radius: 12
                             color: surahAnchor.hovered ? Theme.roles.hover
-                                                       : Qt.rgba(Theme.colors.surfaceHigh.r, Theme.colors.surfaceHigh.g,
-                                                                 Theme.colors.surfaceHigh.b, 0.5)
+                                                       : Theme.withAlpha(Theme.colors.surfaceHigh, 0.5)
                             border.color: surahMenu.visible ? Theme.colors.accent : Theme.roles.divider
                             Behavior on color { ColorAnimation { duration: 160 } }
                         }
@@ -374,8 +373,7 @@ B.Popup {
 
                             background: Rectangle {
                                 radius: 12
-                                color: Qt.rgba(Theme.colors.surfaceHigh.r, Theme.colors.surfaceHigh.g,
-                                               Theme.colors.surfaceHigh.b, 0.6)
+                                color: Theme.withAlpha(Theme.colors.surfaceHigh, 0.6)
                                 border.width: pageField.activeFocus ? 1.6 : 1
                                 border.color: pageField.activeFocus ? nav.gold : Theme.roles.divider
                             }
@@ -594,9 +592,8 @@ B.Popup {
         background: Rectangle {
             radius: 8
             color: chip.hovered ? Theme.colors.accentContainer
-                                : Qt.rgba(Theme.colors.surfaceHigh.r, Theme.colors.surfaceHigh.g,
-                                          Theme.colors.surfaceHigh.b, 0.5)
-            border.color: chip.hovered ? Qt.rgba(Theme.colors.accent.r, Theme.colors.accent.g, Theme.colors.accent.b, 0.5)
+                                : Theme.withAlpha(Theme.colors.surfaceHigh, 0.5)
+            border.color: chip.hovered ? Theme.withAlpha(Theme.colors.accent, 0.5)
                                        : Theme.roles.divider
             Behavior on color { ColorAnimation { duration: 160 } }
             Behavior on border.color { ColorAnimation { duration: 160 } }
@@ -632,9 +629,8 @@ B.Popup {
                 y: juz.hovered ? -3 : 0
                 radius: 12
                 color: juz.hovered ? Theme.colors.accentContainer
-                                   : Qt.rgba(Theme.colors.surfaceHigh.r, Theme.colors.surfaceHigh.g,
-                                             Theme.colors.surfaceHigh.b, 0.5)
-                border.color: juz.hovered ? Qt.rgba(Theme.colors.accent.r, Theme.colors.accent.g, Theme.colors.accent.b, 0.5)
+                                   : Theme.withAlpha(Theme.colors.surfaceHigh, 0.5)
+                border.color: juz.hovered ? Theme.withAlpha(Theme.colors.accent, 0.5)
                                           : Theme.roles.divider
                 Behavior on y { NumberAnimation { duration: 160; easing.type: Easing.OutQuart } }
                 Behavior on color { ColorAnimation { duration: 160 } }
@@ -691,8 +687,8 @@ B.Popup {
 
         background: Rectangle {
             radius: 12
-            color: row.hovered ? Qt.rgba(row.tone.r, row.tone.g, row.tone.b, 0.10) : "transparent"
-            border.color: row.hovered ? Qt.rgba(row.tone.r, row.tone.g, row.tone.b, 0.30) : "transparent"
+            color: row.hovered ? Theme.withAlpha(row.tone, 0.10) : "transparent"
+            border.color: row.hovered ? Theme.withAlpha(row.tone, 0.30) : "transparent"
             Behavior on color { ColorAnimation { duration: 160 } }
             Behavior on border.color { ColorAnimation { duration: 160 } }
         }
@@ -705,7 +701,7 @@ B.Popup {
                 Layout.preferredWidth: Math.max(48, badgeText.implicitWidth + 16)
                 Layout.preferredHeight: 30
                 radius: 8
-                color: Qt.rgba(row.tone.r, row.tone.g, row.tone.b, 0.16)
+                color: Theme.withAlpha(row.tone, 0.16)
 
                 PlainText {
                     id: badgeText

@@ -127,7 +127,7 @@ Rectangle {
             iconName: "menu_book"
             text: Strings.tafsir
             ink: header.gold
-            fill: Qt.rgba(header.gold.r, header.gold.g, header.gold.b, 0.16)
+            fill: Theme.withAlpha(header.gold, 0.16)
             onClicked: headerState.openTafsir()
         }
 
@@ -230,14 +230,14 @@ Rectangle {
                 anchors.margins: -2
                 anchors.topMargin: 0
                 radius: height / 2
-                color: Qt.rgba(header.gold.r, header.gold.g, header.gold.b, 0.10)
+                color: Theme.withAlpha(header.gold, 0.10)
             }
             Rectangle {
                 anchors.fill: parent
                 anchors.topMargin: 2
                 anchors.bottomMargin: -2
                 radius: height / 2
-                color: Qt.rgba(header.gold.r, header.gold.g, header.gold.b, 0.22)
+                color: Theme.withAlpha(header.gold, 0.22)
             }
 
             Shape {
@@ -307,7 +307,7 @@ Rectangle {
             name: nav.iconName
             size: 17
             color: nav.enabled ? Theme.colors.textMuted
-                               : Qt.rgba(Theme.colors.textMuted.r, Theme.colors.textMuted.g, Theme.colors.textMuted.b, 0.35)
+                               : Theme.withAlpha(Theme.colors.textMuted, 0.35)
         }
 
         background: Rectangle {

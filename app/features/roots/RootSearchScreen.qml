@@ -53,7 +53,7 @@ Rectangle {
             implicitHeight: 54
             radius: 12
             color: Theme.roles.surface
-            border.color: field.activeFocus ? Qt.rgba(screen.primary.r, screen.primary.g, screen.primary.b, 0.6)
+            border.color: field.activeFocus ? Theme.withAlpha(screen.primary, 0.6)
                                             : screen.divider
 
             // Right to left: the icon at the start stands on the right.
@@ -216,9 +216,9 @@ Rectangle {
 
         implicitHeight: rowContent.implicitHeight + 24
         radius: 11
-        color: row.picked ? Qt.rgba(screen.primary.r, screen.primary.g, screen.primary.b, 0.13)
+        color: row.picked ? Theme.withAlpha(screen.primary, 0.13)
                           : rowArea.containsMouse ? Theme.roles.hover : Theme.roles.surface
-        border.color: row.picked ? Qt.rgba(screen.primary.r, screen.primary.g, screen.primary.b, 0.45) : screen.divider
+        border.color: row.picked ? Theme.withAlpha(screen.primary, 0.45) : screen.divider
 
         RowLayout {
             id: rowContent
@@ -266,7 +266,7 @@ Rectangle {
                 width: parent.width
                 text: Strings.rootExampleLetters
                 font: Qt.font({ family: "Amiri", pointSize: Theme.pointSize(42) })
-                color: Qt.rgba(screen.primary.r, screen.primary.g, screen.primary.b, 0.3)
+                color: Theme.withAlpha(screen.primary, 0.3)
                 horizontalAlignment: Text.AlignHCenter
             }
 

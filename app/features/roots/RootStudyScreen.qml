@@ -50,7 +50,7 @@ Rectangle {
                     implicitHeight: rootText.implicitHeight + 16
                     radius: 8
                     color: "transparent"
-                    border.color: Qt.rgba(screen.gold.r, screen.gold.g, screen.gold.b, 0.5)
+                    border.color: Theme.withAlpha(screen.gold, 0.5)
 
                     PlainText {
                         id: rootText
@@ -123,7 +123,7 @@ Rectangle {
                 anchors.right: parent.right
                 anchors.bottom: parent.bottom
                 height: 1
-                color: Qt.rgba(screen.gold.r, screen.gold.g, screen.gold.b, 0.4)
+                color: Theme.withAlpha(screen.gold, 0.4)
             }
         }
 

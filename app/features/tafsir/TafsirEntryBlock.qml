@@ -39,8 +39,8 @@ Item {
     readonly property font headingFont: Qt.font({ family: "Newsreader", pointSize: Theme.pointSize(17 * block.fontScale), weight: 800 })
     readonly property font refFont: Qt.font({ family: "Newsreader", pointSize: Theme.pointSize(12 * block.fontScale), italic: true })
     readonly property color bodyColor: Theme.roles.onSurface
-    readonly property color latinColor: Qt.rgba(bodyColor.r, bodyColor.g, bodyColor.b, 0.94)
-    readonly property color refColor: Qt.rgba(Theme.roles.primary.r, Theme.roles.primary.g, Theme.roles.primary.b, 0.85)
+    readonly property color latinColor: Theme.withAlpha(bodyColor, 0.94)
+    readonly property color refColor: Theme.withAlpha(Theme.roles.primary, 0.85)
     readonly property var styles: ({
         h: { font: block.headingFont, color: block.bodyColor },
         ar: { font: block.arabicFont, color: block.bodyColor },
@@ -86,7 +86,7 @@ Item {
             implicitHeight: content.implicitHeight + 28
             height: implicitHeight
             radius: 12
-            color: block.highlighted ? Qt.rgba(block.gold.r, block.gold.g, block.gold.b, 0.12) : "transparent"
+            color: block.highlighted ? Theme.withAlpha(block.gold, 0.12) : "transparent"
 
             Behavior on color {
                 ColorAnimation {
@@ -175,7 +175,7 @@ Item {
             anchors.horizontalCenter: parent.horizontalCenter
             y: entry.y + entry.height + 6 + 8
             width: 90
-            color: Qt.rgba(block.gold.r, block.gold.g, block.gold.b, 0.45)
+            color: Theme.withAlpha(block.gold, 0.45)
         }
     }
 
@@ -189,7 +189,7 @@ Item {
         width: implicitWidth
         height: implicitHeight
         radius: 8
-        color: Qt.rgba(block.tafsirColor.r, block.tafsirColor.g, block.tafsirColor.b, chipArea.containsMouse ? 0.2 : 0.12)
+        color: Theme.withAlpha(block.tafsirColor, chipArea.containsMouse ? 0.2 : 0.12)
 
         Row {
             id: chipRow

@@ -21,9 +21,6 @@ Rectangle {
     readonly property color muted: Theme.roles.onSurfaceVariant
     readonly property color gold: Theme.kalimorGold
 
-    function tint(c, a) {
-        return Qt.rgba(c.r, c.g, c.b, a)
-    }
     function openSearchDialog() {
         searchDialog.open()
     }
@@ -44,7 +41,7 @@ Rectangle {
 
     Rectangle {
         anchors.fill: parent
-        color: bar.tint(bar.tafsirColor, 0.1)
+        color: Theme.withAlpha(bar.tafsirColor, 0.1)
     }
 
     Rectangle {
@@ -52,7 +49,7 @@ Rectangle {
         anchors.right: parent.right
         anchors.bottom: parent.bottom
         height: 1
-        color: bar.tint(bar.tafsirColor, 0.45)
+        color: Theme.withAlpha(bar.tafsirColor, 0.45)
     }
 
     RowLayout {
@@ -439,7 +436,7 @@ Rectangle {
             anchors.centerIn: parent
             name: icon.glyph
             size: 16
-            color: bar.tint(bar.muted, icon.active ? 1 : 0.3)
+            color: Theme.withAlpha(bar.muted, icon.active ? 1 : 0.3)
         }
 
         MouseArea {
@@ -465,8 +462,8 @@ Rectangle {
         implicitWidth: badgeRow.implicitWidth + 14
         implicitHeight: badgeRow.implicitHeight + 4
         radius: 20
-        color: bar.tint(bar.gold, 0.14)
-        border.color: bar.tint(bar.gold, 0.5)
+        color: Theme.withAlpha(bar.gold, 0.14)
+        border.color: Theme.withAlpha(bar.gold, 0.5)
 
         Row {
             id: badgeRow
@@ -631,9 +628,9 @@ Rectangle {
 
         background: Rectangle {
             radius: height / 2
-            color: pill.following ? bar.tint(bar.tafsirColor, 0.16) : ControlTint.background(Theme.roles, true, pill.hovered,
+            color: pill.following ? Theme.withAlpha(bar.tafsirColor, 0.16) : ControlTint.background(Theme.roles, true, pill.hovered,
                                                                                      pill.down, false)
-            border.color: pill.following ? bar.tint(bar.tafsirColor, 0.55) : Theme.roles.divider
+            border.color: pill.following ? Theme.withAlpha(bar.tafsirColor, 0.55) : Theme.roles.divider
         }
 
         AppToolTip {

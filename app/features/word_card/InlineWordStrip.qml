@@ -51,7 +51,7 @@ Item {
             x: band.radius
             width: band.width - 2 * band.radius
             height: 1
-            color: Qt.rgba(Theme.kalimorGold.r, Theme.kalimorGold.g, Theme.kalimorGold.b, 0.35)
+            color: Theme.withAlpha(Theme.kalimorGold, 0.35)
         }
         Rectangle {
             x: band.radius
