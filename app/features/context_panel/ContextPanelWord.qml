@@ -85,7 +85,7 @@ Rectangle {
             Layout.fillWidth: true
             Layout.topMargin: 4
             text: wordState.textAr
-            font: Qt.font({ family: "UthmanicHafs", pointSize: Theme.pointSize(34) })
+            font: Qt.font({ family: Theme.quranFontFamily, pointSize: Theme.pointSize(34) })
             color: Theme.roles.onSurface
             horizontalAlignment: Text.AlignHCenter
             LayoutMirroring.enabled: true
@@ -345,7 +345,7 @@ Rectangle {
 
             PlainText {
                 text: line.lemma
-                font: Qt.font({ family: "Amiri", weight: Font.Bold, pointSize: Theme.pointSize(16) })
+                font: Qt.font({ family: Theme.arabicFontFamily, weight: Font.Bold, pointSize: Theme.pointSize(16) })
                 color: wordSection.gold
                 horizontalAlignment: Text.AlignRight
             }

@@ -28,7 +28,7 @@ Rectangle {
 
 
     objectName: "encyclopediaView"
-    color: Theme.isDark ? "#232320" : "#FAF3E4"
+    color: Theme.paper
 
     EncyclopediaViewState {
         id: enc
@@ -169,7 +169,7 @@ Rectangle {
                 anchors.verticalCenter: parent.verticalCenter
                 visible: chip.arabicText !== ""
                 text: chip.arabicText
-                font.family: "Amiri"
+                font.family: Theme.arabicFontFamily
                 font.pixelSize: 13
                 color: chip.chipColor
             }
@@ -216,9 +216,9 @@ Rectangle {
             PlainText {
                 objectName: "heroEmblem"
                 text: enc.emblem
-                font.family: "UthmanicHafs"
+                font.family: Theme.quranFontFamily
                 font.pixelSize: 34
-                lineHeight: enc.lineHeightFor("UthmanicHafs", 34, 1.0)
+                lineHeight: enc.lineHeightFor(Theme.quranFontFamily, 34, 1.0)
                 color: root.gold
             }
         }
@@ -268,9 +268,9 @@ Rectangle {
                         Layout.fillWidth: true
                         text: enc.titleAr
                         wrapMode: Text.Wrap
-                        font.family: "Amiri"
+                        font.family: Theme.arabicFontFamily
                         font.pixelSize: 34
-                        lineHeight: enc.lineHeightFor("Amiri", 34, 1.3)
+                        lineHeight: enc.lineHeightFor(Theme.arabicFontFamily, 34, 1.3)
                         horizontalAlignment: Text.AlignLeft
                         color: root.textColor
                     }
@@ -279,7 +279,7 @@ Rectangle {
                         Layout.fillWidth: true
                         text: enc.title
                         wrapMode: Text.Wrap
-                        font.family: "Newsreader"
+                        font.family: Theme.serifFontFamily
                         font.pointSize: Theme.pointSize(Theme.text.headlineMedium.size)
                         font.weight: Font.DemiBold
                         color: root.textColor
@@ -396,7 +396,7 @@ Rectangle {
                 text: card.arabicText
                 maximumLineCount: 1
                 elide: Text.ElideRight
-                font.family: "Amiri"
+                font.family: Theme.arabicFontFamily
                 font.pixelSize: 14
                 horizontalAlignment: Text.AlignLeft
                 color: root.mutedColor
@@ -460,9 +460,9 @@ Rectangle {
                 width: parent.width
                 text: factRow.arabicText
                 wrapMode: Text.Wrap
-                font.family: "Amiri"
+                font.family: Theme.arabicFontFamily
                 font.pixelSize: 16
-                lineHeight: enc.lineHeightFor("Amiri", 16, 1.45)
+                lineHeight: enc.lineHeightFor(Theme.arabicFontFamily, 16, 1.45)
                 horizontalAlignment: Text.AlignLeft
                 color: root.textColor
             }
@@ -517,9 +517,9 @@ Rectangle {
                 horizontalAlignment: Text.AlignHCenter
                 visible: node.valueAr !== ""
                 text: node.valueAr
-                font.family: "Amiri"
+                font.family: Theme.arabicFontFamily
                 font.pixelSize: 14
-                lineHeight: enc.lineHeightFor("Amiri", 14, 1.3)
+                lineHeight: enc.lineHeightFor(Theme.arabicFontFamily, 14, 1.3)
                 color: root.textColor
             }
             PlainText {
@@ -610,7 +610,7 @@ Rectangle {
                     text: enc.titleAr
                     wrapMode: Text.Wrap
                     horizontalAlignment: Text.AlignHCenter
-                    font.family: "Amiri"
+                    font.family: Theme.arabicFontFamily
                     font.pixelSize: 17
                     color: root.textColor
                 }
@@ -750,7 +750,7 @@ Rectangle {
             Layout.maximumWidth: heading.width - 3 - 48
             text: heading.title
             wrapMode: Text.Wrap
-            font.family: "Newsreader"
+            font.family: Theme.serifFontFamily
             font.pointSize: Theme.pointSize(Theme.text.titleLarge.size)
             font.weight: Font.Bold
             color: root.textColor
@@ -785,7 +785,7 @@ Rectangle {
                     width: parent.width
                     text: sectionText.modelData.arabic
                     docKey: sectionText.modelData.arabicKey
-                    font.family: "Amiri"
+                    font.family: Theme.arabicFontFamily
                     font.pointSize: Theme.pointSize(21)
                     lineHeight: 1.95
                     color: root.textColor
@@ -804,7 +804,7 @@ Rectangle {
                     width: parent.width
                     text: sectionText.modelData.german
                     docKey: sectionText.modelData.germanKey
-                    font.family: "Newsreader"
+                    font.family: Theme.serifFontFamily
                     font.pointSize: Theme.pointSize(15.5)
                     lineHeight: 1.7
                     color: root.textColor

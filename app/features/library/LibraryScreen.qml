@@ -118,7 +118,7 @@ Rectangle {
             PlainText {
                 Layout.fillWidth: true
                 text: "Bibliothek"
-                font: Qt.font({ family: "Newsreader", pixelSize: 36, weight: Font.DemiBold })
+                font: Qt.font({ family: Theme.serifFontFamily, pixelSize: 36, weight: Font.DemiBold })
                 color: Theme.roles.onSurface
             }
             PlainText {
@@ -134,7 +134,7 @@ Rectangle {
         PlainText {
             Layout.alignment: Qt.AlignBottom
             text: "كاليمور"
-            font: Qt.font({ family: "UthmanicHafs", pointSize: Theme.pointSize(34) })
+            font: Qt.font({ family: Theme.quranFontFamily, pointSize: Theme.pointSize(34) })
             color: screen.gold
             opacity: 0.55
             horizontalAlignment: Text.AlignRight
@@ -291,7 +291,7 @@ Rectangle {
                     PlainText {
                         Layout.fillWidth: true
                         text: Strings.quranTitle
-                        font: Qt.font({ family: "Newsreader", pixelSize: 30, weight: Font.DemiBold })
+                        font: Qt.font({ family: Theme.serifFontFamily, pixelSize: 30, weight: Font.DemiBold })
                         color: Theme.roles.onSurface
                         elide: Text.ElideRight
                     }
@@ -329,7 +329,7 @@ Rectangle {
                     PlainText {
                         Layout.alignment: Qt.AlignRight
                         text: "ٱلْقُرْآنُ ٱلْكَرِيمُ"
-                        font: Qt.font({ family: "UthmanicHafs", pointSize: Theme.pointSize(44) })
+                        font: Qt.font({ family: Theme.quranFontFamily, pointSize: Theme.pointSize(44) })
                         lineHeightMode: Text.FixedHeight
                         lineHeight: 44 * 1.3
                         color: Theme.roles.onSurface
@@ -338,7 +338,7 @@ Rectangle {
                     PlainText {
                         Layout.alignment: Qt.AlignRight
                         text: "بِسْمِ ٱللَّهِ ٱلرَّحْمَـٰنِ ٱلرَّحِيمِ"
-                        font: Qt.font({ family: "UthmanicHafs", pointSize: Theme.pointSize(15) })
+                        font: Qt.font({ family: Theme.quranFontFamily, pointSize: Theme.pointSize(15) })
                         color: screen.gold
                         opacity: 0.8
                         horizontalAlignment: Text.AlignRight
@@ -405,7 +405,7 @@ Rectangle {
                 Layout.topMargin: 16
                 visible: home.dailyArabic.length > 0
                 text: home.dailyArabic
-                font: Qt.font({ family: "UthmanicHafs", pointSize: Theme.pointSize(26) })
+                font: Qt.font({ family: Theme.quranFontFamily, pointSize: Theme.pointSize(26) })
                 lineHeightMode: Text.FixedHeight
                 lineHeight: 26 * 1.95
                 color: Theme.roles.onSurface
@@ -419,7 +419,7 @@ Rectangle {
                 Layout.topMargin: 10
                 visible: home.dailyTranslation.length > 0
                 text: home.dailyTranslation
-                font: Qt.font({ family: "Newsreader", pointSize: Theme.pointSize(15.5) })
+                font: Qt.font({ family: Theme.serifFontFamily, pointSize: Theme.pointSize(15.5) })
                 lineHeightMode: Text.FixedHeight
                 lineHeight: 15.5 * 1.7
                 color: Theme.roles.onSurface
@@ -774,7 +774,7 @@ Rectangle {
                 radius: 2
                 gradient: Gradient {
                     GradientStop { position: 0; color: Theme.roles.surfaceContainerHighest }
-                    GradientStop { position: 1; color: Theme.isDark ? "#1E1E1B" : "#F1EFE9" }
+                    GradientStop { position: 1; color: Theme.paperShade }
                 }
             }
         }
@@ -894,7 +894,7 @@ Rectangle {
                                 Layout.fillWidth: true
                                 Layout.fillHeight: true
                                 text: cover.titleAr
-                                font: Qt.font({ family: "Amiri", pointSize: Theme.pointSize(17), weight: Font.Bold })
+                                font: Qt.font({ family: Theme.arabicFontFamily, pointSize: Theme.pointSize(17), weight: Font.Bold })
                                 lineHeightMode: Text.FixedHeight
                                 lineHeight: 17 * 1.7
                                 color: "white"

@@ -15,7 +15,7 @@ Rectangle {
     readonly property color textColor: Theme.colors.text
     readonly property color mutedColor: Theme.colors.textMuted
 
-    color: Theme.isDark ? "#232320" : "#FAF3E4"
+    color: Theme.paper
 
     OnboardingFlowState {
         id: flow
@@ -126,7 +126,7 @@ Rectangle {
         Text {
             id: label
             textFormat: Text.PlainText
-            font.family: "HankenGrotesk"
+            font.family: Theme.fontFamily
             font.pixelSize: 11
             font.weight: Font.ExtraBold
             font.letterSpacing: 2.2
@@ -139,7 +139,7 @@ Rectangle {
         Layout.fillWidth: true
         textFormat: Text.PlainText
         wrapMode: Text.WordWrap
-        font.family: "Newsreader"
+        font.family: Theme.serifFontFamily
         font.pointSize: Theme.pointSize(size)
         font.bold: true
         lineHeight: 1.2
@@ -152,7 +152,7 @@ Rectangle {
         Layout.fillWidth: true
         textFormat: Text.PlainText
         wrapMode: Text.WordWrap
-        font.family: "Newsreader"
+        font.family: Theme.serifFontFamily
         font.pointSize: Theme.pointSize(size)
         lineHeight: lh
         color: page.mutedColor
@@ -182,10 +182,10 @@ Rectangle {
                 visible: !button.busy
                 text: button.text
                 textFormat: Text.PlainText
-                font.family: "HankenGrotesk"
+                font.family: Theme.fontFamily
                 font.pixelSize: 14
                 font.bold: true
-                color: Theme.isDark ? "#15120E" : "white"
+                color: Theme.onGold
             }
             BusyIndicator {
                 anchors.centerIn: parent
@@ -234,8 +234,8 @@ Rectangle {
                 fillGradient: LinearGradient {
                     x1: 0; y1: 0
                     x2: brand.width; y2: brand.height
-                    GradientStop { position: 0; color: Theme.isDark ? "#15120E" : "#221C15" }
-                    GradientStop { position: 1; color: Theme.isDark ? "#221C15" : "#2E2519" }
+                    GradientStop { position: 0; color: Theme.brandDeep }
+                    GradientStop { position: 1; color: Theme.brandWarm }
                 }
                 startX: 0; startY: 0
                 PathLine { x: brand.width; y: 0 }
@@ -260,7 +260,7 @@ Rectangle {
             Text {
                 text: "ٱلْقُرْآنُ وَٱلْكاليمور"
                 textFormat: Text.PlainText
-                font.family: "UthmanicHafs"
+                font.family: Theme.quranFontFamily
                 font.pixelSize: 34
                 lineHeight: 1.5
                 color: page.gold
@@ -269,10 +269,10 @@ Rectangle {
             Text {
                 text: "Kalimor"
                 textFormat: Text.PlainText
-                font.family: "Newsreader"
+                font.family: Theme.serifFontFamily
                 font.pixelSize: 40
                 font.bold: true
-                color: "#EDE4D3"
+                color: Theme.brandTitle
             }
             Gap { size: 12 }
             Text {
@@ -280,10 +280,10 @@ Rectangle {
                 text: "Koran, Tafsir, Hadith und eine ganze Bibliothek — an einem Ort, schön zu lesen."
                 textFormat: Text.PlainText
                 wrapMode: Text.WordWrap
-                font.family: "Newsreader"
+                font.family: Theme.serifFontFamily
                 font.pixelSize: 15
                 lineHeight: 1.7
-                color: "#A99E89"
+                color: Theme.brandText
             }
             Item { Layout.fillHeight: true }
             RowLayout {
@@ -292,7 +292,7 @@ Rectangle {
                 Text {
                     text: "Bismillāh"
                     textFormat: Text.PlainText
-                    font.family: "Newsreader"
+                    font.family: Theme.serifFontFamily
                     font.pixelSize: 13
                     font.italic: true
                     color: Theme.withAlpha(page.gold, 0.8)
@@ -333,7 +333,7 @@ Rectangle {
                     text: parent.modelData.text
                     textFormat: Text.PlainText
                     wrapMode: Text.WordWrap
-                    font.family: "Newsreader"
+                    font.family: Theme.serifFontFamily
                     font.pointSize: Theme.pointSize(14.5)
                     color: Theme.withAlpha(page.textColor, 0.88)
                 }
@@ -392,7 +392,7 @@ Rectangle {
                         text: parent.parent.modelData.title
                         textFormat: Text.PlainText
                         wrapMode: Text.WordWrap
-                        font.family: "Newsreader"
+                        font.family: Theme.serifFontFamily
                         font.pixelSize: 15
                         font.bold: true
                         color: page.textColor
@@ -570,7 +570,7 @@ Rectangle {
         contentItem: Text {
             text: chip.text
             textFormat: Text.PlainText
-            font.family: chip.arabicLabel ? "Amiri" : "HankenGrotesk"
+            font.family: chip.arabicLabel ? Theme.arabicFontFamily : Theme.fontFamily
             font.pointSize: Theme.pointSize(13.5)
             font.weight: chip.picked ? Font.Bold : Font.Medium
             color: chip.picked ? page.textColor : page.mutedColor
@@ -670,7 +670,7 @@ Rectangle {
                         Text {
                             text: card.label
                             textFormat: Text.PlainText
-                            font.family: "HankenGrotesk"
+                            font.family: Theme.fontFamily
                             font.pointSize: Theme.pointSize(12.5)
                             font.weight: card.selected ? Font.Bold : Font.DemiBold
                             color: page.textColor
@@ -733,7 +733,7 @@ Rectangle {
                             Layout.alignment: Qt.AlignHCenter
                             text: tile.label
                             textFormat: Text.PlainText
-                            font.family: "HankenGrotesk"
+                            font.family: Theme.fontFamily
                             font.pointSize: Theme.pointSize(12.5)
                             font.weight: tile.selected ? Font.Bold : Font.Medium
                             color: tile.selected ? page.textColor : page.mutedColor

@@ -81,7 +81,7 @@ Item {
                         anchors.verticalCenter: parent.verticalCenter
                         text: header.nameAr
                         color: Theme.withAlpha(header.gold, 0.85)
-                        font.family: "UthmanicHafs"
+                        font.family: Theme.quranFontFamily
                         font.pointSize: Theme.pointSize(15)
                         horizontalAlignment: Text.AlignRight
                         LayoutMirroring.enabled: true
@@ -138,7 +138,7 @@ Item {
                         horizontalAlignment: Text.AlignHCenter
                         text: "سُورَةُ " + header.nameAr
                         color: header.textColor
-                        font.family: "UthmanicHafs"
+                        font.family: Theme.quranFontFamily
                         font.pointSize: Theme.pointSize(30)
                     }
                     PlainText {

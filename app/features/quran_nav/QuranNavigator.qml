@@ -44,7 +44,7 @@ B.Popup {
 
     T.Overlay.modal: Rectangle {
         // Black at 38 %; it fades with the panel.
-        color: "#61000000"
+        color: Theme.deepScrim
         Accessible.name: Strings.navigation
     }
 

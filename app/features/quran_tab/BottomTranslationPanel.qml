@@ -124,7 +124,7 @@ Item {
 
                     PlainText {
                         text: entry.name
-                        font: Qt.font({ family: "HankenGrotesk", weight: 800, pixelSize: 10, letterSpacing: 0.4 })
+                        font: Qt.font({ family: Theme.fontFamily, weight: 800, pixelSize: 10, letterSpacing: 0.4 })
                         color: Theme.withAlpha(panel.gold, 0.9)
                     }
 

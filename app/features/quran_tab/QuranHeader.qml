@@ -175,7 +175,7 @@ Rectangle {
             // The Quran face sits low in its line box; lifted to the buttons' middle.
             Layout.bottomMargin: 4
             text: headerState.surahNameAr
-            font.family: "UthmanicHafs"
+            font.family: Theme.quranFontFamily
             font.pixelSize: 16
             color: header.gold
             horizontalAlignment: Text.AlignRight
@@ -214,7 +214,7 @@ Rectangle {
                 anchors.verticalCenter: parent.verticalCenter
                 text: Strings.navigation
                 color: "white"
-                font.family: "HankenGrotesk"
+                font.family: Theme.fontFamily
                 font.weight: 700
                 font.pointSize: Theme.pointSize(12.5)
             }
@@ -408,7 +408,7 @@ Rectangle {
                             Layout.preferredHeight: 18
                             verticalAlignment: Text.AlignVCenter
                             text: row.nameAr
-                            font.family: "UthmanicHafs"
+                            font.family: Theme.quranFontFamily
                             font.pixelSize: 13
                             color: Theme.colors.textMuted
                             horizontalAlignment: Text.AlignRight

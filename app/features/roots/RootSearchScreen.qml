@@ -78,7 +78,7 @@ Rectangle {
                 background: null
                 horizontalAlignment: TextInput.AlignRight
                 verticalAlignment: TextInput.AlignVCenter
-                font: Qt.font({ family: "Amiri", pointSize: Theme.pointSize(22) })
+                font: Qt.font({ family: Theme.arabicFontFamily, pointSize: Theme.pointSize(22) })
                 color: Theme.roles.onSurface
                 selectionColor: Theme.roles.primaryContainer
                 selectedTextColor: Theme.roles.onSurface
@@ -90,7 +90,7 @@ Rectangle {
                     anchors.verticalCenter: parent.verticalCenter
                     visible: field.text.length === 0
                     text: Strings.rootSearchHint
-                    font: Qt.font({ family: "Amiri", pointSize: Theme.pointSize(18) })
+                    font: Qt.font({ family: Theme.arabicFontFamily, pointSize: Theme.pointSize(18) })
                     color: Theme.roles.onSurface
                     opacity: 0.5
                     horizontalAlignment: Text.AlignRight
@@ -232,7 +232,7 @@ Rectangle {
             PlainText {
                 Layout.fillWidth: true
                 text: row.letters
-                font: Qt.font({ family: "Amiri", pointSize: Theme.pointSize(21), weight: Font.Bold })
+                font: Qt.font({ family: Theme.arabicFontFamily, pointSize: Theme.pointSize(21), weight: Font.Bold })
                 color: row.picked ? screen.primary : Theme.roles.onSurface
                 horizontalAlignment: Text.AlignRight
             }
@@ -265,7 +265,7 @@ Rectangle {
             PlainText {
                 width: parent.width
                 text: Strings.rootExampleLetters
-                font: Qt.font({ family: "Amiri", pointSize: Theme.pointSize(42) })
+                font: Qt.font({ family: Theme.arabicFontFamily, pointSize: Theme.pointSize(42) })
                 color: Theme.withAlpha(screen.primary, 0.3)
                 horizontalAlignment: Text.AlignHCenter
             }
@@ -332,7 +332,7 @@ Rectangle {
 
             anchors.centerIn: parent
             text: chip.modelData
-            font: Qt.font({ family: "Amiri", pointSize: Theme.pointSize(17) })
+            font: Qt.font({ family: Theme.arabicFontFamily, pointSize: Theme.pointSize(17) })
             color: screen.primary
         }
 

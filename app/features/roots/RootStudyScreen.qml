@@ -57,7 +57,7 @@ Rectangle {
 
                         anchors.centerIn: parent
                         text: study.rootLetters
-                        font: Qt.font({ family: "Amiri", pointSize: Theme.pointSize(24), weight: Font.Bold })
+                        font: Qt.font({ family: Theme.arabicFontFamily, pointSize: Theme.pointSize(24), weight: Font.Bold })
                         color: screen.gold
                         horizontalAlignment: Text.AlignRight
                     }
@@ -246,7 +246,7 @@ Rectangle {
                 id: lemmaText
 
                 text: box.lemma
-                font: Qt.font({ family: "Amiri", pointSize: Theme.pointSize(17), weight: Font.Bold })
+                font: Qt.font({ family: Theme.arabicFontFamily, pointSize: Theme.pointSize(17), weight: Font.Bold })
                 color: Theme.roles.onSurface
                 horizontalAlignment: Text.AlignRight
             }

@@ -24,8 +24,8 @@ Item {
     property bool isLast: false
     property bool isArabicPage: false
     property real fontScale: 1
-    property color pageColor: "#FAF3E4"
-    property color pageTextColor: "#24211B"
+    property color pageColor: Theme.paper
+    property color pageTextColor: Theme.paperText
     property color gold: Theme.kalimorGold
     property color tafsirColor: Theme.categoryColor("tafsir")
     property ToastHostState toast: null
@@ -34,10 +34,10 @@ Item {
     signal menuRequested(int ayah, point at)
 
     // The body's styles, scaled by the font scale.
-    readonly property font arabicFont: Qt.font({ family: "Amiri", pointSize: Theme.pointSize(18 * block.fontScale) })
-    readonly property font latinFont: Qt.font({ family: "Newsreader", pointSize: Theme.pointSize(15.5 * block.fontScale) })
-    readonly property font headingFont: Qt.font({ family: "Newsreader", pointSize: Theme.pointSize(17 * block.fontScale), weight: 800 })
-    readonly property font refFont: Qt.font({ family: "Newsreader", pointSize: Theme.pointSize(12 * block.fontScale), italic: true })
+    readonly property font arabicFont: Qt.font({ family: Theme.arabicFontFamily, pointSize: Theme.pointSize(18 * block.fontScale) })
+    readonly property font latinFont: Qt.font({ family: Theme.serifFontFamily, pointSize: Theme.pointSize(15.5 * block.fontScale) })
+    readonly property font headingFont: Qt.font({ family: Theme.serifFontFamily, pointSize: Theme.pointSize(17 * block.fontScale), weight: 800 })
+    readonly property font refFont: Qt.font({ family: Theme.serifFontFamily, pointSize: Theme.pointSize(12 * block.fontScale), italic: true })
     readonly property color bodyColor: Theme.roles.onSurface
     readonly property color latinColor: Theme.withAlpha(bodyColor, 0.94)
     readonly property color refColor: Theme.withAlpha(Theme.roles.primary, 0.85)
@@ -123,7 +123,7 @@ Item {
                     height: implicitHeight - trailingSpace
                     text: block.ayahText
                     docKey: block.ayahDocKey
-                    font: Qt.font({ family: "UthmanicHafs", pointSize: Theme.pointSize(23 * block.fontScale), wordSpacing: 4 })
+                    font: Qt.font({ family: Theme.quranFontFamily, pointSize: Theme.pointSize(23 * block.fontScale), wordSpacing: 4 })
                     color: block.pageTextColor
                     lineHeight: 1.95
                     textDirection: Qt.RightToLeft

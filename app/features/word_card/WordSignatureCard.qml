@@ -21,8 +21,8 @@ B.Popup {
 
     readonly property WordSignatureState controller: signature
     readonly property cardPlacement place: signature.placement(parent ? parent.width : 0, parent ? parent.height : 0)
-    readonly property font arabicFont: Qt.font({ family: "Amiri", pointSize: Theme.pointSize(26) })
-    readonly property font rootFont: Qt.font({ family: "Amiri", pointSize: Theme.pointSize(18), weight: Font.Bold })
+    readonly property font arabicFont: Qt.font({ family: Theme.arabicFontFamily, pointSize: Theme.pointSize(26) })
+    readonly property font rootFont: Qt.font({ family: Theme.arabicFontFamily, pointSize: Theme.pointSize(18), weight: Font.Bold })
 
     WordSignatureState {
         id: signature

@@ -263,7 +263,7 @@ Column {
                     Layout.bottomMargin: 4
                     Layout.alignment: Qt.AlignVCenter
                     text: pair.modelData.value
-                    font: pair.modelData.arabic ? Qt.font({ family: "UthmanicHafs", pointSize: Theme.pointSize(19) })
+                    font: pair.modelData.arabic ? Qt.font({ family: Theme.quranFontFamily, pointSize: Theme.pointSize(19) })
                                                 : Theme.withWeight(Theme.text.bodyLarge.font, 600)
                     color: article.text
                     lineHeightMode: Text.FixedHeight
@@ -325,7 +325,7 @@ Column {
                         bottomPadding: 8
                         text: cell.modelData.text
                         font: cell.modelData.head ? Theme.withWeight(Theme.text.labelMedium.font, 800)
-                              : cell.modelData.arabic ? Qt.font({ family: "UthmanicHafs", pointSize: Theme.pointSize(18) })
+                              : cell.modelData.arabic ? Qt.font({ family: Theme.quranFontFamily, pointSize: Theme.pointSize(18) })
                               : Theme.text.bodyMedium.font
                         color: cell.modelData.head ? article.muted : article.text
                         lineHeightMode: cell.modelData.head ? Text.ProportionalHeight : Text.FixedHeight
@@ -388,7 +388,7 @@ Column {
                     visible: quote.block.ar.length > 0
                     width: lines.width
                     text: quote.block.ar
-                    font: Qt.font({ family: "UthmanicHafs", pointSize: Theme.pointSize(22) })
+                    font: Qt.font({ family: Theme.quranFontFamily, pointSize: Theme.pointSize(22) })
                     color: article.text
                     lineHeightMode: Text.FixedHeight
                     lineHeight: 22 * 2.0
@@ -445,7 +445,7 @@ Column {
                     topPadding: 2.5
                     bottomPadding: 2.5
                     text: line.modelData.text
-                    font: line.modelData.arabic ? Qt.font({ family: "Amiri", pointSize: Theme.pointSize(19) })
+                    font: line.modelData.arabic ? Qt.font({ family: Theme.arabicFontFamily, pointSize: Theme.pointSize(19) })
                                                 : Theme.text.bodyMedium.font
                     color: line.modelData.arabic ? article.text : Theme.withAlpha(article.text, 0.92)
                     lineHeightMode: Text.FixedHeight

@@ -56,7 +56,7 @@ Rectangle {
                 PlainText {
                     Layout.leftMargin: 14
                     text: study.word
-                    font: Qt.font({ family: "UthmanicHafs", pointSize: Theme.pointSize(30) })
+                    font: Qt.font({ family: Theme.quranFontFamily, pointSize: Theme.pointSize(30) })
                     color: Theme.colors.text
                     horizontalAlignment: Text.AlignRight
                 }
@@ -270,7 +270,7 @@ Rectangle {
             PlainText {
                 anchors.verticalCenter: parent.verticalCenter
                 text: study.rootLetters
-                font: Qt.font({ family: "Amiri", pointSize: Theme.pointSize(18), bold: true, letterSpacing: 1 })
+                font: Qt.font({ family: Theme.arabicFontFamily, pointSize: Theme.pointSize(18), bold: true, letterSpacing: 1 })
                 color: screen.gold
             }
         }
@@ -338,7 +338,7 @@ Rectangle {
             PlainText {
                 anchors.verticalCenter: parent.verticalCenter
                 text: family.lemma
-                font: Qt.font({ family: "Amiri", pointSize: Theme.pointSize(18), bold: true })
+                font: Qt.font({ family: Theme.arabicFontFamily, pointSize: Theme.pointSize(18), bold: true })
                 color: Theme.colors.text
             }
             PlainText {
@@ -407,7 +407,7 @@ Rectangle {
             PlainText {
                 Layout.leftMargin: 10
                 text: occ.textAr
-                font: Qt.font({ family: "UthmanicHafs", pointSize: Theme.pointSize(20) })
+                font: Qt.font({ family: Theme.quranFontFamily, pointSize: Theme.pointSize(20) })
                 // The font's own line spacing would make each row twice as
                 // tall: the word stands centred in a lower box instead.
                 Layout.preferredHeight: 34
