@@ -20,6 +20,9 @@ B.AbstractButton {
     property real radius: 17
     property real minimumHeight: 34
     property bool pointingCursor: false
+    // The label centred in the button; a button that keeps its implicit size
+    // may set it at the top-left of its padding instead.
+    property bool centresLabel: true
 
     leftPadding: 16
     rightPadding: 16
@@ -31,8 +34,8 @@ B.AbstractButton {
         text: button.text
         font: button.labelFont
         color: button.filled ? Theme.roles.onPrimary : button.tonal ? Theme.colors.text : button.accent
-        horizontalAlignment: Text.AlignHCenter
-        verticalAlignment: Text.AlignVCenter
+        horizontalAlignment: button.centresLabel ? Text.AlignHCenter : Text.AlignLeft
+        verticalAlignment: button.centresLabel ? Text.AlignVCenter : Text.AlignTop
     }
 
     background: Rectangle {

@@ -281,8 +281,13 @@ TEST_F(ThemeTest, WithAlphaInQmlIsExactlyQtRgbaOfTheChannels)
         import QtQuick
         import Kalimor
         QtObject {
-            readonly property var colours: [Theme.kalimorGold, Theme.roles.primary, "#80336699",
-                                            Qt.hsla(0.6, 0.5, 0.4, 1), "transparent"]
+            // Typed as the views' colour properties are (a string has no `.r`).
+            property color gold: Theme.kalimorGold
+            property color primary: Theme.roles.primary
+            property color translucent: "#80336699"
+            property color hsl: Qt.hsla(0.6, 0.5, 0.4, 1)
+            property color clear: "transparent"
+            readonly property var colours: [gold, primary, translucent, hsl, clear]
             readonly property var alphas: [0, 0.18, 0.35, 1, 1.4, -0.2]
             function pairs() {
                 let out = []

@@ -210,6 +210,7 @@ Item {
         minimumHeight: 0
         radius: 8
         labelFont: Theme.withWeight(Theme.text.labelLarge.font, Font.DemiBold)
+        centresLabel: false
     }
 
     // The marking menu: a 240-wide panel kept inside the window; a press

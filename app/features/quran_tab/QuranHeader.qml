@@ -121,7 +121,7 @@ Rectangle {
 
         Item { implicitWidth: 4 }
 
-        TextButton {
+        HeaderTextButton {
             objectName: "tafsirButton"
             visible: headerState.hasTafsir
             iconName: "menu_book"
@@ -147,7 +147,7 @@ Rectangle {
             onClicked: headerState.toggleRecitation()
         }
 
-        TextButton {
+        HeaderTextButton {
             id: reciteButton
             objectName: "reciteButton"
             visible: headerState.canRecite && headerState.reciteLabelled
@@ -321,6 +321,55 @@ Rectangle {
         }
     }
 
+    // A compact text button of the header, with an optional icon before the text.
+    component HeaderTextButton: B.AbstractButton {
+        id: button
+
+        property string iconName
+        property color ink: Theme.colors.textMuted
+        property color fill: "transparent"
+
+        implicitWidth: implicitContentWidth + leftPadding + rightPadding
+        implicitHeight: 30
+        leftPadding: 10
+        rightPadding: 10
+        hoverEnabled: true
+        Accessible.name: button.text
+
+        contentItem: Row {
+            spacing: 6
+
+            Icon {
+                visible: button.iconName.length > 0
+                anchors.verticalCenter: parent.verticalCenter
+                name: button.iconName
+                size: 16
+                color: button.ink
+            }
+
+            PlainText {
+                anchors.verticalCenter: parent.verticalCenter
+                text: button.text
+                // The label role at 12.
+                font.family: Theme.text.labelLarge.font.family
+                font.weight: Theme.text.labelLarge.font.weight
+                font.pixelSize: 12
+                color: button.ink
+            }
+        }
+
+        background: Rectangle {
+            radius: 8
+            color: button.fill
+
+            Rectangle {
+                anchors.fill: parent
+                radius: 8
+                color: ControlTint.background(Theme.roles, button.enabled, button.hovered, button.down, false)
+            }
+        }
+    }
+
     // The current surah's title; a click opens the menu of every surah, a
     // second click closes it.
     component SurahAnchor: B.AbstractButton {
@@ -457,7 +506,7 @@ Rectangle {
             onClicked: menuAnchor.toggle()
         }
 
-        TextButton {
+        HeaderTextButton {
             id: textForm
 
             visible: headerState.menusLabelled
