@@ -16,7 +16,7 @@ Rectangle {
             anchors.horizontalCenter: parent.horizontalCenter
             text: "كاليمور"
             textFormat: Text.PlainText
-            font.family: "UthmanicHafs"
+            font.family: Theme.quranFontFamily
             font.pixelSize: 56
             color: Theme.roles.primary
         }

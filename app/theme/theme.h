@@ -12,8 +12,11 @@
 #include <QVariantAnimation>
 #include <QtQmlIntegration>
 
+#include <algorithm>
+
 #include "app/core/cell.h"
 #include "app/core/qml_preset.h"
+#include "app/theme/fixed_colors.h"
 #include "app/theme/theme_data.h"
 
 class QQmlEngine;
@@ -42,12 +45,28 @@ class Theme : public QObject {
     Q_PROPERTY(kalimor::ScrollbarStyle scrollbar READ scrollbar NOTIFY changed)
     Q_PROPERTY(QString fontFamily READ fontFamily CONSTANT)
     Q_PROPERTY(QString arabicFontFamily READ arabicFontFamily CONSTANT)
+    Q_PROPERTY(QString quranFontFamily READ quranFontFamily CONSTANT)
+    Q_PROPERTY(QString serifFontFamily READ serifFontFamily CONSTANT)
     Q_PROPERTY(QColor kalimorGold READ kalimorGold NOTIFY changed)
     Q_PROPERTY(QColor selectionGlow READ selectionGlow NOTIFY changed)
     // A switch that is off: its track's outline and its handle, which alone
     // show the switch on a surface of nearly the track's own colour.
     Q_PROPERTY(QColor switchOffOutline READ switchOffOutline NOTIFY changed)
     Q_PROPERTY(QColor switchOffHandle READ switchOffHandle NOTIFY changed)
+    // The colours outside the palette (fixed_colors.h).
+    Q_PROPERTY(QColor paper READ paper NOTIFY changed)
+    Q_PROPERTY(QColor paperText READ paperText NOTIFY changed)
+    Q_PROPERTY(QColor paperShade READ paperShade NOTIFY changed)
+    Q_PROPERTY(QColor brandDeep READ brandDeep NOTIFY changed)
+    Q_PROPERTY(QColor brandWarm READ brandWarm NOTIFY changed)
+    Q_PROPERTY(QColor brandTitle READ brandTitle CONSTANT)
+    Q_PROPERTY(QColor brandText READ brandText CONSTANT)
+    Q_PROPERTY(QColor onGold READ onGold NOTIFY changed)
+    Q_PROPERTY(QColor modalScrim READ modalScrim CONSTANT)
+    Q_PROPERTY(QColor deepScrim READ deepScrim CONSTANT)
+    Q_PROPERTY(QColor popupShadow READ popupShadow CONSTANT)
+    Q_PROPERTY(QColor noteShadow READ noteShadow CONSTANT)
+    Q_PROPERTY(QColor barShadow READ barShadow CONSTANT)
 
 public:
     static constexpr int kAnimationMs = 200;
@@ -75,12 +94,28 @@ public:
     ScrollbarStyle scrollbar() const { return current_.scrollbar; }
     QString fontFamily() const { return current_.fontFamily; }
     QString arabicFontFamily() const { return kArabicFontFamily; }
+    QString quranFontFamily() const { return kQuranFontFamily; }
+    QString serifFontFamily() const { return kSerifFontFamily; }
 
     // The gold accent and the recitation tint for the brightness now shown.
     QColor kalimorGold() const;
     QColor selectionGlow() const;
     QColor switchOffOutline() const { return current_.palette.textFaint; }
     QColor switchOffHandle() const { return current_.palette.textMuted; }
+    // By the brightness `isDark` reports, so that each flips with it.
+    QColor paper() const { return FixedColors::paper(current_.palette.brightness()); }
+    QColor paperText() const { return FixedColors::paperText(current_.palette.brightness()); }
+    QColor paperShade() const { return FixedColors::paperShade(current_.palette.brightness()); }
+    QColor brandDeep() const { return FixedColors::brandDeep(current_.palette.brightness()); }
+    QColor brandWarm() const { return FixedColors::brandWarm(current_.palette.brightness()); }
+    QColor brandTitle() const { return FixedColors::brandTitle(); }
+    QColor brandText() const { return FixedColors::brandText(); }
+    QColor onGold() const { return FixedColors::onGold(current_.palette.brightness()); }
+    QColor modalScrim() const { return FixedColors::modalScrim(); }
+    QColor deepScrim() const { return FixedColors::deepScrim(); }
+    QColor popupShadow() const { return FixedColors::popupShadow(); }
+    QColor noteShadow() const { return FixedColors::noteShadow(); }
+    QColor barShadow() const { return FixedColors::barShadow(); }
 
     // A marking colour by stored name. The caller passes the brightness
     // (`Theme.annotationColor(name, Theme.isDark)`): a binding then follows
@@ -89,6 +124,14 @@ public:
     // The point size that draws text `pixels` logical pixels high, for the
     // sizes between whole pixels that `font.pixelSize` cannot take.
     Q_INVOKABLE qreal pointSize(qreal pixels) const { return pointSizeForPixels(pixels); }
+    // `color` with its alpha replaced by `alpha` (0..1), not multiplied by
+    // it: exactly `Qt.rgba(color.r, color.g, color.b, alpha)`, channels kept
+    // at full precision and every value held within 0..1 as Qt.rgba does.
+    Q_INVOKABLE QColor withAlpha(const QColor& color, qreal alpha) const
+    {
+        const auto unit = [](qreal v) { return static_cast<float>(std::clamp(v, 0.0, 1.0)); };
+        return QColor::fromRgbF(unit(color.redF()), unit(color.greenF()), unit(color.blueF()), unit(alpha));
+    }
     // A text role's font at another weight (`Font.Bold`, `Font.DemiBold` ...):
     // QML cannot take a whole font and then change one of its parts.
     Q_INVOKABLE QFont withWeight(const QFont& font, int weight) const

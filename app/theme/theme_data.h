@@ -24,6 +24,11 @@ namespace kalimor {
 inline const QString kLatinFontFamily = QStringLiteral("HankenGrotesk");
 // The family of Arabic-script prose outside the Quran text (quotes, snippets).
 inline const QString kArabicFontFamily = QStringLiteral("Amiri");
+// The family of Quran text outside the reader (a verse quoted, a word form),
+// whatever script the reader is set to.
+inline const QString kQuranFontFamily = QStringLiteral("UthmanicHafs");
+// The serif of long Latin prose (translations, book and tafsir text).
+inline const QString kSerifFontFamily = QStringLiteral("Newsreader");
 
 // The value on the weight axis for a nominal weight: regular to bold are
 // drawn 20 to 30 units heavier than named, the extremes stay as they are.

@@ -37,14 +37,15 @@ B.Menu {
         implicitHeight: 40
 
         // A soft shadow below, so the menu floats over a page of nearly its colour.
-        Rectangle {
+        SoftShadow {
             anchors.fill: parent
-            anchors.topMargin: 2
-            anchors.bottomMargin: -3
-            anchors.leftMargin: -1
-            anchors.rightMargin: -1
+            rings: 1
+            leftMargin: -1
+            rightMargin: -1
+            topMargin: 2
+            bottomMargin: -3
             radius: 12
-            color: "#16000000"
+            color: Theme.popupShadow
         }
 
         Rectangle {

@@ -31,7 +31,7 @@ B.Popup {
 
     T.Overlay.modal: Rectangle {
         // A scrim, the same on every palette: it darkens whatever is behind.
-        color: "#52000000"
+        color: Theme.modalScrim
     }
 
     background: Rectangle {

@@ -19,7 +19,12 @@ qt_target_qml_sources(App QML_FILES
     ui/AppMenu.qml
     ui/AppMenuItem.qml
     ui/SelectableText.qml
-    ui/FocusFrame.qml)
+    ui/FocusFrame.qml
+    ui/DialogButton.qml
+    ui/TextButton.qml
+    ui/MenuEntry.qml
+    ui/SoftShadow.qml
+    ui/OccurrenceRow.qml)
 # The QML type registration includes headers by their bare name; searched
 # after the system folders, so no header here can shadow a system one.
 target_compile_options(App PRIVATE "SHELL:-idirafter ${CMAKE_CURRENT_LIST_DIR}")

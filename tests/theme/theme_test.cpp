@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QGuiApplication>
+#include <QJSValue>
 #include <QPalette>
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -259,6 +260,63 @@ TEST_F(ThemeTest, QmlReadsColoursTextRolesAndInvokables)
         EXPECT_EQ(probe->property("emerald").value<QColor>().rgba(), 0xFF1F6F60u);
         EXPECT_EQ(probe->property("glow").value<QColor>().rgba(), 0x2EA9803Eu);
     }
+}
+
+// Views swap `Qt.rgba(c.r, c.g, c.b, a)` for `Theme.withAlpha(c, a)`: the two
+// must give the same colour to the last bit, or a tint would drift by a
+// shade. Cases: a theme colour, one already translucent, one made in HSL,
+// an alpha that 8 bits cannot hold exactly, and alphas outside 0..1.
+TEST_F(ThemeTest, WithAlphaInQmlIsExactlyQtRgbaOfTheChannels)
+{
+    Cell<AppTheme> choice(AppTheme::light);
+    Theme theme(choice);
+    struct Preset {
+        explicit Preset(Theme* t) { QmlPreset<Theme>::set(t); }
+        ~Preset() { QmlPreset<Theme>::set(nullptr); }
+    } preset(&theme);
+    QQmlEngine engine;
+    engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+    QQmlComponent component(&engine);
+    component.setData(R"(
+        import QtQuick
+        import Kalimor
+        QtObject {
+            // Typed as the views' colour properties are (a string has no `.r`).
+            property color gold: Theme.kalimorGold
+            property color primary: Theme.roles.primary
+            property color translucent: "#80336699"
+            property color hsl: Qt.hsla(0.6, 0.5, 0.4, 1)
+            property color clear: "transparent"
+            readonly property var colours: [gold, primary, translucent, hsl, clear]
+            readonly property var alphas: [0, 0.18, 0.35, 1, 1.4, -0.2]
+            function pairs() {
+                let out = []
+                for (const c of colours)
+                    for (const a of alphas)
+                        out.push([Theme.withAlpha(c, a), Qt.rgba(c.r, c.g, c.b, a)])
+                return out
+            }
+        }
+    )",
+                      QUrl(QStringLiteral("qrc:/test/AlphaProbe.qml")));
+    std::unique_ptr<QObject> probe(component.create());
+    ASSERT_TRUE(probe) << component.errorString().toStdString();
+    QVariant result;
+    ASSERT_TRUE(QMetaObject::invokeMethod(probe.get(), "pairs", Q_RETURN_ARG(QVariant, result)));
+    const QVariantList pairs = result.value<QJSValue>().toVariant().toList();
+    ASSERT_EQ(pairs.size(), 5 * 6);
+    for (const QVariant& pair : pairs) {
+        const QVariantList p = pair.toList();
+        const QColor ours = p.at(0).value<QColor>();
+        const QColor rgba = p.at(1).value<QColor>();
+        SCOPED_TRACE(rgba.name(QColor::HexArgb).toStdString());
+        EXPECT_EQ(ours, rgba);
+        EXPECT_EQ(ours.alphaF(), rgba.alphaF());
+    }
+
+    // Replaced, not multiplied: the translucent colour's own alpha is gone.
+    EXPECT_EQ(theme.withAlpha(QColor::fromRgba(0x80336699), 1).rgba(), 0xFF336699u);
+    EXPECT_EQ(theme.withAlpha(QColor::fromRgba(0xFFA9803E), 0.18).rgba(), 0x2EA9803Eu);
 }
 
 } // namespace

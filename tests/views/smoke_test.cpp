@@ -74,6 +74,11 @@ const QHash<QString, QVariantMap>& initialProperties()
           {QStringLiteral("title"), QStringLiteral("Al-Fatiha")},
           {QStringLiteral("pinned"), false},
           {QStringLiteral("active"), true}}},
+        {QStringLiteral("ui/OccurrenceRow.qml"),
+         {{QStringLiteral("index"), 0},
+          {QStringLiteral("reference"), QStringLiteral("2:255")},
+          {QStringLiteral("surahName"), QStringLiteral("Al-Baqarah")},
+          {QStringLiteral("textAr"), QStringLiteral("ٱلْحَىُّ")}}},
     };
     return table;
 }

@@ -53,7 +53,7 @@ Rectangle {
             height: 30
             visible: tile.arabic
             text: tile.arabicValue
-            font: Qt.font({ family: "Amiri", weight: Font.Bold, pointSize: Theme.pointSize(19) })
+            font: Qt.font({ family: Theme.arabicFontFamily, weight: Font.Bold, pointSize: Theme.pointSize(19) })
             fontSizeMode: Text.HorizontalFit
             minimumPointSize: Theme.pointSize(9)
             color: tile.accent ? Theme.kalimorGold : Theme.roles.onSurface

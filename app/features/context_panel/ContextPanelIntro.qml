@@ -55,7 +55,7 @@ Item {
                 Layout.fillWidth: true
                 Layout.topMargin: 14
                 text: introState.nameAr
-                font: Qt.font({ family: "UthmanicHafs", pointSize: Theme.pointSize(28) })
+                font: Qt.font({ family: Theme.quranFontFamily, pointSize: Theme.pointSize(28) })
                 color: Theme.roles.onSurface
                 horizontalAlignment: Text.AlignHCenter
                 LayoutMirroring.enabled: true

@@ -96,7 +96,7 @@ Column {
                 visible: tafsirState.hasText
                 text: tafsirState.text
                 docKey: tafsirState.docKey
-                font: tafsirState.arabic ? Qt.font({ family: "Amiri", pointSize: Theme.pointSize(17) })
+                font: tafsirState.arabic ? Qt.font({ family: Theme.arabicFontFamily, pointSize: Theme.pointSize(17) })
                                    : Theme.text.bodyLarge.font
                 lineHeight: tafsirState.arabic ? 1.95 : 1.65
                 textDirection: tafsirState.arabic ? Qt.RightToLeft : Qt.LeftToRight

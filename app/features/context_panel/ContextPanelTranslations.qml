@@ -96,7 +96,7 @@ Column {
             PlainText {
                 width: parent.width
                 text: entry.name
-                font: Qt.font({ family: "HankenGrotesk", weight: Font.ExtraBold, pointSize: Theme.pointSize(10.5),
+                font: Qt.font({ family: Theme.fontFamily, weight: Font.ExtraBold, pointSize: Theme.pointSize(10.5),
                                 letterSpacing: 0.4 })
                 color: section.gold
                 elide: Text.ElideRight

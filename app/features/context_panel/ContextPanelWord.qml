@@ -85,7 +85,7 @@ Rectangle {
             Layout.fillWidth: true
             Layout.topMargin: 4
             text: wordState.textAr
-            font: Qt.font({ family: "UthmanicHafs", pointSize: Theme.pointSize(34) })
+            font: Qt.font({ family: Theme.quranFontFamily, pointSize: Theme.pointSize(34) })
             color: Theme.roles.onSurface
             horizontalAlignment: Text.AlignHCenter
             LayoutMirroring.enabled: true
@@ -294,59 +294,20 @@ Rectangle {
         boundsBehavior: Flickable.StopAtBounds
         model: wordState.occurrences
         B.ScrollBar.vertical: B.ScrollBar {}
-        delegate: OccurrenceRow { width: list.width - 8 }
-    }
+        delegate: OccurrenceRow {
+            id: row
 
-    component OccurrenceRow: Rectangle {
-        id: row
+            required property bool selected
 
-        required property int index
-        required property string reference
-        required property string surahName
-        required property string textAr
-        required property bool selected
-        property bool hovered: false
-
-        implicitHeight: 34
-        radius: 6
-        color: row.selected ? Qt.alpha(wordSection.gold, 0.10) : row.hovered ? Theme.roles.hover : "transparent"
-
-        RowLayout {
-            anchors.fill: parent
-            anchors.leftMargin: 6
-            anchors.rightMargin: 6
-            spacing: 6
-
-            PlainText {
-                Layout.preferredWidth: 46
-                text: row.reference
-                font: Qt.font({ family: Theme.fontFamily, weight: Font.DemiBold, pointSize: Theme.pointSize(10) })
-                color: wordSection.gold
-            }
-
-            PlainText {
-                Layout.fillWidth: true
-                text: row.surahName
-                font: Qt.font({ family: Theme.fontFamily, pointSize: Theme.pointSize(11) })
-                color: Theme.colors.textMuted
-                elide: Text.ElideRight
-            }
-
-            PlainText {
-                Layout.preferredHeight: 30
-                text: row.textAr
-                font: Qt.font({ family: "UthmanicHafs", pointSize: Theme.pointSize(15) })
-                color: Theme.roles.onSurface
-                horizontalAlignment: Text.AlignRight
-                verticalAlignment: Text.AlignVCenter
-            }
+            width: list.width - 8
+            highlighted: row.selected
+            highlightColor: Qt.alpha(wordSection.gold, 0.10)
+            referenceFont: Qt.font({ family: Theme.fontFamily, weight: Font.DemiBold, pointSize: Theme.pointSize(10) })
+            referenceColor: wordSection.gold
+            surahFont: Qt.font({ family: Theme.fontFamily, pointSize: Theme.pointSize(11) })
+            wordFont: Qt.font({ family: Theme.quranFontFamily, pointSize: Theme.pointSize(15) })
+            onClicked: wordState.openOccurrence(row.index)
         }
-
-        HoverHandler {
-            cursorShape: Qt.PointingHandCursor
-            onHoveredChanged: row.hovered = hovered
-        }
-        TapHandler { onTapped: wordState.openOccurrence(row.index) }
     }
 
     // One lemma of the root's family: its meaning, count and the lemma.
@@ -384,7 +345,7 @@ Rectangle {
 
             PlainText {
                 text: line.lemma
-                font: Qt.font({ family: "Amiri", weight: Font.Bold, pointSize: Theme.pointSize(16) })
+                font: Qt.font({ family: Theme.arabicFontFamily, weight: Font.Bold, pointSize: Theme.pointSize(16) })
                 color: wordSection.gold
                 horizontalAlignment: Text.AlignRight
             }

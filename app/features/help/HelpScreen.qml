@@ -15,8 +15,8 @@ Rectangle {
     readonly property color gold: Theme.kalimorGold
     readonly property color muted: Theme.colors.textMuted
     // Sepia counts as light.
-    readonly property color pageColor: Theme.isDark ? "#232320" : "#FAF3E4"
-    readonly property color tocColor: Theme.isDark ? "#1E1E1B" : "#F1EFE9"
+    readonly property color pageColor: Theme.paper
+    readonly property color tocColor: Theme.paperShade
 
     color: screen.pageColor
 
@@ -166,7 +166,7 @@ Rectangle {
                 text: row.title
                 maximumLineCount: 1
                 elide: Text.ElideRight
-                font.family: help.rightToLeft ? "Amiri" : Theme.fontFamily
+                font.family: help.rightToLeft ? Theme.arabicFontFamily : Theme.fontFamily
                 font.pointSize: Theme.pointSize(12.5)
                 font.weight: row.current ? Font.Bold : Font.Medium
                 color: row.current ? Theme.roles.onSurface : screen.muted
@@ -199,7 +199,7 @@ Rectangle {
         PlainText {
             anchors.centerIn: parent
             text: chip.label
-            font.family: chip.arabic ? "Amiri" : "HankenGrotesk"
+            font.family: chip.arabic ? Theme.arabicFontFamily : Theme.fontFamily
             font.pointSize: Theme.pointSize(chip.arabic ? 11.5 : 9.5)
             font.weight: chip.selected ? Font.ExtraBold : Font.DemiBold
             color: chip.selected ? Theme.roles.onSurface : screen.muted

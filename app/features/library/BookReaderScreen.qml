@@ -20,12 +20,12 @@ Rectangle {
 
     readonly property color categoryColor: Theme.categoryColorOr(reader.category, Theme.roles.primary)
     // The sheet; sepia counts as light.
-    readonly property color sheetColor: Theme.isDark ? "#232320" : "#FAF3E4"
+    readonly property color sheetColor: Theme.paper
     readonly property color textColor: Theme.roles.onSurface
     readonly property color mutedColor: Theme.colors.textMuted
     readonly property bool arabic: reader.isArabic
 
-    function tint(c, a) { return Qt.rgba(c.r, c.g, c.b, a) }
+    function tint(c, a) { return Theme.withAlpha(c, a) }
 
     color: Theme.colors.background
 
@@ -112,7 +112,7 @@ Rectangle {
                     PlainText {
                         anchors.centerIn: parent
                         text: reader.badgeLetter
-                        font.family: "Amiri"
+                        font.family: Theme.arabicFontFamily
                         font.pointSize: Theme.pointSize(16)
                         color: "white"
                     }
@@ -262,7 +262,7 @@ Rectangle {
                 width: parent.width
                 text: chapterHeader.title
                 wrapMode: Text.Wrap
-                font.family: root.arabic ? "Amiri" : "Newsreader"
+                font.family: root.arabic ? Theme.arabicFontFamily : Theme.serifFontFamily
                 font.pointSize: Theme.pointSize(root.arabic ? 30 : 26)
                 font.bold: true
                 lineHeight: root.arabic ? 1.6 : 1.3
@@ -325,7 +325,7 @@ Rectangle {
                     width: parent.width
                     text: sectionView.heading
                     wrapMode: Text.Wrap
-                    font.family: root.arabic ? "Amiri" : "Newsreader"
+                    font.family: root.arabic ? Theme.arabicFontFamily : Theme.serifFontFamily
                     font.pointSize: Theme.pointSize(reader.headingSize)
                     font.bold: true
                     lineHeight: root.arabic ? 1.6 : 1.45
@@ -339,7 +339,7 @@ Rectangle {
                     width: parent.width
                     text: sectionView.content
                     docKey: sectionView.docKey
-                    font.family: root.arabic ? "Amiri" : "Newsreader"
+                    font.family: root.arabic ? Theme.arabicFontFamily : Theme.serifFontFamily
                     font.pointSize: Theme.pointSize(reader.contentSize)
                     lineHeight: root.arabic ? 2.05 : 1.82
                     color: root.arabic ? root.textColor : root.tint(root.textColor, 0.94)
@@ -409,7 +409,7 @@ Rectangle {
                     width: parent.width
                     text: unit.contentAr
                     docKey: unit.arabicDocKey
-                    font.family: "Amiri"
+                    font.family: Theme.arabicFontFamily
                     font.pointSize: Theme.pointSize(reader.bilingualArabicSize)
                     lineHeight: 2.0
                     color: root.textColor
@@ -425,7 +425,7 @@ Rectangle {
                     width: parent.width
                     text: unit.content
                     docKey: unit.docKey
-                    font.family: "Newsreader"
+                    font.family: Theme.serifFontFamily
                     font.pointSize: Theme.pointSize(reader.translationSize)
                     lineHeight: 1.78
                     color: root.mutedColor
@@ -479,7 +479,7 @@ Rectangle {
                 width: parent.width
                 text: profileRow.valueAr
                 wrapMode: Text.Wrap
-                font.family: "Amiri"
+                font.family: Theme.arabicFontFamily
                 font.pointSize: Theme.pointSize(19)
                 lineHeight: 1.7
                 horizontalAlignment: Text.AlignLeft
@@ -700,7 +700,7 @@ Rectangle {
                         wrapMode: Text.Wrap
                         maximumLineCount: 2
                         elide: Text.ElideRight
-                        font.family: root.arabic ? "Amiri" : Theme.text.bodyMedium.font.family
+                        font.family: root.arabic ? Theme.arabicFontFamily : Theme.text.bodyMedium.font.family
                         font.pointSize: root.arabic ? Theme.pointSize(15) : Theme.text.bodyMedium.font.pointSize
                         font.bold: entry.current
                         lineHeight: root.arabic ? 1.5 : 1.0

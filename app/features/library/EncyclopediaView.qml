@@ -26,10 +26,9 @@ Rectangle {
     readonly property color mutedColor: Theme.colors.textMuted
     readonly property color dividerColor: Theme.roles.divider
 
-    function tint(c, a) { return Qt.rgba(c.r, c.g, c.b, a) }
 
     objectName: "encyclopediaView"
-    color: Theme.isDark ? "#232320" : "#FAF3E4"
+    color: Theme.paper
 
     EncyclopediaViewState {
         id: enc
@@ -47,24 +46,16 @@ Rectangle {
     // ---- Shared pieces --------------------------------------------------------
 
     // A shadow of a few widening rings of faint black, falling below its card.
-    component CardShadow: Item {
-        property real radius: 14
-        property int rings: 3
-        property real strength: 0.03
-
-        Repeater {
-            model: parent.rings
-
-            Rectangle {
-                required property int index
-                anchors.fill: parent
-                anchors.margins: -1.5 * index
-                anchors.topMargin: 2 - 1.5 * index
-                anchors.bottomMargin: -4 - 2 * index
-                radius: parent.radius + 1.5 * index
-                color: Qt.rgba(0, 0, 0, parent.strength)
-            }
-        }
+    component CardShadow: SoftShadow {
+        rings: 3
+        spread: 1.5
+        bottomSpread: 2
+        leftMargin: 0
+        rightMargin: 0
+        topMargin: 2
+        bottomMargin: -4
+        radius: 14
+        strength: 0.03
     }
 
     // A card of the side column: its header, a rule, then its content.
@@ -152,9 +143,9 @@ Rectangle {
         implicitWidth: chipRow.implicitWidth + 20
         implicitHeight: 28
         radius: height / 2
-        color: root.tint(chip.chipColor, 0.12)
+        color: Theme.withAlpha(chip.chipColor, 0.12)
         border.width: 1
-        border.color: root.tint(chip.chipColor, 0.45)
+        border.color: Theme.withAlpha(chip.chipColor, 0.45)
 
         Row {
             id: chipRow
@@ -178,7 +169,7 @@ Rectangle {
                 anchors.verticalCenter: parent.verticalCenter
                 visible: chip.arabicText !== ""
                 text: chip.arabicText
-                font.family: "Amiri"
+                font.family: Theme.arabicFontFamily
                 font.pixelSize: 13
                 color: chip.chipColor
             }
@@ -195,15 +186,15 @@ Rectangle {
 
             ShapePath {
                 strokeWidth: 1.5
-                strokeColor: root.tint(root.gold, 0.5)
+                strokeColor: Theme.withAlpha(root.gold, 0.5)
                 fillGradient: RadialGradient {
                     centerX: 52
                     centerY: 52
                     centerRadius: 52
                     focalX: 52
                     focalY: 52
-                    GradientStop { position: 0; color: root.tint(root.accent, 0.16) }
-                    GradientStop { position: 1; color: root.tint(root.accent, 0.04) }
+                    GradientStop { position: 0; color: Theme.withAlpha(root.accent, 0.16) }
+                    GradientStop { position: 1; color: Theme.withAlpha(root.accent, 0.04) }
                 }
                 PathAngleArc {
                     centerX: 52
@@ -225,9 +216,9 @@ Rectangle {
             PlainText {
                 objectName: "heroEmblem"
                 text: enc.emblem
-                font.family: "UthmanicHafs"
+                font.family: Theme.quranFontFamily
                 font.pixelSize: 34
-                lineHeight: enc.lineHeightFor("UthmanicHafs", 34, 1.0)
+                lineHeight: enc.lineHeightFor(Theme.quranFontFamily, 34, 1.0)
                 color: root.gold
             }
         }
@@ -252,7 +243,7 @@ Rectangle {
             radius: 20
             color: Theme.roles.surface
             border.width: 1
-            border.color: root.tint(root.accent, 0.28)
+            border.color: Theme.withAlpha(root.accent, 0.28)
 
             RowLayout {
                 id: heroRow
@@ -277,9 +268,9 @@ Rectangle {
                         Layout.fillWidth: true
                         text: enc.titleAr
                         wrapMode: Text.Wrap
-                        font.family: "Amiri"
+                        font.family: Theme.arabicFontFamily
                         font.pixelSize: 34
-                        lineHeight: enc.lineHeightFor("Amiri", 34, 1.3)
+                        lineHeight: enc.lineHeightFor(Theme.arabicFontFamily, 34, 1.3)
                         horizontalAlignment: Text.AlignLeft
                         color: root.textColor
                     }
@@ -288,7 +279,7 @@ Rectangle {
                         Layout.fillWidth: true
                         text: enc.title
                         wrapMode: Text.Wrap
-                        font.family: "Newsreader"
+                        font.family: Theme.serifFontFamily
                         font.pointSize: Theme.pointSize(Theme.text.headlineMedium.size)
                         font.weight: Font.DemiBold
                         color: root.textColor
@@ -405,7 +396,7 @@ Rectangle {
                 text: card.arabicText
                 maximumLineCount: 1
                 elide: Text.ElideRight
-                font.family: "Amiri"
+                font.family: Theme.arabicFontFamily
                 font.pixelSize: 14
                 horizontalAlignment: Text.AlignLeft
                 color: root.mutedColor
@@ -469,9 +460,9 @@ Rectangle {
                 width: parent.width
                 text: factRow.arabicText
                 wrapMode: Text.Wrap
-                font.family: "Amiri"
+                font.family: Theme.arabicFontFamily
                 font.pixelSize: 16
-                lineHeight: enc.lineHeightFor("Amiri", 16, 1.45)
+                lineHeight: enc.lineHeightFor(Theme.arabicFontFamily, 16, 1.45)
                 horizontalAlignment: Text.AlignLeft
                 color: root.textColor
             }
@@ -491,7 +482,7 @@ Rectangle {
             anchors.bottom: parent.bottom
             width: parent.width
             height: 1
-            color: root.tint(root.dividerColor, root.dividerColor.a * 0.6)
+            color: Theme.withAlpha(root.dividerColor, root.dividerColor.a * 0.6)
         }
     }
 
@@ -508,7 +499,7 @@ Rectangle {
         implicitWidth: Math.min(maxWidth, Math.max(nodeAr.visible ? nodeAr.implicitWidth : 0, nodeName.visible ? nodeName.implicitWidth : 0) + 20)
         implicitHeight: nodeColumn.implicitHeight + 12
         radius: 8
-        color: root.tint(Theme.roles.surfaceContainerHighest, 0.5)
+        color: Theme.withAlpha(Theme.roles.surfaceContainerHighest, 0.5)
         border.width: 1
         border.color: root.dividerColor
 
@@ -526,9 +517,9 @@ Rectangle {
                 horizontalAlignment: Text.AlignHCenter
                 visible: node.valueAr !== ""
                 text: node.valueAr
-                font.family: "Amiri"
+                font.family: Theme.arabicFontFamily
                 font.pixelSize: 14
-                lineHeight: enc.lineHeightFor("Amiri", 14, 1.3)
+                lineHeight: enc.lineHeightFor(Theme.arabicFontFamily, 14, 1.3)
                 color: root.textColor
             }
             PlainText {
@@ -602,9 +593,9 @@ Rectangle {
             width: Math.min(parent.width, subjectColumn.implicitWidth + 28)
             height: subjectColumn.implicitHeight + 14
             radius: 10
-            color: root.tint(root.gold, 0.14)
+            color: Theme.withAlpha(root.gold, 0.14)
             border.width: 1
-            border.color: root.tint(root.gold, 0.55)
+            border.color: Theme.withAlpha(root.gold, 0.55)
 
             Column {
                 id: subjectColumn
@@ -619,7 +610,7 @@ Rectangle {
                     text: enc.titleAr
                     wrapMode: Text.Wrap
                     horizontalAlignment: Text.AlignHCenter
-                    font.family: "Amiri"
+                    font.family: Theme.arabicFontFamily
                     font.pixelSize: 17
                     color: root.textColor
                 }
@@ -759,7 +750,7 @@ Rectangle {
             Layout.maximumWidth: heading.width - 3 - 48
             text: heading.title
             wrapMode: Text.Wrap
-            font.family: "Newsreader"
+            font.family: Theme.serifFontFamily
             font.pointSize: Theme.pointSize(Theme.text.titleLarge.size)
             font.weight: Font.Bold
             color: root.textColor
@@ -794,7 +785,7 @@ Rectangle {
                     width: parent.width
                     text: sectionText.modelData.arabic
                     docKey: sectionText.modelData.arabicKey
-                    font.family: "Amiri"
+                    font.family: Theme.arabicFontFamily
                     font.pointSize: Theme.pointSize(21)
                     lineHeight: 1.95
                     color: root.textColor
@@ -813,7 +804,7 @@ Rectangle {
                     width: parent.width
                     text: sectionText.modelData.german
                     docKey: sectionText.modelData.germanKey
-                    font.family: "Newsreader"
+                    font.family: Theme.serifFontFamily
                     font.pointSize: Theme.pointSize(15.5)
                     lineHeight: 1.7
                     color: root.textColor
@@ -846,7 +837,7 @@ Rectangle {
             visible: enc.showPartTabs
             width: parent.width
             height: visible ? 38 : 0
-            color: root.tint(Theme.roles.surface, 0.6)
+            color: Theme.withAlpha(Theme.roles.surface, 0.6)
 
             ListView {
                 id: tabRow
@@ -876,9 +867,9 @@ Rectangle {
                         width: parent.width
                         height: 26
                         radius: 8
-                        color: tab.active ? root.tint(root.accent, 0.14) : "transparent"
+                        color: tab.active ? Theme.withAlpha(root.accent, 0.14) : "transparent"
                         border.width: 1
-                        border.color: tab.active ? root.tint(root.accent, 0.5) : root.dividerColor
+                        border.color: tab.active ? Theme.withAlpha(root.accent, 0.5) : root.dividerColor
 
                         Behavior on color { ColorAnimation { duration: 160; easing.type: Easing.OutCubic } }
                         Behavior on border.color { ColorAnimation { duration: 160; easing.type: Easing.OutCubic } }

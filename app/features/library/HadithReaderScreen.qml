@@ -16,10 +16,10 @@ Item {
 
     readonly property HadithReaderScreenState screenState: reader
     readonly property color categoryColor: Theme.categoryColorOr(reader.category, Theme.roles.primary)
-    readonly property color sheetColor: Theme.isDark ? "#232320" : "#FAF3E4"
+    readonly property color sheetColor: Theme.paper
     readonly property color mutedText: Theme.colors.textMuted
 
-    function tint(c, alpha) { return Qt.rgba(c.r, c.g, c.b, alpha) }
+    function tint(c, alpha) { return Theme.withAlpha(c, alpha) }
 
     HadithReaderScreenState {
         id: reader
@@ -143,7 +143,7 @@ Item {
                 Layout.leftMargin: 14
                 visible: headerFit.showArabicTitle
                 text: reader.titleAr
-                font: Qt.font({ family: "Amiri", pointSize: Theme.pointSize(20) })
+                font: Qt.font({ family: Theme.arabicFontFamily, pointSize: Theme.pointSize(20) })
                 color: root.categoryColor
                 horizontalAlignment: Text.AlignRight
             }
@@ -434,7 +434,7 @@ Item {
                 objectName: "divisionTitle"
                 width: parent.width
                 text: division.name
-                font: Qt.font({ family: "Newsreader", pointSize: Theme.pointSize(19), weight: Font.Bold })
+                font: Qt.font({ family: Theme.serifFontFamily, pointSize: Theme.pointSize(19), weight: Font.Bold })
                 lineHeight: 1.4
                 color: Theme.roles.onSurface
                 wrapMode: Text.Wrap
@@ -595,7 +595,7 @@ Item {
                     height: implicitHeight - trailingSpace
                     text: block.arabic
                     docKey: block.arabicKey
-                    font: Qt.font({ family: "Amiri", pointSize: Theme.pointSize(20 * block.fontScale) })
+                    font: Qt.font({ family: Theme.arabicFontFamily, pointSize: Theme.pointSize(20 * block.fontScale) })
                     color: Theme.roles.onSurface
                     lineHeight: 2.0
                     textDirection: Qt.RightToLeft
@@ -650,7 +650,7 @@ Item {
                             height: implicitHeight - trailingSpace
                             text: block.translation
                             docKey: block.translationKey
-                            font: Qt.font({ family: "Newsreader", pointSize: Theme.pointSize(15 * block.fontScale) })
+                            font: Qt.font({ family: Theme.serifFontFamily, pointSize: Theme.pointSize(15 * block.fontScale) })
                             color: root.mutedText
                             lineHeight: 1.72
                             textDirection: Qt.LeftToRight

@@ -23,7 +23,6 @@ Rectangle {
     readonly property real margin: 36
     readonly property int hoverMs: 160
 
-    function tint(c, a) { return Qt.rgba(c.r, c.g, c.b, a) }
 
     color: Theme.colors.background
 
@@ -119,7 +118,7 @@ Rectangle {
             PlainText {
                 Layout.fillWidth: true
                 text: "Bibliothek"
-                font: Qt.font({ family: "Newsreader", pixelSize: 36, weight: Font.DemiBold })
+                font: Qt.font({ family: Theme.serifFontFamily, pixelSize: 36, weight: Font.DemiBold })
                 color: Theme.roles.onSurface
             }
             PlainText {
@@ -135,7 +134,7 @@ Rectangle {
         PlainText {
             Layout.alignment: Qt.AlignBottom
             text: "كاليمور"
-            font: Qt.font({ family: "UthmanicHafs", pointSize: Theme.pointSize(34) })
+            font: Qt.font({ family: Theme.quranFontFamily, pointSize: Theme.pointSize(34) })
             color: screen.gold
             opacity: 0.55
             horizontalAlignment: Text.AlignRight
@@ -143,39 +142,6 @@ Rectangle {
     }
 
     // ---- Shared parts ---------------------------------------------------------------
-
-    // A soft shadow under `target`: a few widening rings of faint black,
-    // moved by `dx`, `dy` and spread over `blur`.
-    component SoftShadow: Item {
-        id: shade
-
-        property Item target
-        property real dx: 0
-        property real dy: 4
-        property real blur: 8
-        property real strength: 0.12
-        property real radius: 8
-
-        x: target ? target.x : 0
-        y: target ? target.y : 0
-        width: target ? target.width : 0
-        height: target ? target.height : 0
-
-        Repeater {
-            model: 4
-
-            Rectangle {
-                required property int index
-                readonly property real spread: shade.blur * (index + 1) / 8
-                x: shade.dx - spread
-                y: shade.dy - spread
-                width: shade.width + 2 * spread
-                height: shade.height + 2 * spread
-                radius: shade.radius + spread
-                color: Qt.rgba(0, 0, 0, shade.strength / 4)
-            }
-        }
-    }
 
     // A filled button in the soft accent colour: an icon and a bold label.
     component TonalButton: B.AbstractButton {
@@ -214,7 +180,7 @@ Rectangle {
 
         background: Rectangle {
             radius: 11
-            color: screen.tint(tonal.accent, Theme.isDark ? 0.20 : 0.13)
+            color: Theme.withAlpha(tonal.accent, Theme.isDark ? 0.20 : 0.13)
 
             Rectangle {
                 anchors.fill: parent
@@ -225,43 +191,18 @@ Rectangle {
         }
     }
 
-    // A button without a fill: an icon and a label, tinted under the pointer.
-    component TextButton: B.AbstractButton {
-        id: plain
-
-        property string glyph
-        property color accent: Theme.roles.primary
-
+    // A button without a fill: an icon and a label in the primary colour,
+    // tinted with it under the pointer.
+    component HomeTextButton: TextButton {
+        ink: Theme.roles.primary
+        inkTint: true
+        iconSize: 17
+        labelFont: Theme.withWeight(Theme.text.labelLarge.font, Font.DemiBold)
+        radius: 11
         implicitHeight: 38
-        implicitWidth: plainRow.implicitWidth + 24
-        hoverEnabled: true
-        Accessible.role: Accessible.Button
-        Accessible.name: plain.text
-
-        contentItem: Item {
-            RowLayout {
-                id: plainRow
-                anchors.centerIn: parent
-                spacing: 7
-
-                Icon {
-                    name: plain.glyph
-                    size: 17
-                    color: plain.accent
-                }
-                PlainText {
-                    text: plain.text
-                    font: Theme.withWeight(Theme.text.labelLarge.font, Font.DemiBold)
-                    color: plain.accent
-                }
-            }
-        }
-
-        background: Rectangle {
-            radius: 11
-            color: plain.down ? screen.tint(plain.accent, 0.14) : plain.hovered ? screen.tint(plain.accent, 0.08)
-                                                                               : "transparent"
-        }
+        leftPadding: 12
+        rightPadding: 12
+        spacing: 7
     }
 
     // A shelf's caption: an icon, the label in small capitals and an optional count.
@@ -309,11 +250,11 @@ Rectangle {
         HoverHandler { id: heroHover }
 
         SoftShadow {
-            target: heroCard
+            anchors.fill: heroCard
             dy: 5 + 5 * hero.lift
             blur: 14 + 12 * hero.lift
-            strength: Theme.isDark ? 0.45 : 0.10 + 0.06 * hero.lift
-            radius: heroCard.radius
+            strength: (Theme.isDark ? 0.45 : 0.10 + 0.06 * hero.lift) / 4
+            radius: heroCard.radius + spread
         }
 
         Rectangle {
@@ -323,11 +264,11 @@ Rectangle {
             implicitHeight: heroRow.implicitHeight + 56
             radius: 20
             border.width: 1
-            border.color: screen.tint(screen.gold, 0.4 + 0.3 * hero.lift)
+            border.color: Theme.withAlpha(screen.gold, 0.4 + 0.3 * hero.lift)
             gradient: Gradient {
                 orientation: Gradient.Horizontal
                 GradientStop { position: 0; color: Theme.roles.surface }
-                GradientStop { position: 1; color: Qt.tint(Theme.roles.surface, screen.tint(Theme.roles.primary, Theme.isDark ? 0.16 : 0.10)) }
+                GradientStop { position: 1; color: Qt.tint(Theme.roles.surface, Theme.withAlpha(Theme.roles.primary, Theme.isDark ? 0.16 : 0.10)) }
             }
 
             RowLayout {
@@ -350,7 +291,7 @@ Rectangle {
                     PlainText {
                         Layout.fillWidth: true
                         text: Strings.quranTitle
-                        font: Qt.font({ family: "Newsreader", pixelSize: 30, weight: Font.DemiBold })
+                        font: Qt.font({ family: Theme.serifFontFamily, pixelSize: 30, weight: Font.DemiBold })
                         color: Theme.roles.onSurface
                         elide: Text.ElideRight
                     }
@@ -372,9 +313,9 @@ Rectangle {
                             text: home.continueQuranLabel
                             onClicked: home.openQuran()
                         }
-                        TextButton {
+                        HomeTextButton {
                             objectName: "rootAnalysisButton"
-                            glyph: "account_tree"
+                            iconName: "account_tree"
                             text: "Wurzel-Analyse"
                             onClicked: home.openRoots()
                         }
@@ -388,7 +329,7 @@ Rectangle {
                     PlainText {
                         Layout.alignment: Qt.AlignRight
                         text: "ٱلْقُرْآنُ ٱلْكَرِيمُ"
-                        font: Qt.font({ family: "UthmanicHafs", pointSize: Theme.pointSize(44) })
+                        font: Qt.font({ family: Theme.quranFontFamily, pointSize: Theme.pointSize(44) })
                         lineHeightMode: Text.FixedHeight
                         lineHeight: 44 * 1.3
                         color: Theme.roles.onSurface
@@ -397,7 +338,7 @@ Rectangle {
                     PlainText {
                         Layout.alignment: Qt.AlignRight
                         text: "بِسْمِ ٱللَّهِ ٱلرَّحْمَـٰنِ ٱلرَّحِيمِ"
-                        font: Qt.font({ family: "UthmanicHafs", pointSize: Theme.pointSize(15) })
+                        font: Qt.font({ family: Theme.quranFontFamily, pointSize: Theme.pointSize(15) })
                         color: screen.gold
                         opacity: 0.8
                         horizontalAlignment: Text.AlignRight
@@ -443,7 +384,7 @@ Rectangle {
                     implicitWidth: chipText.implicitWidth + 22
                     implicitHeight: chipText.implicitHeight + 10
                     radius: height / 2
-                    color: screen.tint(screen.gold, Theme.isDark ? 0.16 : 0.12)
+                    color: Theme.withAlpha(screen.gold, Theme.isDark ? 0.16 : 0.12)
 
                     PlainText {
                         id: chipText
@@ -464,7 +405,7 @@ Rectangle {
                 Layout.topMargin: 16
                 visible: home.dailyArabic.length > 0
                 text: home.dailyArabic
-                font: Qt.font({ family: "UthmanicHafs", pointSize: Theme.pointSize(26) })
+                font: Qt.font({ family: Theme.quranFontFamily, pointSize: Theme.pointSize(26) })
                 lineHeightMode: Text.FixedHeight
                 lineHeight: 26 * 1.95
                 color: Theme.roles.onSurface
@@ -478,7 +419,7 @@ Rectangle {
                 Layout.topMargin: 10
                 visible: home.dailyTranslation.length > 0
                 text: home.dailyTranslation
-                font: Qt.font({ family: "Newsreader", pointSize: Theme.pointSize(15.5) })
+                font: Qt.font({ family: Theme.serifFontFamily, pointSize: Theme.pointSize(15.5) })
                 lineHeightMode: Text.FixedHeight
                 lineHeight: 15.5 * 1.7
                 color: Theme.roles.onSurface
@@ -496,9 +437,9 @@ Rectangle {
                     text: "Im Koran lesen"
                     onClicked: home.openDailyVerse()
                 }
-                TextButton {
+                HomeTextButton {
                     objectName: "dailyShareButton"
-                    glyph: "content_copy"
+                    iconName: "content_copy"
                     text: "Teilen"
                     onClicked: home.shareDailyVerse()
                 }
@@ -562,11 +503,11 @@ Rectangle {
             HoverHandler { id: bookmarkHover }
 
             SoftShadow {
-                target: bookmarkFace
+                anchors.fill: bookmarkFace
                 dy: 3 + 2 * bookmark.lift
                 blur: 7 + 7 * bookmark.lift
-                strength: Theme.isDark ? 0.40 : 0.07 + 0.05 * bookmark.lift
-                radius: bookmarkFace.radius
+                strength: (Theme.isDark ? 0.40 : 0.07 + 0.05 * bookmark.lift) / 4
+                radius: bookmarkFace.radius + spread
             }
 
             Rectangle {
@@ -577,7 +518,7 @@ Rectangle {
                 radius: 14
                 color: Theme.roles.surface
                 border.width: 1
-                border.color: bookmark.hovered ? screen.tint(screen.gold, 0.5) : Theme.roles.divider
+                border.color: bookmark.hovered ? Theme.withAlpha(screen.gold, 0.5) : Theme.roles.divider
 
                 Behavior on border.color { ColorAnimation { duration: screen.hoverMs; easing.type: Easing.OutQuart } }
 
@@ -686,11 +627,11 @@ Rectangle {
             HoverHandler { id: workHover }
 
             SoftShadow {
-                target: workFace
+                anchors.fill: workFace
                 dy: 3 + 2 * work.lift
                 blur: 7 + 7 * work.lift
-                strength: Theme.isDark ? 0.40 : 0.07 + 0.05 * work.lift
-                radius: workFace.radius
+                strength: (Theme.isDark ? 0.40 : 0.07 + 0.05 * work.lift) / 4
+                radius: workFace.radius + spread
             }
 
             Rectangle {
@@ -701,7 +642,7 @@ Rectangle {
                 radius: 14
                 color: Theme.roles.surface
                 border.width: 1
-                border.color: work.hovered ? screen.tint(work.accent, 0.55) : Theme.roles.divider
+                border.color: work.hovered ? Theme.withAlpha(work.accent, 0.55) : Theme.roles.divider
 
                 Behavior on border.color { ColorAnimation { duration: screen.hoverMs; easing.type: Easing.OutQuart } }
 
@@ -740,7 +681,7 @@ Rectangle {
                     Icon {
                         name: "arrow_forward"
                         size: 15
-                        color: work.hovered ? work.accent : screen.tint(screen.muted, 0.5)
+                        color: work.hovered ? work.accent : Theme.withAlpha(screen.muted, 0.5)
                     }
                 }
             }
@@ -783,7 +724,7 @@ Rectangle {
                 implicitWidth: countText.implicitWidth + 14
                 implicitHeight: countText.implicitHeight + 4
                 radius: 10
-                color: screen.tint(shelf.accent, 0.10)
+                color: Theme.withAlpha(shelf.accent, 0.10)
 
                 PlainText {
                     id: countText
@@ -821,11 +762,11 @@ Rectangle {
             Layout.preferredHeight: 7
 
             SoftShadow {
-                target: board
+                anchors.fill: board
                 dy: 4
                 blur: 8
-                strength: Theme.isDark ? 0.5 : 0.15
-                radius: 2
+                strength: (Theme.isDark ? 0.5 : 0.15) / 4
+                radius: 2 + spread
             }
             Rectangle {
                 id: board
@@ -833,7 +774,7 @@ Rectangle {
                 radius: 2
                 gradient: Gradient {
                     GradientStop { position: 0; color: Theme.roles.surfaceContainerHighest }
-                    GradientStop { position: 1; color: Theme.isDark ? "#1E1E1B" : "#F1EFE9" }
+                    GradientStop { position: 1; color: Theme.paperShade }
                 }
             }
         }
@@ -873,13 +814,17 @@ Rectangle {
             height: coverColumn.implicitHeight
             onTapped: cover.kind === "tafsir" ? home.openTafsir(cover.tafsirKey) : home.openBook(cover.bookId)
 
+            // The cover lies in the column below, at its top-left corner.
             SoftShadow {
-                target: block
+                x: block.x
+                y: block.y
+                width: block.width
+                height: block.height
                 dx: 3 + 2 * cover.lift
                 dy: 5 + 4 * cover.lift
                 blur: 9 + 9 * cover.lift
-                strength: Theme.isDark ? 0.35 + 0.20 * cover.lift : 0.12 + 0.13 * cover.lift
-                radius: 6
+                strength: (Theme.isDark ? 0.35 + 0.20 * cover.lift : 0.12 + 0.13 * cover.lift) / 4
+                radius: 6 + spread
             }
 
             ColumnLayout {
@@ -949,7 +894,7 @@ Rectangle {
                                 Layout.fillWidth: true
                                 Layout.fillHeight: true
                                 text: cover.titleAr
-                                font: Qt.font({ family: "Amiri", pointSize: Theme.pointSize(17), weight: Font.Bold })
+                                font: Qt.font({ family: Theme.arabicFontFamily, pointSize: Theme.pointSize(17), weight: Font.Bold })
                                 lineHeightMode: Text.FixedHeight
                                 lineHeight: 17 * 1.7
                                 color: "white"

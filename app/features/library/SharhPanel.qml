@@ -136,7 +136,7 @@ Rectangle {
                 height: implicitHeight - trailingSpace
                 text: paragraph.content
                 docKey: paragraph.docKey
-                font: Qt.font({ family: "Amiri", pointSize: Theme.pointSize(17.5) })
+                font: Qt.font({ family: Theme.arabicFontFamily, pointSize: Theme.pointSize(17.5) })
                 color: Theme.roles.onSurface
                 lineHeight: 2.0
                 textDirection: Qt.RightToLeft

@@ -573,7 +573,7 @@ Item {
             PlainText {
                 anchors.centerIn: parent
                 text: String(surahLeaf.number)
-                font.family: "HankenGrotesk"
+                font.family: Theme.fontFamily
                 font.pixelSize: 10
                 font.weight: Font.DemiBold
                 color: surahLeaf.active ? Theme.roles.onPrimary
@@ -604,7 +604,7 @@ Item {
             verticalAlignment: Text.AlignVCenter
             text: surahLeaf.nameAr
             textFormat: Text.PlainText
-            font.family: "UthmanicHafs"
+            font.family: Theme.quranFontFamily
             font.pixelSize: 15
             horizontalAlignment: Text.AlignRight
             color: surahLeaf.active ? tree.primary : Theme.colors.textMuted

@@ -183,7 +183,7 @@ Item {
         Layout.fillWidth: true
         implicitHeight: quoteText.implicitHeight + 16
         radius: 8
-        color: Qt.rgba(Theme.kalimorGold.r, Theme.kalimorGold.g, Theme.kalimorGold.b, 0.10)
+        color: Theme.withAlpha(Theme.kalimorGold, 0.10)
 
         PlainText {
             id: quoteText
@@ -200,28 +200,17 @@ Item {
         }
     }
 
-    component DialogButton: B.AbstractButton {
-        id: button
-
-        property bool filled
-        property color textColor: Theme.roles.primary
-
-        hoverEnabled: true
+    // The buttons of the note popups: small and square, the filled one in
+    // the primary colour.
+    component NoteButton: DialogButton {
         leftPadding: 14
         rightPadding: 14
         topPadding: 7
         bottomPadding: 7
-
-        contentItem: PlainText {
-            text: button.text
-            font: Theme.withWeight(Theme.text.labelLarge.font, Font.DemiBold)
-            color: button.filled ? Theme.roles.onPrimary : button.textColor
-        }
-
-        background: Rectangle {
-            radius: 8
-            color: button.filled ? Theme.roles.primary : button.hovered ? Theme.roles.hover : "transparent"
-        }
+        minimumHeight: 0
+        radius: 8
+        labelFont: Theme.withWeight(Theme.text.labelLarge.font, Font.DemiBold)
+        centresLabel: false
     }
 
     // The marking menu: a 240-wide panel kept inside the window; a press
@@ -244,13 +233,16 @@ Item {
                 color: Theme.roles.surface
                 border.color: Theme.roles.outlineVariant
 
-                Rectangle {
+                SoftShadow {
                     z: -1
                     anchors.fill: parent
-                    anchors.topMargin: 2
-                    anchors.bottomMargin: -3
+                    rings: 1
+                    leftMargin: 0
+                    rightMargin: 0
+                    topMargin: 2
+                    bottomMargin: -3
                     radius: 13
-                    color: "#18000000"
+                    color: Theme.noteShadow
                 }
             }
 
@@ -398,7 +390,7 @@ Item {
                                     width: 18
                                     height: 18
                                     radius: 9
-                                    color: Qt.rgba(swatch.tone.r, swatch.tone.g, swatch.tone.b, 0.85)
+                                    color: Theme.withAlpha(swatch.tone, 0.85)
                                     border.width: 0.5
                                     border.color: Theme.roles.outline
                                 }
@@ -470,9 +462,9 @@ Item {
                 Layout.topMargin: 6
                 spacing: 6
 
-                DialogButton {
+                NoteButton {
                     text: Strings.noteRemove
-                    textColor: Theme.roles.error
+                    accent: Theme.roles.error
                     onClicked: {
                         noteView.close()
                         menuState.deleteMarking(noteView.markingId)
@@ -483,7 +475,7 @@ Item {
                     Layout.fillWidth: true
                 }
 
-                DialogButton {
+                NoteButton {
                     text: Strings.noteEdit
                     onClicked: {
                         noteView.close()
@@ -491,7 +483,7 @@ Item {
                     }
                 }
 
-                DialogButton {
+                NoteButton {
                     text: Strings.close
                     filled: true
                     onClicked: noteView.close()
@@ -573,12 +565,12 @@ Item {
                     Layout.fillWidth: true
                 }
 
-                DialogButton {
+                NoteButton {
                     text: Strings.noteCancel
                     onClicked: editor.close()
                 }
 
-                DialogButton {
+                NoteButton {
                     objectName: "noteSaveButton"
                     text: Strings.noteSave
                     filled: true

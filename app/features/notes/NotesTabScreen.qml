@@ -184,7 +184,7 @@ Rectangle {
                     }
                     background: Rectangle {
                         radius: 13
-                        color: segment.checked ? Qt.rgba(screen.gold.r, screen.gold.g, screen.gold.b, 0.20)
+                        color: segment.checked ? Theme.withAlpha(screen.gold, 0.20)
                                                : (segment.hovered ? Theme.roles.hover : "transparent")
                     }
                     HoverHandler { cursorShape: Qt.PointingHandCursor }
@@ -317,7 +317,7 @@ Rectangle {
                     width: 12
                     height: 12
                     radius: 6
-                    color: Qt.rgba(card.tint.r, card.tint.g, card.tint.b, 0.85)
+                    color: Theme.withAlpha(card.tint, 0.85)
                 }
             }
 
@@ -349,7 +349,7 @@ Rectangle {
                 Layout.alignment: Qt.AlignTop
                 Layout.preferredHeight: snippet.height
                 implicitWidth: 2.5
-                color: Qt.rgba(card.tint.r, card.tint.g, card.tint.b, 0.6)
+                color: Theme.withAlpha(card.tint, 0.6)
             }
 
             PlainText {

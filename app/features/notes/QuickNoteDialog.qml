@@ -36,7 +36,7 @@ DialogFrame {
         Layout.preferredHeight: Math.min(Math.max(field.implicitHeight, dialog.lines(3)), dialog.lines(5)) + 20
         radius: 10
         color: "transparent"
-        border.color: Qt.rgba(dialog.gold.r, dialog.gold.g, dialog.gold.b, 0.3)
+        border.color: Theme.withAlpha(dialog.gold, 0.3)
 
         B.ScrollView {
             anchors.fill: parent
@@ -79,12 +79,12 @@ DialogFrame {
 
         Item { Layout.fillWidth: true }
 
-        DialogButton {
+        NoteButton {
             text: Strings.close
             onClicked: dialog.close()
         }
 
-        DialogButton {
+        NoteButton {
             objectName: "saveButton"
             text: Strings.save
             tonal: true
@@ -105,28 +105,11 @@ DialogFrame {
         font: field.font
     }
 
-    // A text button; the tonal one is tinted with the gold accent.
-    component DialogButton: B.AbstractButton {
-        id: button
-        property bool tonal: false
-        hoverEnabled: true
-        Accessible.role: Accessible.Button
-        Accessible.name: button.text
-        implicitHeight: 34
-        implicitWidth: label.implicitWidth + 32
-        contentItem: PlainText {
-            id: label
-            text: button.text
-            font: Theme.text.labelLarge.font
-            color: button.tonal ? Theme.colors.text : dialog.gold
-            horizontalAlignment: Text.AlignHCenter
-            verticalAlignment: Text.AlignVCenter
-        }
-        background: Rectangle {
-            radius: 17
-            color: button.tonal ? Qt.rgba(dialog.gold.r, dialog.gold.g, dialog.gold.b, button.hovered ? 0.26 : 0.18)
-                                : (button.hovered ? Theme.roles.hover : "transparent")
-        }
-        HoverHandler { cursorShape: Qt.PointingHandCursor }
+    // The dialog's buttons: gold, the tonal one tinted with it.
+    component NoteButton: DialogButton {
+        accent: dialog.gold
+        tonalAlpha: 0.18
+        tonalHoverAlpha: 0.26
+        pointingCursor: true
     }
 }

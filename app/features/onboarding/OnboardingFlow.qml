@@ -15,7 +15,7 @@ Rectangle {
     readonly property color textColor: Theme.colors.text
     readonly property color mutedColor: Theme.colors.textMuted
 
-    color: Theme.isDark ? "#232320" : "#FAF3E4"
+    color: Theme.paper
 
     OnboardingFlowState {
         id: flow
@@ -126,7 +126,7 @@ Rectangle {
         Text {
             id: label
             textFormat: Text.PlainText
-            font.family: "HankenGrotesk"
+            font.family: Theme.fontFamily
             font.pixelSize: 11
             font.weight: Font.ExtraBold
             font.letterSpacing: 2.2
@@ -139,7 +139,7 @@ Rectangle {
         Layout.fillWidth: true
         textFormat: Text.PlainText
         wrapMode: Text.WordWrap
-        font.family: "Newsreader"
+        font.family: Theme.serifFontFamily
         font.pointSize: Theme.pointSize(size)
         font.bold: true
         lineHeight: 1.2
@@ -152,7 +152,7 @@ Rectangle {
         Layout.fillWidth: true
         textFormat: Text.PlainText
         wrapMode: Text.WordWrap
-        font.family: "Newsreader"
+        font.family: Theme.serifFontFamily
         font.pointSize: Theme.pointSize(size)
         lineHeight: lh
         color: page.mutedColor
@@ -173,7 +173,7 @@ Rectangle {
         implicitHeight: label.implicitHeight + 30
         background: Rectangle {
             radius: 12
-            color: button.busy ? Qt.rgba(page.gold.r, page.gold.g, page.gold.b, 0.6) : page.gold
+            color: button.busy ? Theme.withAlpha(page.gold, 0.6) : page.gold
         }
         contentItem: Item {
             Text {
@@ -182,10 +182,10 @@ Rectangle {
                 visible: !button.busy
                 text: button.text
                 textFormat: Text.PlainText
-                font.family: "HankenGrotesk"
+                font.family: Theme.fontFamily
                 font.pixelSize: 14
                 font.bold: true
-                color: Theme.isDark ? "#15120E" : "white"
+                color: Theme.onGold
             }
             BusyIndicator {
                 anchors.centerIn: parent
@@ -216,7 +216,7 @@ Rectangle {
                     height: 7
                     radius: 4
                     color: parent.index === current ? page.gold
-                           : Qt.rgba(page.mutedColor.r, page.mutedColor.g, page.mutedColor.b, 0.35)
+                           : Theme.withAlpha(page.mutedColor, 0.35)
                     Behavior on width { NumberAnimation { duration: 160; easing.type: Easing.OutCubic } }
                     Behavior on color { ColorAnimation { duration: 160; easing.type: Easing.OutCubic } }
                 }
@@ -234,8 +234,8 @@ Rectangle {
                 fillGradient: LinearGradient {
                     x1: 0; y1: 0
                     x2: brand.width; y2: brand.height
-                    GradientStop { position: 0; color: Theme.isDark ? "#15120E" : "#221C15" }
-                    GradientStop { position: 1; color: Theme.isDark ? "#221C15" : "#2E2519" }
+                    GradientStop { position: 0; color: Theme.brandDeep }
+                    GradientStop { position: 1; color: Theme.brandWarm }
                 }
                 startX: 0; startY: 0
                 PathLine { x: brand.width; y: 0 }
@@ -250,7 +250,7 @@ Rectangle {
             radius: 18
             color: "transparent"
             border.width: 1
-            border.color: Qt.rgba(page.gold.r, page.gold.g, page.gold.b, 0.3)
+            border.color: Theme.withAlpha(page.gold, 0.3)
         }
         ColumnLayout {
             anchors.fill: parent
@@ -260,7 +260,7 @@ Rectangle {
             Text {
                 text: "ٱلْقُرْآنُ وَٱلْكاليمور"
                 textFormat: Text.PlainText
-                font.family: "UthmanicHafs"
+                font.family: Theme.quranFontFamily
                 font.pixelSize: 34
                 lineHeight: 1.5
                 color: page.gold
@@ -269,10 +269,10 @@ Rectangle {
             Text {
                 text: "Kalimor"
                 textFormat: Text.PlainText
-                font.family: "Newsreader"
+                font.family: Theme.serifFontFamily
                 font.pixelSize: 40
                 font.bold: true
-                color: "#EDE4D3"
+                color: Theme.brandTitle
             }
             Gap { size: 12 }
             Text {
@@ -280,10 +280,10 @@ Rectangle {
                 text: "Koran, Tafsir, Hadith und eine ganze Bibliothek — an einem Ort, schön zu lesen."
                 textFormat: Text.PlainText
                 wrapMode: Text.WordWrap
-                font.family: "Newsreader"
+                font.family: Theme.serifFontFamily
                 font.pixelSize: 15
                 lineHeight: 1.7
-                color: "#A99E89"
+                color: Theme.brandText
             }
             Item { Layout.fillHeight: true }
             RowLayout {
@@ -292,10 +292,10 @@ Rectangle {
                 Text {
                     text: "Bismillāh"
                     textFormat: Text.PlainText
-                    font.family: "Newsreader"
+                    font.family: Theme.serifFontFamily
                     font.pixelSize: 13
                     font.italic: true
-                    color: Qt.rgba(page.gold.r, page.gold.g, page.gold.b, 0.8)
+                    color: Theme.withAlpha(page.gold, 0.8)
                 }
             }
         }
@@ -311,7 +311,7 @@ Rectangle {
         Prose {
             size: 15.5
             lh: 1.75
-            color: Qt.rgba(page.textColor.r, page.textColor.g, page.textColor.b, 0.9)
+            color: Theme.withAlpha(page.textColor, 0.9)
             text: "In wenigen Schritten richten wir Kalimor für dich ein — dein Konto, deine Sprache und die Schrift, die dir am besten gefällt. Das dauert keine Minute."
         }
         Gap { size: 28 }
@@ -333,9 +333,9 @@ Rectangle {
                     text: parent.modelData.text
                     textFormat: Text.PlainText
                     wrapMode: Text.WordWrap
-                    font.family: "Newsreader"
+                    font.family: Theme.serifFontFamily
                     font.pointSize: Theme.pointSize(14.5)
-                    color: Qt.rgba(page.textColor.r, page.textColor.g, page.textColor.b, 0.88)
+                    color: Theme.withAlpha(page.textColor, 0.88)
                 }
             }
         }
@@ -372,9 +372,9 @@ Rectangle {
                     implicitWidth: 38
                     implicitHeight: 38
                     radius: 8
-                    color: Qt.rgba(page.gold.r, page.gold.g, page.gold.b, 0.12)
+                    color: Theme.withAlpha(page.gold, 0.12)
                     border.width: 1
-                    border.color: Qt.rgba(page.gold.r, page.gold.g, page.gold.b, 0.3)
+                    border.color: Theme.withAlpha(page.gold, 0.3)
                     Icon {
                         anchors.centerIn: parent
                         name: parent.parent.modelData.icon
@@ -392,7 +392,7 @@ Rectangle {
                         text: parent.parent.modelData.title
                         textFormat: Text.PlainText
                         wrapMode: Text.WordWrap
-                        font.family: "Newsreader"
+                        font.family: Theme.serifFontFamily
                         font.pixelSize: 15
                         font.bold: true
                         color: page.textColor
@@ -426,7 +426,7 @@ Rectangle {
             Layout.fillWidth: true
             font: Theme.text.bodyLarge.font
             color: page.textColor
-            placeholderTextColor: Qt.rgba(page.mutedColor.r, page.mutedColor.g, page.mutedColor.b, 0.7)
+            placeholderTextColor: Theme.withAlpha(page.mutedColor, 0.7)
             echoMode: field.hidden ? TextInput.Password : TextInput.Normal
             passwordCharacter: "•"
             selectByMouse: true
@@ -440,7 +440,7 @@ Rectangle {
             onActiveFocusChanged: if (activeFocus && focusReason !== Qt.MouseFocusReason) edit.selectAll()
             background: Rectangle {
                 radius: 8
-                color: Qt.rgba(Theme.colors.surfaceHigh.r, Theme.colors.surfaceHigh.g, Theme.colors.surfaceHigh.b, 0.5)
+                color: Theme.withAlpha(Theme.colors.surfaceHigh, 0.5)
                 border.width: edit.activeFocus ? 1.4 : 1
                 border.color: edit.activeFocus ? page.gold : Theme.colors.line
                 Icon {
@@ -479,7 +479,7 @@ Rectangle {
             radius: 12
             color: Theme.colors.accentContainer
             border.width: 1
-            border.color: Qt.rgba(Theme.colors.accent.r, Theme.colors.accent.g, Theme.colors.accent.b, 0.3)
+            border.color: Theme.withAlpha(Theme.colors.accent, 0.3)
             RowLayout {
                 id: hintRow
                 anchors.fill: parent
@@ -544,7 +544,7 @@ Rectangle {
             textFormat: Text.PlainText
             wrapMode: Text.WordWrap
             font: Theme.text.labelSmall.font
-            color: Qt.rgba(page.mutedColor.r, page.mutedColor.g, page.mutedColor.b, 0.8)
+            color: Theme.withAlpha(page.mutedColor, 0.8)
         }
     }
 
@@ -570,17 +570,17 @@ Rectangle {
         contentItem: Text {
             text: chip.text
             textFormat: Text.PlainText
-            font.family: chip.arabicLabel ? "Amiri" : "HankenGrotesk"
+            font.family: chip.arabicLabel ? Theme.arabicFontFamily : Theme.fontFamily
             font.pointSize: Theme.pointSize(13.5)
             font.weight: chip.picked ? Font.Bold : Font.Medium
             color: chip.picked ? page.textColor : page.mutedColor
         }
         background: Rectangle {
             radius: 8
-            color: chip.picked ? Qt.rgba(page.gold.r, page.gold.g, page.gold.b, 0.15)
-                                 : Qt.rgba(Theme.colors.surfaceHigh.r, Theme.colors.surfaceHigh.g, Theme.colors.surfaceHigh.b, 0.4)
+            color: chip.picked ? Theme.withAlpha(page.gold, 0.15)
+                                 : Theme.withAlpha(Theme.colors.surfaceHigh, 0.4)
             border.width: chip.picked ? 1.4 : 1
-            border.color: chip.picked ? Qt.rgba(page.gold.r, page.gold.g, page.gold.b, 0.6) : Theme.colors.line
+            border.color: chip.picked ? Theme.withAlpha(page.gold, 0.6) : Theme.colors.line
             Behavior on color { ColorAnimation { duration: 160; easing.type: Easing.OutCubic } }
         }
         Keys.onReturnPressed: chip.clicked()
@@ -652,10 +652,10 @@ Rectangle {
                 FocusFrame { radius: 14 }
                 background: Rectangle {
                     radius: 12
-                    color: card.selected ? Qt.rgba(page.gold.r, page.gold.g, page.gold.b, 0.10)
-                                         : Qt.rgba(Theme.colors.surfaceHigh.r, Theme.colors.surfaceHigh.g, Theme.colors.surfaceHigh.b, 0.35)
+                    color: card.selected ? Theme.withAlpha(page.gold, 0.10)
+                                         : Theme.withAlpha(Theme.colors.surfaceHigh, 0.35)
                     border.width: card.selected ? 1.4 : 1
-                    border.color: card.selected ? Qt.rgba(page.gold.r, page.gold.g, page.gold.b, 0.6) : Theme.colors.line
+                    border.color: card.selected ? Theme.withAlpha(page.gold, 0.6) : Theme.colors.line
                     Behavior on color { ColorAnimation { duration: 160; easing.type: Easing.OutCubic } }
                 }
                 contentItem: ColumnLayout {
@@ -670,7 +670,7 @@ Rectangle {
                         Text {
                             text: card.label
                             textFormat: Text.PlainText
-                            font.family: "HankenGrotesk"
+                            font.family: Theme.fontFamily
                             font.pointSize: Theme.pointSize(12.5)
                             font.weight: card.selected ? Font.Bold : Font.DemiBold
                             color: page.textColor
@@ -714,10 +714,10 @@ Rectangle {
                     FocusFrame { radius: 14 }
                     background: Rectangle {
                         radius: 12
-                        color: tile.selected ? Qt.rgba(page.gold.r, page.gold.g, page.gold.b, 0.12)
-                                             : Qt.rgba(Theme.colors.surfaceHigh.r, Theme.colors.surfaceHigh.g, Theme.colors.surfaceHigh.b, 0.35)
+                        color: tile.selected ? Theme.withAlpha(page.gold, 0.12)
+                                             : Theme.withAlpha(Theme.colors.surfaceHigh, 0.35)
                         border.width: tile.selected ? 1.4 : 1
-                        border.color: tile.selected ? Qt.rgba(page.gold.r, page.gold.g, page.gold.b, 0.6) : Theme.colors.line
+                        border.color: tile.selected ? Theme.withAlpha(page.gold, 0.6) : Theme.colors.line
                         Behavior on color { ColorAnimation { duration: 160; easing.type: Easing.OutCubic } }
                     }
                     contentItem: ColumnLayout {
@@ -733,7 +733,7 @@ Rectangle {
                             Layout.alignment: Qt.AlignHCenter
                             text: tile.label
                             textFormat: Text.PlainText
-                            font.family: "HankenGrotesk"
+                            font.family: Theme.fontFamily
                             font.pointSize: Theme.pointSize(12.5)
                             font.weight: tile.selected ? Font.Bold : Font.Medium
                             color: tile.selected ? page.textColor : page.mutedColor

@@ -54,8 +54,8 @@ Item {
                         height: 1
                         gradient: Gradient {
                             orientation: Gradient.Horizontal
-                            GradientStop { position: 0; color: Qt.rgba(header.gold.r, header.gold.g, header.gold.b, 0) }
-                            GradientStop { position: 1; color: Qt.rgba(header.gold.r, header.gold.g, header.gold.b, 0.4) }
+                            GradientStop { position: 0; color: Theme.withAlpha(header.gold, 0) }
+                            GradientStop { position: 1; color: Theme.withAlpha(header.gold, 0.4) }
                         }
                     }
                 }
@@ -65,7 +65,7 @@ Item {
                     Rectangle {
                         anchors.verticalCenter: parent.verticalCenter
                         width: 5; height: 5; radius: 2.5
-                        color: Qt.rgba(header.gold.r, header.gold.g, header.gold.b, 0.7)
+                        color: Theme.withAlpha(header.gold, 0.7)
                     }
                     Item { width: 10; height: 1 }
                     PlainText {
@@ -80,8 +80,8 @@ Item {
                         id: nameArLabel
                         anchors.verticalCenter: parent.verticalCenter
                         text: header.nameAr
-                        color: Qt.rgba(header.gold.r, header.gold.g, header.gold.b, 0.85)
-                        font.family: "UthmanicHafs"
+                        color: Theme.withAlpha(header.gold, 0.85)
+                        font.family: Theme.quranFontFamily
                         font.pointSize: Theme.pointSize(15)
                         horizontalAlignment: Text.AlignRight
                         LayoutMirroring.enabled: true
@@ -90,7 +90,7 @@ Item {
                     Rectangle {
                         anchors.verticalCenter: parent.verticalCenter
                         width: 5; height: 5; radius: 2.5
-                        color: Qt.rgba(header.gold.r, header.gold.g, header.gold.b, 0.7)
+                        color: Theme.withAlpha(header.gold, 0.7)
                     }
                 }
                 Rectangle {
@@ -104,8 +104,8 @@ Item {
                         height: 1
                         gradient: Gradient {
                             orientation: Gradient.Horizontal
-                            GradientStop { position: 0; color: Qt.rgba(header.gold.r, header.gold.g, header.gold.b, 0.4) }
-                            GradientStop { position: 1; color: Qt.rgba(header.gold.r, header.gold.g, header.gold.b, 0) }
+                            GradientStop { position: 0; color: Theme.withAlpha(header.gold, 0.4) }
+                            GradientStop { position: 1; color: Theme.withAlpha(header.gold, 0) }
                         }
                     }
                 }
@@ -138,7 +138,7 @@ Item {
                         horizontalAlignment: Text.AlignHCenter
                         text: "سُورَةُ " + header.nameAr
                         color: header.textColor
-                        font.family: "UthmanicHafs"
+                        font.family: Theme.quranFontFamily
                         font.pointSize: Theme.pointSize(30)
                     }
                     PlainText {

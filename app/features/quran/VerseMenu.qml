@@ -32,74 +32,19 @@ AppMenu {
 
     Instantiator {
         model: menu.menus ? menu.menus.entries : null
-        delegate: Entry {
-            onTriggered: menu.menus.pick(value)
+        delegate: MenuEntry {
+            id: entry
+
+            required property var model
+
+            value: entry.model.value
+            glyph: entry.model.glyph
+            label: entry.model.label
+            entryEnabled: entry.model.entryEnabled
+            separator: entry.model.separator
+            onTriggered: menu.menus.pick(entry.value)
         }
         onObjectAdded: (index, object) => menu.insertItem(index, object)
         onObjectRemoved: (index, object) => menu.removeItem(object)
-    }
-
-    // An entry 36 high (icon, gap, label), or a separator line 6 high.
-    component Entry: AppMenuItem {
-        id: entry
-
-        required property string value
-        required property string glyph
-        required property string label
-        required property bool entryEnabled
-        required property bool separator
-
-        text: entry.label
-        enabled: entry.entryEnabled && !entry.separator
-        topPadding: 0
-        bottomPadding: 0
-        font: Theme.text.bodyMedium.font
-
-        contentItem: Item {
-            implicitWidth: row.implicitWidth
-            implicitHeight: entry.separator ? 6 : 36
-
-            Rectangle {
-                visible: entry.separator
-                anchors.verticalCenter: parent.verticalCenter
-                width: parent.width
-                height: 1
-                color: Theme.roles.divider
-            }
-
-            Row {
-                id: row
-                visible: !entry.separator
-                anchors.verticalCenter: parent.verticalCenter
-                width: parent.width
-                spacing: 10
-
-                Icon {
-                    anchors.verticalCenter: parent.verticalCenter
-                    name: entry.glyph
-                    size: 15
-                    color: Qt.rgba(Theme.roles.onSurfaceVariant.r, Theme.roles.onSurfaceVariant.g,
-                                   Theme.roles.onSurfaceVariant.b, entry.enabled ? 1 : 0.35)
-                }
-
-                PlainText {
-                    anchors.verticalCenter: parent.verticalCenter
-                    width: row.width - 25
-                    text: entry.label
-                    font: entry.font
-                    color: ControlTint.foreground(Theme.roles, Theme.roles.onSurface, entry.enabled, false)
-                    elide: Text.ElideRight
-                }
-            }
-        }
-
-        background: Rectangle {
-            implicitWidth: 200
-            implicitHeight: entry.separator ? 6 : 36
-            radius: 6
-            color: entry.separator
-                   ? "transparent"
-                   : ControlTint.background(Theme.roles, entry.enabled, entry.highlighted, entry.down, false)
-        }
     }
 }

@@ -44,7 +44,7 @@ B.Popup {
 
     T.Overlay.modal: Rectangle {
         // Black at 38 %; it fades with the panel.
-        color: "#61000000"
+        color: Theme.deepScrim
         Accessible.name: Strings.navigation
     }
 
@@ -62,32 +62,30 @@ B.Popup {
     }
 
     background: Item {
-        // Two soft shadows, each drawn as a few widening rings of faint
-        // black: a wide one that falls below and a close one around.
-        Repeater {
-            model: 6
-
-            Rectangle {
-                required property int index
-                anchors.fill: parent
-                anchors.margins: -2 * index
-                anchors.topMargin: 8 - 2 * index
-                anchors.bottomMargin: -10 - 3 * index
-                radius: 18 + 2 * index
-                color: Qt.rgba(0, 0, 0, Theme.isDark ? 0.07 : 0.025)
-            }
+        // Two soft shadows: a wide one that falls below and a close one around.
+        SoftShadow {
+            anchors.fill: parent
+            rings: 6
+            spread: 2
+            bottomSpread: 3
+            leftMargin: 0
+            rightMargin: 0
+            topMargin: 8
+            bottomMargin: -10
+            radius: 18
+            strength: Theme.isDark ? 0.07 : 0.025
         }
-        Repeater {
-            model: 2
-
-            Rectangle {
-                required property int index
-                anchors.fill: parent
-                anchors.margins: -1 - index
-                anchors.bottomMargin: -2 - 2 * index
-                radius: 19 + index
-                color: Qt.rgba(0, 0, 0, Theme.isDark ? 0.16 : 0.05)
-            }
+        SoftShadow {
+            anchors.fill: parent
+            rings: 2
+            spread: 1
+            bottomSpread: 2
+            leftMargin: -1
+            rightMargin: -1
+            topMargin: -1
+            bottomMargin: -2
+            radius: 19
+            strength: Theme.isDark ? 0.16 : 0.05
         }
         Rectangle {
             anchors.fill: parent
@@ -149,7 +147,7 @@ B.Popup {
             Layout.rightMargin: nav.bodyPadding
             Layout.preferredHeight: 34 + 8
             radius: 12
-            color: Qt.rgba(Theme.colors.surfaceHigh.r, Theme.colors.surfaceHigh.g, Theme.colors.surfaceHigh.b, 0.7)
+            color: Theme.withAlpha(Theme.colors.surfaceHigh, 0.7)
             border.color: Theme.roles.divider
 
             Row {
@@ -212,8 +210,7 @@ B.Popup {
                         background: Rectangle {
                             radius: 12
                             color: surahAnchor.hovered ? Theme.roles.hover
-                                                       : Qt.rgba(Theme.colors.surfaceHigh.r, Theme.colors.surfaceHigh.g,
-                                                                 Theme.colors.surfaceHigh.b, 0.5)
+                                                       : Theme.withAlpha(Theme.colors.surfaceHigh, 0.5)
                             border.color: surahMenu.visible ? Theme.colors.accent : Theme.roles.divider
                             Behavior on color { ColorAnimation { duration: 160 } }
                         }
@@ -376,8 +373,7 @@ B.Popup {
 
                             background: Rectangle {
                                 radius: 12
-                                color: Qt.rgba(Theme.colors.surfaceHigh.r, Theme.colors.surfaceHigh.g,
-                                               Theme.colors.surfaceHigh.b, 0.6)
+                                color: Theme.withAlpha(Theme.colors.surfaceHigh, 0.6)
                                 border.width: pageField.activeFocus ? 1.6 : 1
                                 border.color: pageField.activeFocus ? nav.gold : Theme.roles.divider
                             }
@@ -596,9 +592,8 @@ B.Popup {
         background: Rectangle {
             radius: 8
             color: chip.hovered ? Theme.colors.accentContainer
-                                : Qt.rgba(Theme.colors.surfaceHigh.r, Theme.colors.surfaceHigh.g,
-                                          Theme.colors.surfaceHigh.b, 0.5)
-            border.color: chip.hovered ? Qt.rgba(Theme.colors.accent.r, Theme.colors.accent.g, Theme.colors.accent.b, 0.5)
+                                : Theme.withAlpha(Theme.colors.surfaceHigh, 0.5)
+            border.color: chip.hovered ? Theme.withAlpha(Theme.colors.accent, 0.5)
                                        : Theme.roles.divider
             Behavior on color { ColorAnimation { duration: 160 } }
             Behavior on border.color { ColorAnimation { duration: 160 } }
@@ -634,9 +629,8 @@ B.Popup {
                 y: juz.hovered ? -3 : 0
                 radius: 12
                 color: juz.hovered ? Theme.colors.accentContainer
-                                   : Qt.rgba(Theme.colors.surfaceHigh.r, Theme.colors.surfaceHigh.g,
-                                             Theme.colors.surfaceHigh.b, 0.5)
-                border.color: juz.hovered ? Qt.rgba(Theme.colors.accent.r, Theme.colors.accent.g, Theme.colors.accent.b, 0.5)
+                                   : Theme.withAlpha(Theme.colors.surfaceHigh, 0.5)
+                border.color: juz.hovered ? Theme.withAlpha(Theme.colors.accent, 0.5)
                                           : Theme.roles.divider
                 Behavior on y { NumberAnimation { duration: 160; easing.type: Easing.OutQuart } }
                 Behavior on color { ColorAnimation { duration: 160 } }
@@ -693,8 +687,8 @@ B.Popup {
 
         background: Rectangle {
             radius: 12
-            color: row.hovered ? Qt.rgba(row.tone.r, row.tone.g, row.tone.b, 0.10) : "transparent"
-            border.color: row.hovered ? Qt.rgba(row.tone.r, row.tone.g, row.tone.b, 0.30) : "transparent"
+            color: row.hovered ? Theme.withAlpha(row.tone, 0.10) : "transparent"
+            border.color: row.hovered ? Theme.withAlpha(row.tone, 0.30) : "transparent"
             Behavior on color { ColorAnimation { duration: 160 } }
             Behavior on border.color { ColorAnimation { duration: 160 } }
         }
@@ -707,7 +701,7 @@ B.Popup {
                 Layout.preferredWidth: Math.max(48, badgeText.implicitWidth + 16)
                 Layout.preferredHeight: 30
                 radius: 8
-                color: Qt.rgba(row.tone.r, row.tone.g, row.tone.b, 0.16)
+                color: Theme.withAlpha(row.tone, 0.16)
 
                 PlainText {
                     id: badgeText
@@ -769,14 +763,15 @@ B.Popup {
         onOpened: surahRows.positionViewAtIndex(Math.max(0, navState.shownSurah - 1), ListView.Center)
 
         background: Item {
-            Rectangle {
+            SoftShadow {
                 anchors.fill: parent
-                anchors.topMargin: 2
-                anchors.bottomMargin: -3
-                anchors.leftMargin: -1
-                anchors.rightMargin: -1
+                rings: 1
+                leftMargin: -1
+                rightMargin: -1
+                topMargin: 2
+                bottomMargin: -3
                 radius: 12
-                color: "#16000000"
+                color: Theme.popupShadow
             }
             Rectangle {
                 anchors.fill: parent

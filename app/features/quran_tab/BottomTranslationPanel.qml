@@ -46,7 +46,7 @@ Item {
             anchors.right: parent.right
             anchors.top: parent.top
             height: 1
-            color: Qt.rgba(panel.gold.r, panel.gold.g, panel.gold.b, 0.45)
+            color: Theme.withAlpha(panel.gold, 0.45)
         }
 
         ColumnLayout {
@@ -72,7 +72,7 @@ Item {
                     implicitWidth: badgeText.implicitWidth + 16
                     implicitHeight: badgeText.implicitHeight + 6
                     radius: 6
-                    color: Qt.rgba(panel.gold.r, panel.gold.g, panel.gold.b, 0.14)
+                    color: Theme.withAlpha(panel.gold, 0.14)
 
                     PlainText {
                         id: badgeText
@@ -124,8 +124,8 @@ Item {
 
                     PlainText {
                         text: entry.name
-                        font: Qt.font({ family: "HankenGrotesk", weight: 800, pixelSize: 10, letterSpacing: 0.4 })
-                        color: Qt.rgba(panel.gold.r, panel.gold.g, panel.gold.b, 0.9)
+                        font: Qt.font({ family: Theme.fontFamily, weight: 800, pixelSize: 10, letterSpacing: 0.4 })
+                        color: Theme.withAlpha(panel.gold, 0.9)
                     }
 
                     Item { width: 1; height: 2 }

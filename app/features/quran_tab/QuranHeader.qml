@@ -121,13 +121,13 @@ Rectangle {
 
         Item { implicitWidth: 4 }
 
-        TextButton {
+        HeaderTextButton {
             objectName: "tafsirButton"
             visible: headerState.hasTafsir
             iconName: "menu_book"
             text: Strings.tafsir
             ink: header.gold
-            fill: Qt.rgba(header.gold.r, header.gold.g, header.gold.b, 0.16)
+            fill: Theme.withAlpha(header.gold, 0.16)
             onClicked: headerState.openTafsir()
         }
 
@@ -147,7 +147,7 @@ Rectangle {
             onClicked: headerState.toggleRecitation()
         }
 
-        TextButton {
+        HeaderTextButton {
             id: reciteButton
             objectName: "reciteButton"
             visible: headerState.canRecite && headerState.reciteLabelled
@@ -175,7 +175,7 @@ Rectangle {
             // The Quran face sits low in its line box; lifted to the buttons' middle.
             Layout.bottomMargin: 4
             text: headerState.surahNameAr
-            font.family: "UthmanicHafs"
+            font.family: Theme.quranFontFamily
             font.pixelSize: 16
             color: header.gold
             horizontalAlignment: Text.AlignRight
@@ -214,7 +214,7 @@ Rectangle {
                 anchors.verticalCenter: parent.verticalCenter
                 text: Strings.navigation
                 color: "white"
-                font.family: "HankenGrotesk"
+                font.family: Theme.fontFamily
                 font.weight: 700
                 font.pointSize: Theme.pointSize(12.5)
             }
@@ -230,14 +230,14 @@ Rectangle {
                 anchors.margins: -2
                 anchors.topMargin: 0
                 radius: height / 2
-                color: Qt.rgba(header.gold.r, header.gold.g, header.gold.b, 0.10)
+                color: Theme.withAlpha(header.gold, 0.10)
             }
             Rectangle {
                 anchors.fill: parent
                 anchors.topMargin: 2
                 anchors.bottomMargin: -2
                 radius: height / 2
-                color: Qt.rgba(header.gold.r, header.gold.g, header.gold.b, 0.22)
+                color: Theme.withAlpha(header.gold, 0.22)
             }
 
             Shape {
@@ -307,7 +307,7 @@ Rectangle {
             name: nav.iconName
             size: 17
             color: nav.enabled ? Theme.colors.textMuted
-                               : Qt.rgba(Theme.colors.textMuted.r, Theme.colors.textMuted.g, Theme.colors.textMuted.b, 0.35)
+                               : Theme.withAlpha(Theme.colors.textMuted, 0.35)
         }
 
         background: Rectangle {
@@ -322,7 +322,7 @@ Rectangle {
     }
 
     // A compact text button of the header, with an optional icon before the text.
-    component TextButton: B.AbstractButton {
+    component HeaderTextButton: B.AbstractButton {
         id: button
 
         property string iconName
@@ -457,7 +457,7 @@ Rectangle {
                             Layout.preferredHeight: 18
                             verticalAlignment: Text.AlignVCenter
                             text: row.nameAr
-                            font.family: "UthmanicHafs"
+                            font.family: Theme.quranFontFamily
                             font.pixelSize: 13
                             color: Theme.colors.textMuted
                             horizontalAlignment: Text.AlignRight
@@ -506,7 +506,7 @@ Rectangle {
             onClicked: menuAnchor.toggle()
         }
 
-        TextButton {
+        HeaderTextButton {
             id: textForm
 
             visible: headerState.menusLabelled

@@ -53,7 +53,7 @@ Rectangle {
             implicitHeight: 54
             radius: 12
             color: Theme.roles.surface
-            border.color: field.activeFocus ? Qt.rgba(screen.primary.r, screen.primary.g, screen.primary.b, 0.6)
+            border.color: field.activeFocus ? Theme.withAlpha(screen.primary, 0.6)
                                             : screen.divider
 
             // Right to left: the icon at the start stands on the right.
@@ -78,7 +78,7 @@ Rectangle {
                 background: null
                 horizontalAlignment: TextInput.AlignRight
                 verticalAlignment: TextInput.AlignVCenter
-                font: Qt.font({ family: "Amiri", pointSize: Theme.pointSize(22) })
+                font: Qt.font({ family: Theme.arabicFontFamily, pointSize: Theme.pointSize(22) })
                 color: Theme.roles.onSurface
                 selectionColor: Theme.roles.primaryContainer
                 selectedTextColor: Theme.roles.onSurface
@@ -90,7 +90,7 @@ Rectangle {
                     anchors.verticalCenter: parent.verticalCenter
                     visible: field.text.length === 0
                     text: Strings.rootSearchHint
-                    font: Qt.font({ family: "Amiri", pointSize: Theme.pointSize(18) })
+                    font: Qt.font({ family: Theme.arabicFontFamily, pointSize: Theme.pointSize(18) })
                     color: Theme.roles.onSurface
                     opacity: 0.5
                     horizontalAlignment: Text.AlignRight
@@ -167,7 +167,23 @@ Rectangle {
                         boundsBehavior: Flickable.StopAtBounds
                         model: search.occurrences
                         B.ScrollBar.vertical: B.ScrollBar {}
-                        delegate: OccurrenceRow { width: ListView.view.width - 12 }
+                        delegate: OccurrenceRow {
+                            id: occurrence
+
+                            width: ListView.view.width - 12
+                            implicitHeight: 58
+                            radius: 10
+                            restColor: Theme.roles.surface
+                            border.color: screen.divider
+                            inset: 16
+                            gap: 12
+                            referenceWidth: 64
+                            wordHeight: 38
+                            referenceFont: Theme.text.labelMedium.font
+                            referenceColor: screen.primary
+                            wordFont: Qt.font({ family: Theme.quranFontFamily, pointSize: Theme.pointSize(22) })
+                            onClicked: search.openOccurrence(occurrence.index)
+                        }
                     }
 
                     // The list stops at its first occurrences: say so under it.
@@ -200,9 +216,9 @@ Rectangle {
 
         implicitHeight: rowContent.implicitHeight + 24
         radius: 11
-        color: row.picked ? Qt.rgba(screen.primary.r, screen.primary.g, screen.primary.b, 0.13)
+        color: row.picked ? Theme.withAlpha(screen.primary, 0.13)
                           : rowArea.containsMouse ? Theme.roles.hover : Theme.roles.surface
-        border.color: row.picked ? Qt.rgba(screen.primary.r, screen.primary.g, screen.primary.b, 0.45) : screen.divider
+        border.color: row.picked ? Theme.withAlpha(screen.primary, 0.45) : screen.divider
 
         RowLayout {
             id: rowContent
@@ -216,7 +232,7 @@ Rectangle {
             PlainText {
                 Layout.fillWidth: true
                 text: row.letters
-                font: Qt.font({ family: "Amiri", pointSize: Theme.pointSize(21), weight: Font.Bold })
+                font: Qt.font({ family: Theme.arabicFontFamily, pointSize: Theme.pointSize(21), weight: Font.Bold })
                 color: row.picked ? screen.primary : Theme.roles.onSurface
                 horizontalAlignment: Text.AlignRight
             }
@@ -238,65 +254,6 @@ Rectangle {
         }
     }
 
-    // One occurrence of the picked root: its verse, the surah's name and the
-    // word; a click opens the surah in the reader.
-    component OccurrenceRow: Rectangle {
-        id: occurrence
-
-        required property int index
-        required property string reference
-        required property string surahName
-        required property string textAr
-
-        implicitHeight: 58
-        radius: 10
-        color: occurrenceArea.containsMouse ? Theme.roles.hover : Theme.roles.surface
-        border.color: screen.divider
-
-        RowLayout {
-            anchors.fill: parent
-            anchors.leftMargin: 16
-            anchors.rightMargin: 16
-            spacing: 12
-
-            PlainText {
-                Layout.preferredWidth: 64
-                text: occurrence.reference
-                font: Theme.text.labelMedium.font
-                color: screen.primary
-            }
-
-            PlainText {
-                Layout.fillWidth: true
-                text: occurrence.surahName
-                font: Theme.text.bodySmall.font
-                color: Theme.colors.textMuted
-                elide: Text.ElideRight
-            }
-
-            PlainText {
-                id: wordText
-
-                text: occurrence.textAr
-                font: Qt.font({ family: "UthmanicHafs", pointSize: Theme.pointSize(22) })
-                horizontalAlignment: Text.AlignRight
-                // The font's line box is far taller than its marks need: the word
-                // gets a fixed height and may reach beyond it, keeping the list dense.
-                Layout.preferredHeight: 38
-                verticalAlignment: Text.AlignVCenter
-            }
-        }
-
-        MouseArea {
-            id: occurrenceArea
-
-            anchors.fill: parent
-            hoverEnabled: true
-            cursorShape: Qt.PointingHandCursor
-            onClicked: search.openOccurrence(occurrence.index)
-        }
-    }
-
     // While no root is picked: an invitation to search and five example
     // roots to start from.
     component RootExamples: Item {
@@ -308,8 +265,8 @@ Rectangle {
             PlainText {
                 width: parent.width
                 text: Strings.rootExampleLetters
-                font: Qt.font({ family: "Amiri", pointSize: Theme.pointSize(42) })
-                color: Qt.rgba(screen.primary.r, screen.primary.g, screen.primary.b, 0.3)
+                font: Qt.font({ family: Theme.arabicFontFamily, pointSize: Theme.pointSize(42) })
+                color: Theme.withAlpha(screen.primary, 0.3)
                 horizontalAlignment: Text.AlignHCenter
             }
 
@@ -375,7 +332,7 @@ Rectangle {
 
             anchors.centerIn: parent
             text: chip.modelData
-            font: Qt.font({ family: "Amiri", pointSize: Theme.pointSize(17) })
+            font: Qt.font({ family: Theme.arabicFontFamily, pointSize: Theme.pointSize(17) })
             color: screen.primary
         }
 

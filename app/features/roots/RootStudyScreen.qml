@@ -50,14 +50,14 @@ Rectangle {
                     implicitHeight: rootText.implicitHeight + 16
                     radius: 8
                     color: "transparent"
-                    border.color: Qt.rgba(screen.gold.r, screen.gold.g, screen.gold.b, 0.5)
+                    border.color: Theme.withAlpha(screen.gold, 0.5)
 
                     PlainText {
                         id: rootText
 
                         anchors.centerIn: parent
                         text: study.rootLetters
-                        font: Qt.font({ family: "Amiri", pointSize: Theme.pointSize(24), weight: Font.Bold })
+                        font: Qt.font({ family: Theme.arabicFontFamily, pointSize: Theme.pointSize(24), weight: Font.Bold })
                         color: screen.gold
                         horizontalAlignment: Text.AlignRight
                     }
@@ -123,7 +123,7 @@ Rectangle {
                 anchors.right: parent.right
                 anchors.bottom: parent.bottom
                 height: 1
-                color: Qt.rgba(screen.gold.r, screen.gold.g, screen.gold.b, 0.4)
+                color: Theme.withAlpha(screen.gold, 0.4)
             }
         }
 
@@ -187,7 +187,22 @@ Rectangle {
                 boundsBehavior: Flickable.StopAtBounds
                 model: study.occurrences
                 B.ScrollBar.vertical: B.ScrollBar {}
-                delegate: OccurrenceRow { width: occurrenceList.width - 40 }
+                delegate: OccurrenceRow {
+                    id: row
+
+                    required property string gloss
+
+                    width: occurrenceList.width - 40
+                    implicitHeight: 42
+                    radius: 8
+                    inset: 8
+                    gap: 8
+                    referenceWidth: 56
+                    showsGloss: true
+                    glossText: row.gloss
+                    glossFont: Qt.font({ family: Theme.text.bodyMedium.font.family, pointSize: Theme.pointSize(12.5) })
+                    onClicked: study.openOccurrence(row.index)
+                }
             }
         }
     }
@@ -231,76 +246,10 @@ Rectangle {
                 id: lemmaText
 
                 text: box.lemma
-                font: Qt.font({ family: "Amiri", pointSize: Theme.pointSize(17), weight: Font.Bold })
+                font: Qt.font({ family: Theme.arabicFontFamily, pointSize: Theme.pointSize(17), weight: Font.Bold })
                 color: Theme.roles.onSurface
                 horizontalAlignment: Text.AlignRight
             }
-        }
-    }
-
-    // One occurrence: verse, surah name, gloss and the word; a click opens
-    // the surah and makes the verse and the word the context.
-    component OccurrenceRow: Rectangle {
-        id: row
-
-        required property int index
-        required property string reference
-        required property string surahName
-        required property string gloss
-        required property string textAr
-
-        implicitHeight: 42
-        radius: 8
-        color: rowArea.containsMouse ? Theme.roles.hover : "transparent"
-
-        RowLayout {
-            anchors.fill: parent
-            anchors.leftMargin: 8
-            anchors.rightMargin: 8
-            spacing: 8
-
-            PlainText {
-                Layout.preferredWidth: 56
-                text: row.reference
-                font: Theme.text.labelSmall.font
-                color: Theme.colors.textMuted
-            }
-
-            PlainText {
-                Layout.preferredWidth: 110
-                text: row.surahName
-                font: Theme.text.bodySmall.font
-                color: Theme.colors.textMuted
-                elide: Text.ElideRight
-            }
-
-            PlainText {
-                Layout.fillWidth: true
-                text: row.gloss
-                font: Qt.font({ family: Theme.text.bodyMedium.font.family, pointSize: Theme.pointSize(12.5) })
-                elide: Text.ElideRight
-            }
-
-            PlainText {
-                id: wordText
-
-                text: row.textAr
-                font: Qt.font({ family: "UthmanicHafs", pointSize: Theme.pointSize(18) })
-                horizontalAlignment: Text.AlignRight
-                // The font's line box is far taller than its marks need: the word
-                // gets a fixed height and may reach beyond it, keeping the list dense.
-                Layout.preferredHeight: 30
-                verticalAlignment: Text.AlignVCenter
-            }
-        }
-
-        MouseArea {
-            id: rowArea
-
-            anchors.fill: parent
-            hoverEnabled: true
-            cursorShape: Qt.PointingHandCursor
-            onClicked: study.openOccurrence(row.index)
         }
     }
 }

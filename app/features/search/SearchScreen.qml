@@ -368,7 +368,7 @@ Rectangle {
 
                     PlainText {
                         text: row.textAr
-                        font: Qt.font({ family: "UthmanicHafs", pointSize: Theme.pointSize(17) })
+                        font: Qt.font({ family: Theme.quranFontFamily, pointSize: Theme.pointSize(17) })
                         color: Theme.colors.text
                         horizontalAlignment: Text.AlignRight
                         // The font's line box is far taller than its marks:

@@ -25,7 +25,7 @@ B.Popup {
     closePolicy: T.Popup.CloseOnEscape | T.Popup.CloseOnPressOutside
     padding: 0
 
-    T.Overlay.modal: Rectangle { color: "#52000000" }
+    T.Overlay.modal: Rectangle { color: Theme.modalScrim }
 
     SettingsDialogState {
         id: settingsState

@@ -24,7 +24,7 @@ B.Popup {
     topPadding: 20
     bottomPadding: 18
 
-    T.Overlay.modal: Rectangle { color: "#52000000" }
+    T.Overlay.modal: Rectangle { color: Theme.modalScrim }
 
     ShortcutsHelpState {
         id: helpState

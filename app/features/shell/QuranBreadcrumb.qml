@@ -121,7 +121,7 @@ Item {
                                 verticalAlignment: Text.AlignVCenter
                                 text: entry.modelData.nameAr
                                 textFormat: Text.PlainText
-                                font.family: "UthmanicHafs"
+                                font.family: Theme.quranFontFamily
                                 font.pixelSize: 13
                                 color: Theme.colors.textMuted
                                 LayoutMirroring.enabled: true

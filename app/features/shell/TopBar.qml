@@ -38,7 +38,7 @@ Rectangle {
         height: 8
         z: 5
         gradient: Gradient {
-            GradientStop { position: 0; color: "#14111110" }
+            GradientStop { position: 0; color: Theme.barShadow }
             GradientStop { position: 1; color: "transparent" }
         }
     }
@@ -80,7 +80,7 @@ Rectangle {
                 PlainText {
                     text: "ك"
                     color: "white"
-                    font.family: "UthmanicHafs"
+                    font.family: Theme.quranFontFamily
                     font.pixelSize: 13
                 }
             }
@@ -252,7 +252,7 @@ Rectangle {
                 visible: bar.avatar.initial.length > 0
                 text: bar.avatar.initial
                 color: "white"
-                font.family: "HankenGrotesk"
+                font.family: Theme.fontFamily
                 font.pixelSize: 13
                 font.weight: 800
             }

@@ -24,8 +24,8 @@ Item {
     property bool isLast: false
     property bool isArabicPage: false
     property real fontScale: 1
-    property color pageColor: "#FAF3E4"
-    property color pageTextColor: "#24211B"
+    property color pageColor: Theme.paper
+    property color pageTextColor: Theme.paperText
     property color gold: Theme.kalimorGold
     property color tafsirColor: Theme.categoryColor("tafsir")
     property ToastHostState toast: null
@@ -34,13 +34,13 @@ Item {
     signal menuRequested(int ayah, point at)
 
     // The body's styles, scaled by the font scale.
-    readonly property font arabicFont: Qt.font({ family: "Amiri", pointSize: Theme.pointSize(18 * block.fontScale) })
-    readonly property font latinFont: Qt.font({ family: "Newsreader", pointSize: Theme.pointSize(15.5 * block.fontScale) })
-    readonly property font headingFont: Qt.font({ family: "Newsreader", pointSize: Theme.pointSize(17 * block.fontScale), weight: 800 })
-    readonly property font refFont: Qt.font({ family: "Newsreader", pointSize: Theme.pointSize(12 * block.fontScale), italic: true })
+    readonly property font arabicFont: Qt.font({ family: Theme.arabicFontFamily, pointSize: Theme.pointSize(18 * block.fontScale) })
+    readonly property font latinFont: Qt.font({ family: Theme.serifFontFamily, pointSize: Theme.pointSize(15.5 * block.fontScale) })
+    readonly property font headingFont: Qt.font({ family: Theme.serifFontFamily, pointSize: Theme.pointSize(17 * block.fontScale), weight: 800 })
+    readonly property font refFont: Qt.font({ family: Theme.serifFontFamily, pointSize: Theme.pointSize(12 * block.fontScale), italic: true })
     readonly property color bodyColor: Theme.roles.onSurface
-    readonly property color latinColor: Qt.rgba(bodyColor.r, bodyColor.g, bodyColor.b, 0.94)
-    readonly property color refColor: Qt.rgba(Theme.roles.primary.r, Theme.roles.primary.g, Theme.roles.primary.b, 0.85)
+    readonly property color latinColor: Theme.withAlpha(bodyColor, 0.94)
+    readonly property color refColor: Theme.withAlpha(Theme.roles.primary, 0.85)
     readonly property var styles: ({
         h: { font: block.headingFont, color: block.bodyColor },
         ar: { font: block.arabicFont, color: block.bodyColor },
@@ -86,7 +86,7 @@ Item {
             implicitHeight: content.implicitHeight + 28
             height: implicitHeight
             radius: 12
-            color: block.highlighted ? Qt.rgba(block.gold.r, block.gold.g, block.gold.b, 0.12) : "transparent"
+            color: block.highlighted ? Theme.withAlpha(block.gold, 0.12) : "transparent"
 
             Behavior on color {
                 ColorAnimation {
@@ -123,7 +123,7 @@ Item {
                     height: implicitHeight - trailingSpace
                     text: block.ayahText
                     docKey: block.ayahDocKey
-                    font: Qt.font({ family: "UthmanicHafs", pointSize: Theme.pointSize(23 * block.fontScale), wordSpacing: 4 })
+                    font: Qt.font({ family: Theme.quranFontFamily, pointSize: Theme.pointSize(23 * block.fontScale), wordSpacing: 4 })
                     color: block.pageTextColor
                     lineHeight: 1.95
                     textDirection: Qt.RightToLeft
@@ -175,7 +175,7 @@ Item {
             anchors.horizontalCenter: parent.horizontalCenter
             y: entry.y + entry.height + 6 + 8
             width: 90
-            color: Qt.rgba(block.gold.r, block.gold.g, block.gold.b, 0.45)
+            color: Theme.withAlpha(block.gold, 0.45)
         }
     }
 
@@ -189,7 +189,7 @@ Item {
         width: implicitWidth
         height: implicitHeight
         radius: 8
-        color: Qt.rgba(block.tafsirColor.r, block.tafsirColor.g, block.tafsirColor.b, chipArea.containsMouse ? 0.2 : 0.12)
+        color: Theme.withAlpha(block.tafsirColor, chipArea.containsMouse ? 0.2 : 0.12)
 
         Row {
             id: chipRow

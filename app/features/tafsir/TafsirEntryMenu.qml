@@ -56,70 +56,11 @@ AppMenu {
     Entry { value: "copy"; glyph: "content_copy"; label: Strings.copyVerse }
     Entry { value: "copyTafsir"; glyph: "notes"; label: Strings.tafsirCopy }
 
-    // An entry 36 high (icon, gap, label), or a separator line 6 high; the
-    // look of the reader's verse menu.
-    component Entry: AppMenuItem {
+    // An entry of the shared look, named for the tests by its action.
+    component Entry: MenuEntry {
         id: entry
 
-        property string value
-        property string glyph
-        property string label
-        property bool entryEnabled: true
-        property bool separator: false
-
         objectName: entry.separator ? "" : "entry_" + entry.value
-        text: entry.label
-        enabled: entry.entryEnabled && !entry.separator
-        topPadding: 0
-        bottomPadding: 0
-        font: Theme.text.bodyMedium.font
         onTriggered: menu.chosen = entry.value
-
-        contentItem: Item {
-            implicitWidth: row.implicitWidth
-            implicitHeight: entry.separator ? 6 : 36
-
-            Rectangle {
-                visible: entry.separator
-                anchors.verticalCenter: parent.verticalCenter
-                width: parent.width
-                height: 1
-                color: Theme.roles.divider
-            }
-
-            Row {
-                id: row
-                visible: !entry.separator
-                anchors.verticalCenter: parent.verticalCenter
-                width: parent.width
-                spacing: 10
-
-                Icon {
-                    anchors.verticalCenter: parent.verticalCenter
-                    name: entry.glyph
-                    size: 15
-                    color: Qt.rgba(Theme.roles.onSurfaceVariant.r, Theme.roles.onSurfaceVariant.g,
-                                   Theme.roles.onSurfaceVariant.b, entry.enabled ? 1 : 0.35)
-                }
-
-                PlainText {
-                    anchors.verticalCenter: parent.verticalCenter
-                    width: row.width - 25
-                    text: entry.label
-                    font: entry.font
-                    color: ControlTint.foreground(Theme.roles, Theme.roles.onSurface, entry.enabled, false)
-                    elide: Text.ElideRight
-                }
-            }
-        }
-
-        background: Rectangle {
-            implicitWidth: 200
-            implicitHeight: entry.separator ? 6 : 36
-            radius: 6
-            color: entry.separator
-                   ? "transparent"
-                   : ControlTint.background(Theme.roles, entry.enabled, entry.highlighted, entry.down, false)
-        }
     }
 }

@@ -21,9 +21,6 @@ Rectangle {
     readonly property color muted: Theme.roles.onSurfaceVariant
     readonly property color gold: Theme.kalimorGold
 
-    function tint(c, a) {
-        return Qt.rgba(c.r, c.g, c.b, a)
-    }
     function openSearchDialog() {
         searchDialog.open()
     }
@@ -44,7 +41,7 @@ Rectangle {
 
     Rectangle {
         anchors.fill: parent
-        color: bar.tint(bar.tafsirColor, 0.1)
+        color: Theme.withAlpha(bar.tafsirColor, 0.1)
     }
 
     Rectangle {
@@ -52,7 +49,7 @@ Rectangle {
         anchors.right: parent.right
         anchors.bottom: parent.bottom
         height: 1
-        color: bar.tint(bar.tafsirColor, 0.45)
+        color: Theme.withAlpha(bar.tafsirColor, 0.45)
     }
 
     RowLayout {
@@ -177,13 +174,13 @@ Rectangle {
             id: narrowAnnotation
         }
 
-        TextButton {
+        BarTextButton {
             id: toolsButton
 
             objectName: "toolsButton"
             Layout.leftMargin: 6
-            glyph: "tune"
-            glyphSize: 15
+            iconName: "tune"
+            iconSize: 15
             text: Strings.tafsirTools
             showLabel: fit.toolsLabelShown
             onClicked: toolsMenu.visible ? toolsMenu.close() : toolsMenu.open()
@@ -291,10 +288,10 @@ Rectangle {
 
         FollowPill {}
 
-        TextButton {
+        BarTextButton {
             objectName: "sourceButton"
             Layout.leftMargin: 6
-            glyph: "swap_horiz"
+            iconName: "swap_horiz"
             text: Strings.tafsirSource
             onClicked: sourceMenu.visible ? sourceMenu.close() : sourceMenu.open()
 
@@ -315,10 +312,10 @@ Rectangle {
             }
         }
 
-        TextButton {
+        BarTextButton {
             objectName: "compareButton"
             Layout.leftMargin: 6
-            glyph: "compare"
+            iconName: "compare"
             text: Strings.tafsirCompare
             onClicked: compareMenu.visible ? compareMenu.close() : compareMenu.open()
 
@@ -395,6 +392,7 @@ Rectangle {
 
             DialogButton {
                 objectName: "searchReset"
+                accent: bar.tafsirColor
                 text: Strings.tafsirSearchReset
                 onClicked: {
                     dialogField.clear()
@@ -405,6 +403,7 @@ Rectangle {
 
             DialogButton {
                 objectName: "searchDone"
+                accent: bar.tafsirColor
                 text: Strings.tafsirSearchDone
                 tonal: true
                 onClicked: searchDialog.close()
@@ -439,7 +438,7 @@ Rectangle {
             anchors.centerIn: parent
             name: icon.glyph
             size: 16
-            color: bar.tint(bar.muted, icon.active ? 1 : 0.3)
+            color: Theme.withAlpha(bar.muted, icon.active ? 1 : 0.3)
         }
 
         MouseArea {
@@ -465,8 +464,8 @@ Rectangle {
         implicitWidth: badgeRow.implicitWidth + 14
         implicitHeight: badgeRow.implicitHeight + 4
         radius: 20
-        color: bar.tint(bar.gold, 0.14)
-        border.color: bar.tint(bar.gold, 0.5)
+        color: Theme.withAlpha(bar.gold, 0.14)
+        border.color: Theme.withAlpha(bar.gold, 0.5)
 
         Row {
             id: badgeRow
@@ -498,58 +497,15 @@ Rectangle {
         }
     }
 
-    // A compact text button in the tafsir colour, with an icon before the
-    // text; without its label the text shows as a tooltip.
-    component TextButton: B.AbstractButton {
-        id: button
-
-        property string glyph
-        property real glyphSize: 14
-        property color ink: bar.tafsirColor
-        property bool showLabel: true
-        // The button without its label, and what the label adds, whether shown or not.
-        readonly property real iconWidth: button.glyphSize + button.leftPadding + button.rightPadding
-        readonly property real labelWidth: buttonLabel.implicitWidth + 5
-
-        implicitWidth: implicitContentWidth + leftPadding + rightPadding
+    // The bar's text buttons: in the tafsir colour, an icon of 14 before the
+    // label, 28 high.
+    component BarTextButton: TextButton {
+        iconSize: 14
+        ink: bar.tafsirColor
         implicitHeight: 28
         leftPadding: 8
         rightPadding: 8
-        hoverEnabled: true
-        Accessible.name: button.text
-
-        contentItem: Row {
-            spacing: 5
-
-            Icon {
-                anchors.verticalCenter: parent.verticalCenter
-                name: button.glyph
-                size: button.glyphSize
-                color: button.ink
-            }
-
-            PlainText {
-                id: buttonLabel
-
-                anchors.verticalCenter: parent.verticalCenter
-                visible: button.showLabel
-                text: button.text
-                font.family: Theme.text.labelLarge.font.family
-                font.weight: Theme.text.labelLarge.font.weight
-                font.pixelSize: 12
-                color: button.ink
-            }
-        }
-
-        background: Rectangle {
-            radius: 8
-            color: ControlTint.background(Theme.roles, button.enabled, button.hovered, button.down, false)
-        }
-
-        AppToolTip {
-            text: button.text
-            visible: !button.showLabel && button.hovered
-        }
+        spacing: 5
     }
 
     // The surah's German name; a click opens the menu of every surah, a
@@ -676,9 +632,9 @@ Rectangle {
 
         background: Rectangle {
             radius: height / 2
-            color: pill.following ? bar.tint(bar.tafsirColor, 0.16) : ControlTint.background(Theme.roles, true, pill.hovered,
+            color: pill.following ? Theme.withAlpha(bar.tafsirColor, 0.16) : ControlTint.background(Theme.roles, true, pill.hovered,
                                                                                      pill.down, false)
-            border.color: pill.following ? bar.tint(bar.tafsirColor, 0.55) : Theme.roles.divider
+            border.color: pill.following ? Theme.withAlpha(bar.tafsirColor, 0.55) : Theme.roles.divider
         }
 
         AppToolTip {
@@ -835,34 +791,6 @@ Rectangle {
                 height: 1
                 color: Theme.roles.divider
             }
-        }
-    }
-
-    // A text button of the search dialog; the tonal one is tinted.
-    component DialogButton: B.AbstractButton {
-        id: dialogButton
-
-        property bool tonal: false
-
-        hoverEnabled: true
-        Accessible.role: Accessible.Button
-        Accessible.name: dialogButton.text
-        implicitHeight: 34
-        implicitWidth: label.implicitWidth + 32
-
-        contentItem: PlainText {
-            id: label
-            text: dialogButton.text
-            font: Theme.text.labelLarge.font
-            color: dialogButton.tonal ? Theme.colors.text : bar.tafsirColor
-            horizontalAlignment: Text.AlignHCenter
-            verticalAlignment: Text.AlignVCenter
-        }
-
-        background: Rectangle {
-            radius: 17
-            color: dialogButton.tonal ? bar.tint(bar.tafsirColor, dialogButton.hovered ? 0.3 : 0.2)
-                                      : (dialogButton.hovered ? Theme.roles.hover : "transparent")
         }
     }
 }

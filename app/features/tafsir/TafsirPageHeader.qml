@@ -11,8 +11,8 @@ Item {
     property string surahNameAr
     property string surahNameDe
     property string tafsirTitle
-    property color pageColor: "#FAF3E4"
-    property color pageTextColor: "#24211B"
+    property color pageColor: Theme.paper
+    property color pageTextColor: Theme.paperText
     property color gold: Theme.kalimorGold
 
     implicitHeight: page.implicitHeight
@@ -53,7 +53,7 @@ Item {
 
                     width: parent.width
                     text: Strings.tafsirSurahPrefix + header.surahNameAr
-                    font.family: "UthmanicHafs"
+                    font.family: Theme.quranFontFamily
                     font.pixelSize: 26
                     color: header.pageTextColor
                     horizontalAlignment: Text.AlignHCenter

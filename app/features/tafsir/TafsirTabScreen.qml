@@ -18,8 +18,8 @@ Item {
     readonly property TafsirTabScreenState screenState: screen
 
     // The page palette; sepia counts as light.
-    readonly property color pageColor: Theme.isDark ? "#232320" : "#FAF3E4"
-    readonly property color pageTextColor: Theme.isDark ? "#E9E4D8" : "#24211B"
+    readonly property color pageColor: Theme.paper
+    readonly property color pageTextColor: Theme.paperText
     readonly property color gold: Theme.kalimorGold
     readonly property color tafsirColor: Theme.categoryColor("tafsir")
 

@@ -8,7 +8,7 @@ import Kalimor
 Item {
     id: strip
 
-    readonly property font rootFont: Qt.font({ family: "Amiri", pointSize: Theme.pointSize(16), weight: Font.Bold })
+    readonly property font rootFont: Qt.font({ family: Theme.arabicFontFamily, pointSize: Theme.pointSize(16), weight: Font.Bold })
     // 0 → 1 during the entrance: the share of the height shown and the opacity.
     property real reveal: 0
     // The line height every item is centred in, so a line stays level
@@ -51,7 +51,7 @@ Item {
             x: band.radius
             width: band.width - 2 * band.radius
             height: 1
-            color: Qt.rgba(Theme.kalimorGold.r, Theme.kalimorGold.g, Theme.kalimorGold.b, 0.35)
+            color: Theme.withAlpha(Theme.kalimorGold, 0.35)
         }
         Rectangle {
             x: band.radius

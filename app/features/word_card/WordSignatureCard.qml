@@ -21,8 +21,8 @@ B.Popup {
 
     readonly property WordSignatureState controller: signature
     readonly property cardPlacement place: signature.placement(parent ? parent.width : 0, parent ? parent.height : 0)
-    readonly property font arabicFont: Qt.font({ family: "Amiri", pointSize: Theme.pointSize(26) })
-    readonly property font rootFont: Qt.font({ family: "Amiri", pointSize: Theme.pointSize(18), weight: Font.Bold })
+    readonly property font arabicFont: Qt.font({ family: Theme.arabicFontFamily, pointSize: Theme.pointSize(26) })
+    readonly property font rootFont: Qt.font({ family: Theme.arabicFontFamily, pointSize: Theme.pointSize(18), weight: Font.Bold })
 
     WordSignatureState {
         id: signature
@@ -61,19 +61,18 @@ B.Popup {
     }
 
     background: Item {
-        // A soft shadow: a few widening rings of faint black, deeper below.
-        Repeater {
-            model: 5
-
-            Rectangle {
-                required property int index
-                anchors.fill: parent
-                anchors.margins: -2 * index
-                anchors.topMargin: 6 - 2 * index
-                anchors.bottomMargin: -8 - 3 * index
-                radius: 18 + 2 * index
-                color: Qt.rgba(0, 0, 0, Theme.isDark ? 0.07 : 0.03)
-            }
+        // Deeper below.
+        SoftShadow {
+            anchors.fill: parent
+            rings: 5
+            spread: 2
+            bottomSpread: 3
+            leftMargin: 0
+            rightMargin: 0
+            topMargin: 6
+            bottomMargin: -8
+            radius: 18
+            strength: Theme.isDark ? 0.07 : 0.03
         }
         Rectangle {
             anchors.fill: parent

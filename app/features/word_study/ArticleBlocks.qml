@@ -22,9 +22,6 @@ Column {
     readonly property color text: Theme.colors.text
     readonly property color muted: Theme.colors.textMuted
 
-    function faded(c, alpha) {
-        return Qt.rgba(c.r, c.g, c.b, alpha)
-    }
 
     ArticleBlocksState {
         id: layout
@@ -91,8 +88,8 @@ Column {
 
         background: Rectangle {
             radius: 8
-            color: article.faded(article.gold, layout.expanded ? 0.12 : 0.07)
-            border.color: article.faded(article.gold, 0.40)
+            color: Theme.withAlpha(article.gold, layout.expanded ? 0.12 : 0.07)
+            border.color: Theme.withAlpha(article.gold, 0.40)
         }
 
         HoverHandler { cursorShape: Qt.PointingHandCursor }
@@ -266,7 +263,7 @@ Column {
                     Layout.bottomMargin: 4
                     Layout.alignment: Qt.AlignVCenter
                     text: pair.modelData.value
-                    font: pair.modelData.arabic ? Qt.font({ family: "UthmanicHafs", pointSize: Theme.pointSize(19) })
+                    font: pair.modelData.arabic ? Qt.font({ family: Theme.quranFontFamily, pointSize: Theme.pointSize(19) })
                                                 : Theme.withWeight(Theme.text.bodyLarge.font, 600)
                     color: article.text
                     lineHeightMode: Text.FixedHeight
@@ -290,7 +287,7 @@ Column {
             height: grid.implicitHeight
             radius: 8
             color: "transparent"
-            border.color: article.faded(Theme.roles.divider, 0.60)
+            border.color: Theme.withAlpha(Theme.roles.divider, 0.60)
 
             // The head row's tint, rounded above only.
             Item {
@@ -301,7 +298,7 @@ Column {
                     width: parent.width
                     height: parent.height + 8
                     radius: 8
-                    color: article.faded(article.gold, 0.10)
+                    color: Theme.withAlpha(article.gold, 0.10)
                 }
             }
 
@@ -328,7 +325,7 @@ Column {
                         bottomPadding: 8
                         text: cell.modelData.text
                         font: cell.modelData.head ? Theme.withWeight(Theme.text.labelMedium.font, 800)
-                              : cell.modelData.arabic ? Qt.font({ family: "UthmanicHafs", pointSize: Theme.pointSize(18) })
+                              : cell.modelData.arabic ? Qt.font({ family: Theme.quranFontFamily, pointSize: Theme.pointSize(18) })
                               : Theme.text.bodyMedium.font
                         color: cell.modelData.head ? article.muted : article.text
                         lineHeightMode: cell.modelData.head ? Text.ProportionalHeight : Text.FixedHeight
@@ -365,7 +362,7 @@ Column {
             width: quote.width
             height: lines.implicitHeight + 20
             radius: 8
-            color: article.faded(article.primary, 0.05)
+            color: Theme.withAlpha(article.primary, 0.05)
 
             // The bar follows the box's rounded left corners.
             Item {
@@ -376,7 +373,7 @@ Column {
                     width: 16
                     height: parent.height
                     radius: 8
-                    color: article.faded(article.primary, 0.55)
+                    color: Theme.withAlpha(article.primary, 0.55)
                 }
             }
 
@@ -391,7 +388,7 @@ Column {
                     visible: quote.block.ar.length > 0
                     width: lines.width
                     text: quote.block.ar
-                    font: Qt.font({ family: "UthmanicHafs", pointSize: Theme.pointSize(22) })
+                    font: Qt.font({ family: Theme.quranFontFamily, pointSize: Theme.pointSize(22) })
                     color: article.text
                     lineHeightMode: Text.FixedHeight
                     lineHeight: 22 * 2.0
@@ -448,9 +445,9 @@ Column {
                     topPadding: 2.5
                     bottomPadding: 2.5
                     text: line.modelData.text
-                    font: line.modelData.arabic ? Qt.font({ family: "Amiri", pointSize: Theme.pointSize(19) })
+                    font: line.modelData.arabic ? Qt.font({ family: Theme.arabicFontFamily, pointSize: Theme.pointSize(19) })
                                                 : Theme.text.bodyMedium.font
-                    color: line.modelData.arabic ? article.text : article.faded(article.text, 0.92)
+                    color: line.modelData.arabic ? article.text : Theme.withAlpha(article.text, 0.92)
                     lineHeightMode: Text.FixedHeight
                     lineHeight: line.modelData.arabic ? 19 * 1.95 : Theme.text.bodyMedium.size * 1.55
                     horizontalAlignment: line.modelData.arabic ? Text.AlignRight : Text.AlignLeft

@@ -19,9 +19,6 @@ Rectangle {
     readonly property color primary: Theme.roles.primary
     readonly property color muted: Theme.colors.textMuted
 
-    function faded(c, alpha) {
-        return Qt.rgba(c.r, c.g, c.b, alpha)
-    }
 
     color: Theme.colors.background
 
@@ -59,7 +56,7 @@ Rectangle {
                 PlainText {
                     Layout.leftMargin: 14
                     text: study.word
-                    font: Qt.font({ family: "UthmanicHafs", pointSize: Theme.pointSize(30) })
+                    font: Qt.font({ family: Theme.quranFontFamily, pointSize: Theme.pointSize(30) })
                     color: Theme.colors.text
                     horizontalAlignment: Text.AlignRight
                 }
@@ -74,7 +71,7 @@ Rectangle {
                 anchors.bottom: parent.bottom
                 width: parent.width
                 height: 1
-                color: screen.faded(screen.gold, 0.40)
+                color: Theme.withAlpha(screen.gold, 0.40)
             }
         }
 
@@ -225,7 +222,7 @@ Rectangle {
             anchors.horizontalCenter: parent.horizontalCenter
             name: "menu_book"
             size: 30
-            color: screen.faded(screen.muted, 0.5)
+            color: Theme.withAlpha(screen.muted, 0.5)
         }
         Item { width: 1; height: 10 }
         PlainText {
@@ -273,14 +270,14 @@ Rectangle {
             PlainText {
                 anchors.verticalCenter: parent.verticalCenter
                 text: study.rootLetters
-                font: Qt.font({ family: "Amiri", pointSize: Theme.pointSize(18), bold: true, letterSpacing: 1 })
+                font: Qt.font({ family: Theme.arabicFontFamily, pointSize: Theme.pointSize(18), bold: true, letterSpacing: 1 })
                 color: screen.gold
             }
         }
         background: Rectangle {
             radius: 8
-            color: chip.hovered ? screen.faded(screen.gold, 0.08) : "transparent"
-            border.color: screen.faded(screen.gold, 0.50)
+            color: chip.hovered ? Theme.withAlpha(screen.gold, 0.08) : "transparent"
+            border.color: Theme.withAlpha(screen.gold, 0.50)
         }
         HoverHandler { cursorShape: Qt.PointingHandCursor }
 
@@ -314,7 +311,7 @@ Rectangle {
             Layout.leftMargin: 10
             Layout.fillWidth: true
             implicitHeight: 1
-            color: screen.faded(section.tint, 0.30)
+            color: Theme.withAlpha(section.tint, 0.30)
         }
     }
 
@@ -341,7 +338,7 @@ Rectangle {
             PlainText {
                 anchors.verticalCenter: parent.verticalCenter
                 text: family.lemma
-                font: Qt.font({ family: "Amiri", pointSize: Theme.pointSize(18), bold: true })
+                font: Qt.font({ family: Theme.arabicFontFamily, pointSize: Theme.pointSize(18), bold: true })
                 color: Theme.colors.text
             }
             PlainText {
@@ -410,7 +407,7 @@ Rectangle {
             PlainText {
                 Layout.leftMargin: 10
                 text: occ.textAr
-                font: Qt.font({ family: "UthmanicHafs", pointSize: Theme.pointSize(20) })
+                font: Qt.font({ family: Theme.quranFontFamily, pointSize: Theme.pointSize(20) })
                 // The font's own line spacing would make each row twice as
                 // tall: the word stands centred in a lower box instead.
                 Layout.preferredHeight: 34
