@@ -1,6 +1,7 @@
 # The bottom layer: state cells, the error policy at the edges, asset paths,
 # the QML singleton presets, JSON as text, text bounded for echoing, the
-# Arabic-script test and the readers' search fold.
+# Arabic-script test, the readers' search fold and the record lists' base
+# (the order-keeping row diff of every list model).
 # Includes nothing of ours above it.
 target_sources(App PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/export.h ${CMAKE_CURRENT_LIST_DIR}/cell.h
@@ -10,4 +11,5 @@ target_sources(App PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/json_text.h ${CMAKE_CURRENT_LIST_DIR}/json_text.cpp
     ${CMAKE_CURRENT_LIST_DIR}/text_bound.h ${CMAKE_CURRENT_LIST_DIR}/text_bound.cpp
     ${CMAKE_CURRENT_LIST_DIR}/arabic_script.h ${CMAKE_CURRENT_LIST_DIR}/arabic_script.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/reading_fold.h ${CMAKE_CURRENT_LIST_DIR}/reading_fold.cpp)
+    ${CMAKE_CURRENT_LIST_DIR}/reading_fold.h ${CMAKE_CURRENT_LIST_DIR}/reading_fold.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/record_list_model.h ${CMAKE_CURRENT_LIST_DIR}/record_list_model.cpp)

@@ -4,3 +4,5 @@ kalimor_add_test(core_test
     ${CMAKE_CURRENT_LIST_DIR}/text_bound_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/arabic_script_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/reading_fold_test.cpp)
+
+kalimor_add_test(record_list_test ${CMAKE_CURRENT_LIST_DIR}/record_list_model_test.cpp)

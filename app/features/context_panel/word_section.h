@@ -21,7 +21,7 @@
 #include "app/data/models.h"
 #include "app/features/word_study/word_reads.h"
 #include "app/features/word_study/word_study_screen.h"
-#include "app/ui/list/record_list_model.h"
+#include "app/core/record_list_model.h"
 #include "app/ui/screen/screen_controller.h"
 
 namespace kalimor {

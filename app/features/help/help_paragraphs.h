@@ -12,7 +12,7 @@
 #include <QtQml/qqmlregistration.h>
 
 #include "app/features/help/help_content.h"
-#include "app/ui/list/record_list_model.h"
+#include "app/core/record_list_model.h"
 
 namespace kalimor {
 

@@ -15,7 +15,7 @@
 
 #include "app/features/help/help_content.h"
 #include "app/features/help/help_paragraphs.h"
-#include "app/ui/list/record_list_model.h"
+#include "app/core/record_list_model.h"
 #include "app/ui/screen/screen_controller.h"
 
 namespace kalimor {

@@ -20,7 +20,7 @@
 #include "app/data/repo.h"
 #include "app/features/library/book_sections.h"
 #include "app/features/library/reader_base.h"
-#include "app/ui/list/record_list_model.h"
+#include "app/core/record_list_model.h"
 
 namespace kalimor {
 

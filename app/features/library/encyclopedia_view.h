@@ -20,7 +20,7 @@
 #include "app/features/library/encyclopedia_article.h"
 #include "app/features/library/encyclopedia_panels.h"
 #include "app/ui/list/index_scroll_controller.h"
-#include "app/ui/list/record_list_model.h"
+#include "app/core/record_list_model.h"
 #include "app/ui/screen/screen_controller.h"
 
 namespace kalimor {

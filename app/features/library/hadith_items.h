@@ -12,7 +12,7 @@
 #include <unordered_map>
 
 #include "app/features/library/hadith_divisions.h"
-#include "app/ui/list/record_list_model.h"
+#include "app/core/record_list_model.h"
 
 namespace kalimor {
 

@@ -27,7 +27,7 @@
 #include "app/core/cell.h"
 #include "app/data/models.h"
 #include "app/data/repo.h"
-#include "app/ui/list/record_list_model.h"
+#include "app/core/record_list_model.h"
 #include "app/ui/screen/screen_controller.h"
 #include "app/ui/toast_host.h"
 

@@ -14,7 +14,7 @@
 
 #include "app/features/notes/doc_key_resolver.h"
 #include "app/services/export.h"
-#include "app/ui/list/record_list_model.h"
+#include "app/core/record_list_model.h"
 #include "app/ui/screen/screen_controller.h"
 #include "app/ui/toast_host.h"
 

@@ -13,7 +13,7 @@
 #include <optional>
 
 #include "app/state/account/outcome.h"
-#include "app/ui/list/record_list_model.h"
+#include "app/core/record_list_model.h"
 #include "app/ui/screen/screen_controller.h"
 
 namespace kalimor {

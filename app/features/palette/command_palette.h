@@ -16,7 +16,7 @@
 #include <optional>
 
 #include "app/features/palette/palette_results.h"
-#include "app/ui/list/record_list_model.h"
+#include "app/core/record_list_model.h"
 #include "app/ui/screen/screen_controller.h"
 
 namespace kalimor {

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "app/data/models.h"
-#include "app/ui/list/record_list_model.h"
+#include "app/core/record_list_model.h"
 #include "app/ui/screen/screen_controller.h"
 #include "app/ui/toast_host.h"
 

@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "app/core/cell.h"
-#include "app/ui/list/record_list_model.h"
+#include "app/core/record_list_model.h"
 #include "app/ui/screen/screen_controller.h"
 
 namespace kalimor {

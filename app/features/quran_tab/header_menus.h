@@ -10,7 +10,7 @@
 
 #include "app/data/models.h"
 #include "app/state/quran_providers.h"
-#include "app/ui/list/record_list_model.h"
+#include "app/core/record_list_model.h"
 
 namespace kalimor {
 

@@ -17,7 +17,7 @@
 #include "app/data/models.h"
 #include "app/data/repo.h"
 #include "app/features/word_study/word_reads.h"
-#include "app/ui/list/record_list_model.h"
+#include "app/core/record_list_model.h"
 #include "app/ui/screen/screen_controller.h"
 
 namespace kalimor {

@@ -17,7 +17,7 @@
 #include "app/data/models.h"
 #include "app/data/repo.h"
 #include "app/features/search/search_query.h"
-#include "app/ui/list/record_list_model.h"
+#include "app/core/record_list_model.h"
 
 namespace kalimor {
 

@@ -18,7 +18,7 @@
 
 #include "app/features/search/search_query.h"
 #include "app/features/search/search_results.h"
-#include "app/ui/list/record_list_model.h"
+#include "app/core/record_list_model.h"
 #include "app/ui/screen/screen_controller.h"
 
 namespace kalimor {

@@ -16,7 +16,7 @@
 #include "app/data/models.h"
 #include "app/features/settings/dialog_opener.h"
 #include "app/features/settings/settings_rules.h"
-#include "app/ui/list/record_list_model.h"
+#include "app/core/record_list_model.h"
 #include "app/ui/screen/screen_controller.h"
 
 class QQuickItem;

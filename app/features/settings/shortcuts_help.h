@@ -10,7 +10,7 @@
 #include <QtQml/qqmlregistration.h>
 
 #include "app/features/settings/dialog_opener.h"
-#include "app/ui/list/record_list_model.h"
+#include "app/core/record_list_model.h"
 #include "app/ui/screen/screen_controller.h"
 
 class QQuickItem;

@@ -24,7 +24,7 @@
 #include "app/features/tafsir/tafsir_body.h"
 #include "app/state/quran_providers.h"
 #include "app/ui/list/index_scroll_controller.h"
-#include "app/ui/list/record_list_model.h"
+#include "app/core/record_list_model.h"
 #include "app/ui/screen/screen_controller.h"
 #include "app/ui/toast_host.h"
 

@@ -4,19 +4,18 @@
 // tab area, so a change of the list is reported row by row (inserted, removed,
 // changed), never as a reset, which would tear every screen down.
 
-#include <QAbstractListModel>
 #include <QList>
 #include <QtQml/qqmlregistration.h>
 
+#include "app/core/record_list_model.h"
 #include "app/state/workspace_providers.h"
 
 namespace kalimor {
 
-class TabListModel : public QAbstractListModel {
+class TabListModel : public RecordList<WorkspaceTab> {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Tab lists come from the Tabs and SplitColumns singletons")
-    Q_PROPERTY(int count READ count NOTIFY countChanged)
 
 public:
     // Role names, as QML delegates see them:
@@ -48,12 +47,10 @@ public:
 
     explicit TabListModel(QObject* parent = nullptr);
 
-    int rowCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;
     QHash<int, QByteArray> roleNames() const override;
-    int count() const { return static_cast<int>(tabs_.size()); }
 
-    const QList<WorkspaceTab>& tabs() const { return tabs_; }
+    const QList<WorkspaceTab>& tabs() const { return records(); }
     int activeRow() const { return activeRow_; }
 
     // Brings the model to `tabs` with `activeRow` active (-1: none). Tabs that
@@ -61,12 +58,18 @@ public:
     // or inserted where they are; changed fields are reported per row.
     void setTabs(const QList<WorkspaceTab>& tabs, int activeRow);
 
-Q_SIGNALS:
-    void countChanged();
+protected:
+    QVariant roleData(const WorkspaceTab& tab, int role) const override;
+    QString keyOf(const WorkspaceTab& tab) const override { return tab.id; }
+    // The active row is carried through the structural steps so that data()
+    // stays true to the rows that stand at every signal.
+    void rowsRemoved(int first, int last) override;
+    void rowsInserted(int first, int last) override;
+    void addChangedRows(std::set<int>& changed) override;
 
 private:
-    QList<WorkspaceTab> tabs_;
     int activeRow_ = -1;
+    int nextActive_ = -1;
 };
 
 } // namespace kalimor

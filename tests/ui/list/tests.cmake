@@ -1,2 +1,1 @@
-kalimor_add_test(record_list_test ${CMAKE_CURRENT_LIST_DIR}/record_list_model_test.cpp)
 kalimor_add_test(index_scroll_test ${CMAKE_CURRENT_LIST_DIR}/index_scroll_controller_test.cpp)

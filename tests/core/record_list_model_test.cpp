@@ -9,7 +9,7 @@
 #include "app/state/quran_providers.h"
 #include "app/state/user_data.h"
 #include "app/state/workspace_providers.h"
-#include "app/ui/list/record_list_model.h"
+#include "app/core/record_list_model.h"
 #include "tests/fixtures/fixture_repo_test.h"
 
 namespace kalimor {

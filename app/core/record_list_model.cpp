@@ -1,4 +1,4 @@
-#include "app/ui/list/record_list_model.h"
+#include "app/core/record_list_model.h"
 
 namespace kalimor {
 

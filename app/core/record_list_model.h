@@ -73,9 +73,10 @@ public:
         return roleData(records_[index.row()], role);
     }
 
-    // Brings the rows to `next`: records that stay (matched by key, in order)
-    // keep their rows, the others are removed or inserted where they are, and
-    // a kept record whose content changed is reported as a changed row.
+    // Brings the rows to `next`: records that stay (matched by key, in order:
+    // a common subsequence, so repeated keys are handled) keep their rows,
+    // the others are removed or inserted where they are, and a kept record
+    // whose content changed is reported as a changed row.
     void setRecords(const QList<Record>& next)
     {
         const QList<Record> old = records_;
@@ -105,6 +106,7 @@ public:
                 --first;
             beginRemoveRows({}, static_cast<int>(first), static_cast<int>(i));
             records_.remove(first, i - first + 1);
+            rowsRemoved(static_cast<int>(first), static_cast<int>(i));
             endRemoveRows();
             i = first - 1;
         }
@@ -120,16 +122,22 @@ public:
             beginInsertRows({}, static_cast<int>(j), static_cast<int>(last));
             for (qsizetype k = j; k <= last; ++k)
                 records_.insert(k, next[k]);
+            rowsInserted(static_cast<int>(j), static_cast<int>(last));
             endInsertRows();
             j = last + 1;
         }
+        std::set<int> changed;
         for (qsizetype j = 0; j < next.size(); ++j) {
             const int i = matchOfNew[j];
             if (i >= 0 && !sameContent(old[i], next[j])) {
                 records_[j] = next[j];
-                const QModelIndex at = index(static_cast<int>(j));
-                Q_EMIT dataChanged(at, at);
+                changed.insert(static_cast<int>(j));
             }
+        }
+        addChangedRows(changed);
+        for (int row : changed) {
+            const QModelIndex at = index(row);
+            Q_EMIT dataChanged(at, at);
         }
         if (count() != oldCount)
             Q_EMIT countChanged();
@@ -146,6 +154,13 @@ protected:
         else
             return false;
     }
+
+    // Hooks for a model that keeps state by row (a current row, say): called
+    // inside each structural step, while the rows stand as the signal says,
+    // and before the changed rows are reported, which they may extend.
+    virtual void rowsRemoved(int /*first*/, int /*last*/) {}
+    virtual void rowsInserted(int /*first*/, int /*last*/) {}
+    virtual void addChangedRows(std::set<int>& /*changed*/) {}
 
     void load() override { setRecords(loader_ ? loader_() : QList<Record>{}); }
 
