@@ -73,6 +73,8 @@ constexpr int kFrameTimeoutMs = 2000;
 constexpr int kSettleTimeoutMs = 3000;
 // Within this distance of its place an item stands where it belongs.
 constexpr double kPlacedPx = 1.0;
+// A verse's first line is placed to within the landing's own tolerance.
+constexpr double kVersePlacedPx = 2.0;
 
 // Targets.
 constexpr double kOpenTargetMs = 50;
@@ -262,6 +264,9 @@ public:
         const double target = std::clamp(item->y() - alignment * height(), minContentY(), maxContentY());
         return std::abs(contentY() - target) < kPlacedPx;
     }
+
+    // The viewport's top edge in scene coordinates.
+    double sceneTop() const { return view_->mapToScene(QPointF(0, 0)).y(); }
 
 private:
     double number(const char* name) const { return view_->property(name).toDouble(); }
@@ -509,7 +514,12 @@ std::optional<double> Bench::jump(int surah, int ayah, std::optional<double>* fi
         [&] {
             if (!first)
                 first = elapsedMs(timer);
-            return list_->placed(index, alignment) && list_->inView(index);
+            if (ayah <= 1)
+                return list_->placed(index, alignment) && list_->inView(index);
+            // A verse inside a block lands with its own first line at the
+            // alignment, not the block's top edge.
+            const std::optional<QRectF> verse = test::shownVerseStart(reader_.get(), surah, ayah);
+            return verse && std::abs(verse->top() - list_->sceneTop() - alignment * list_->height()) <= kVersePlacedPx;
         },
         timer);
     if (firstFrameMs)

@@ -15,14 +15,9 @@ Rectangle {
                                                          Panes.leftDrawerOpen, Panes.rightDrawerOpen, Panes.zenMode)
     readonly property color paneColor: ShellGeometry.paneColor(Theme.isDark)
     readonly property ToastHostState toast: toasts.toast
-    // While the command palette is open the workspace stands still behind
-    // its dim: drawn once into a layer, each keystroke repaints the palette
-    // alone instead of the thousands of items under it.
-    property bool paletteOpen: false
 
     color: Theme.colors.background
     focus: true
-    layer.enabled: paletteOpen
 
     // The command palette and the shortcut help open from the top bar and
     // their keys; they come with their own dialogs.
@@ -33,12 +28,6 @@ Rectangle {
         // Made for this opening and gone after it, so nothing survives to the next.
         const palette = Qt.createQmlObject("import Kalimor\nCommandPalette {}", shell, "CommandPalette")
         commands.disposeWhenClosed(palette)
-        // The palette can close as the window goes, after the shell.
-        palette.closed.connect(() => {
-            if (shell)
-                shell.paletteOpen = false
-        })
-        shell.paletteOpen = true
         palette.open()
     }
     function openShortcutHelp() { ShortcutsHelp.show(shell) }
