@@ -30,28 +30,17 @@ QString ContextPanelAyahHeaderState::bookmarkTooltip() const
 
 void ContextPanelAyahHeaderState::refresh()
 {
-    listen();
     readVerse();
 }
 
-void ContextPanelAyahHeaderState::listen()
+void ContextPanelAyahHeaderState::watchContext(ScreenContext& ctx)
 {
-    ScreenContext* ctx = context();
-    if (listening_ == ctx)
-        return;
-    listening_ = ctx;
-    links_.clear();
-    const auto guarded = [this](void (ContextPanelAyahHeaderState::*read)()) {
-        return [this, read](const auto&, const auto&) {
-            atEdgeVoid("ContextPanelAyahHeaderState::read", [this, read] { (this->*read)(); });
-        };
-    };
-    WorkspaceProviders& workspace = ctx->workspace();
-    links_.push_back(workspace.contextAyahProvider.listen(guarded(&ContextPanelAyahHeaderState::readVerse)));
-    links_.push_back(ctx->quran().playingAyahProvider.listen(guarded(&ContextPanelAyahHeaderState::readPlaying)));
-    links_.push_back(
-        workspace.highlightTickProvider.listen(guarded(&ContextPanelAyahHeaderState::readHighlighted)));
-    links_.push_back(workspace.bookmarkTickProvider.listen(guarded(&ContextPanelAyahHeaderState::readBookmarked)));
+    const char* const where = "ContextPanelAyahHeaderState::read";
+    WorkspaceProviders& workspace = ctx.workspace();
+    watch(workspace.contextAyahProvider, where, [this] { readVerse(); });
+    watch(ctx.quran().playingAyahProvider, where, [this] { readPlaying(); });
+    watch(workspace.highlightTickProvider, where, [this] { readHighlighted(); });
+    watch(workspace.bookmarkTickProvider, where, [this] { readBookmarked(); });
 }
 
 void ContextPanelAyahHeaderState::readVerse()

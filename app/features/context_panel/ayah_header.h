@@ -85,9 +85,9 @@ Q_SIGNALS:
 
 protected:
     void refresh() override;
+    void watchContext(ScreenContext& ctx) override;
 
 private:
-    void listen();
     void readVerse();
     void readPlaying();
     void readHighlighted();
@@ -104,8 +104,6 @@ private:
     bool playing_ = false;
     bool highlighted_ = false;
     bool bookmarked_ = false;
-    QPointer<ScreenContext> listening_;
-    std::vector<Subscription> links_;
 };
 
 } // namespace kalimor

@@ -70,31 +70,23 @@ bool ContextPanelState::search(const QString& text)
 
 void ContextPanelState::refresh()
 {
-    listen();
     updateShowsVerse();
 }
 
-void ContextPanelState::listen()
+void ContextPanelState::watchContext(ScreenContext& ctx)
 {
-    ScreenContext* ctx = context();
-    if (listening_ == ctx)
-        return;
-    listening_ = ctx;
-    links_.clear();
-    WorkspaceProviders& workspace = ctx->workspace();
+    WorkspaceProviders& workspace = ctx.workspace();
     // A new panel (docked, or in the drawer) starts on the cell's page.
     page_ = clampPage(workspace.rightPanelTabProvider.get());
     Q_EMIT pageChanged();
-    links_.push_back(workspace.rightPanelTabProvider.listen([this](const int&, const int& next) {
+    watch(workspace.rightPanelTabProvider, "ContextPanelState::setPage", [this](const int&, const int& next) {
         // From outside (a word picked in the reader) or our own settled
         // write, which finds the page already there.
         setPage(clampPage(next));
-    }));
-    const auto update = [this](const auto&, const auto&) {
-        atEdgeVoid("ContextPanelState::updateShowsVerse", [this] { updateShowsVerse(); });
-    };
-    links_.push_back(workspace.contextAyahProvider.listen(update));
-    links_.push_back(workspace.tabsProvider.cell().listen(update));
+    });
+    const auto update = [this] { updateShowsVerse(); };
+    watch(workspace.contextAyahProvider, "ContextPanelState::updateShowsVerse", update);
+    watch(workspace.tabsProvider.cell(), "ContextPanelState::updateShowsVerse", update);
 }
 
 void ContextPanelState::updateShowsVerse()

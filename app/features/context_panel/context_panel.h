@@ -60,16 +60,14 @@ Q_SIGNALS:
 
 protected:
     void refresh() override;
+    void watchContext(ScreenContext& ctx) override;
 
 private:
-    void listen();
     void setPage(int page);
     void updateShowsVerse();
 
     int page_ = 0;
     bool showsVerse_ = false;
-    QPointer<ScreenContext> listening_;
-    std::vector<Subscription> links_;
 };
 
 } // namespace kalimor

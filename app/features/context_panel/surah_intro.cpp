@@ -22,19 +22,12 @@ QString ContextPanelIntroState::pageLabel()
 
 void ContextPanelIntroState::refresh()
 {
-    listen();
     rebuild();
 }
 
-void ContextPanelIntroState::listen()
+void ContextPanelIntroState::watchContext(ScreenContext& ctx)
 {
-    ScreenContext* ctx = context();
-    if (listening_ == ctx)
-        return;
-    listening_ = ctx;
-    tabsLink_ = ctx->workspace().tabsProvider.cell().listen([this](const TabsState&, const TabsState&) {
-        atEdgeVoid("ContextPanelIntroState::rebuild", [this] { rebuild(); });
-    });
+    watch(ctx.workspace().tabsProvider.cell(), "ContextPanelIntroState::rebuild", [this] { rebuild(); });
 }
 
 void ContextPanelIntroState::rebuild()

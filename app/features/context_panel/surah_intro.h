@@ -58,9 +58,9 @@ Q_SIGNALS:
 
 protected:
     void refresh() override;
+    void watchContext(ScreenContext& ctx) override;
 
 private:
-    void listen();
     void rebuild();
 
     WordReads reads_;
@@ -74,8 +74,6 @@ private:
     QString verseCount_;
     QString juz_;
     QString page_;
-    QPointer<ScreenContext> listening_;
-    Subscription tabsLink_;
 };
 
 } // namespace kalimor

@@ -73,23 +73,16 @@ void ContextPanelTafsirState::openInTab()
 
 void ContextPanelTafsirState::refresh()
 {
-    listen();
     rebuild();
 }
 
-void ContextPanelTafsirState::listen()
+void ContextPanelTafsirState::watchContext(ScreenContext& ctx)
 {
-    ScreenContext* ctx = context();
-    if (listening_ == ctx)
-        return;
-    listening_ = ctx;
-    links_.clear();
-    const auto rebuildGuarded = [this](const auto&, const auto&) {
-        atEdgeVoid("ContextPanelTafsirState::rebuild", [this] { rebuild(); });
-    };
-    links_.push_back(ctx->quran().tafsirKeyProvider.listen(rebuildGuarded));
-    links_.push_back(ctx->workspace().tafsirSectionOpenProvider.listen(rebuildGuarded));
-    links_.push_back(ctx->workspace().contextAyahProvider.listen(rebuildGuarded));
+    const char* const where = "ContextPanelTafsirState::rebuild";
+    const auto rebuildAll = [this] { rebuild(); };
+    watch(ctx.quran().tafsirKeyProvider, where, rebuildAll);
+    watch(ctx.workspace().tafsirSectionOpenProvider, where, rebuildAll);
+    watch(ctx.workspace().contextAyahProvider, where, rebuildAll);
 }
 
 void ContextPanelTafsirState::rebuild()

@@ -86,9 +86,9 @@ Q_SIGNALS:
 
 protected:
     void refresh() override;
+    void watchContext(ScreenContext& ctx) override;
 
 private:
-    void listen();
     void rebuild();
 
     WordReads reads_;
@@ -101,8 +101,6 @@ private:
     QString text_;
     QString docKey_;
     bool arabic_ = false;
-    QPointer<ScreenContext> listening_;
-    std::vector<Subscription> links_;
 };
 
 } // namespace kalimor

@@ -59,22 +59,15 @@ void ContextPanelTranslationsState::setTicked(const QString& key, bool ticked)
 
 void ContextPanelTranslationsState::refresh()
 {
-    listen();
     rebuild();
 }
 
-void ContextPanelTranslationsState::listen()
+void ContextPanelTranslationsState::watchContext(ScreenContext& ctx)
 {
-    ScreenContext* ctx = context();
-    if (listening_ == ctx)
-        return;
-    listening_ = ctx;
-    links_.clear();
-    const auto rebuildGuarded = [this](const auto&, const auto&) {
-        atEdgeVoid("ContextPanelTranslationsState::rebuild", [this] { rebuild(); });
-    };
-    links_.push_back(ctx->quran().selectedTranslationsProvider.listen(rebuildGuarded));
-    links_.push_back(ctx->workspace().contextAyahProvider.listen(rebuildGuarded));
+    const char* const where = "ContextPanelTranslationsState::rebuild";
+    const auto rebuildAll = [this] { rebuild(); };
+    watch(ctx.quran().selectedTranslationsProvider, where, rebuildAll);
+    watch(ctx.workspace().contextAyahProvider, where, rebuildAll);
 }
 
 void ContextPanelTranslationsState::rebuild()

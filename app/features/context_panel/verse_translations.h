@@ -64,9 +64,9 @@ public:
 
 protected:
     void refresh() override;
+    void watchContext(ScreenContext& ctx) override;
 
 private:
-    void listen();
     void rebuild();
     const std::vector<TranslationInfo>& translations();
 
@@ -75,8 +75,6 @@ private:
     // The content never changes while the program runs.
     Repo* readFrom_ = nullptr;
     std::vector<TranslationInfo> translations_;
-    QPointer<ScreenContext> listening_;
-    std::vector<Subscription> links_;
 };
 
 } // namespace kalimor

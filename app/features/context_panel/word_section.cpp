@@ -196,25 +196,15 @@ void ContextPanelWordState::openOccurrence(int row)
 
 void ContextPanelWordState::refresh()
 {
-    listen();
     readWord();
 }
 
-void ContextPanelWordState::listen()
+void ContextPanelWordState::watchContext(ScreenContext& ctx)
 {
-    ScreenContext* ctx = context();
-    if (listening_ == ctx)
-        return;
-    listening_ = ctx;
-    links_.clear();
-    links_.push_back(ctx->quran().selectedWordProvider.listen([this](const auto&, const auto&) {
-        atEdgeVoid("ContextPanelWordState::readWord", [this] { readWord(); });
-    }));
-    const auto readListsGuarded = [this](const auto&, const auto&) {
-        atEdgeVoid("ContextPanelWordState::readLists", [this] { readLists(); });
-    };
-    links_.push_back(ctx->workspace().occurrencesOpenProvider.listen(readListsGuarded));
-    links_.push_back(ctx->workspace().lexiconOpenProvider.listen(readListsGuarded));
+    watch(ctx.quran().selectedWordProvider, "ContextPanelWordState::readWord", [this] { readWord(); });
+    const auto lists = [this] { readLists(); };
+    watch(ctx.workspace().occurrencesOpenProvider, "ContextPanelWordState::readLists", lists);
+    watch(ctx.workspace().lexiconOpenProvider, "ContextPanelWordState::readLists", lists);
 }
 
 bool ContextPanelWordState::articleFor(const QuranWord& word)

@@ -126,9 +126,9 @@ Q_SIGNALS:
 
 protected:
     void refresh() override;
+    void watchContext(ScreenContext& ctx) override;
 
 private:
-    void listen();
     void readWord();
     void readLists();
     QString rootBw() const;
@@ -147,8 +147,6 @@ private:
     FamilyChipList family_;
     // The root whose rows the lists hold.
     QString listedRoot_;
-    QPointer<ScreenContext> listening_;
-    std::vector<Subscription> links_;
 };
 
 } // namespace kalimor

@@ -173,21 +173,15 @@ void HelpScreenState::setLanguage(const QString& code)
     atEdgeVoid("HelpScreenState::setLanguage", [&] { context()->workspace().helpLangProvider.set(code); });
 }
 
-void HelpScreenState::listen()
+void HelpScreenState::watchContext(ScreenContext& ctx)
 {
-    ScreenContext* ctx = context();
-    if (listening_ == ctx)
-        return;
-    listening_ = ctx;
-    // The cells outlive this screen: `onChanged` ends with this object.
-    WorkspaceProviders& workspace = ctx->workspace();
-    workspace.helpLangProvider.onChanged(this, [this] { atEdgeVoid("HelpScreenState language", [this] { rebuild(); }); });
-    workspace.helpChapterProvider.onChanged(this, [this] { atEdgeVoid("HelpScreenState chapter", [this] { rebuild(); }); });
+    WorkspaceProviders& workspace = ctx.workspace();
+    watch(workspace.helpLangProvider, "HelpScreenState language", [this] { rebuild(); });
+    watch(workspace.helpChapterProvider, "HelpScreenState chapter", [this] { rebuild(); });
 }
 
 void HelpScreenState::refresh()
 {
-    listen();
     rebuild();
 }
 

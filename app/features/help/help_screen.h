@@ -179,9 +179,9 @@ Q_SIGNALS:
 
 protected:
     void refresh() override;
+    void watchContext(ScreenContext& ctx) override;
 
 private:
-    void listen();
     void rebuild();
     QString titleOf(int index) const;
 
@@ -190,7 +190,6 @@ private:
     HelpTocList contents_;
     HelpLanguageList languages_;
     HelpPageRows rows_;
-    QPointer<ScreenContext> listening_;
 };
 
 } // namespace kalimor

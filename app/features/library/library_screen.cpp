@@ -297,56 +297,42 @@ QString LibraryScreenState::dailyReference() const
     return (s ? s->nameDe : QString()) + QStringLiteral(" · ") + verseLabel(daily_.surah, daily_.ayah);
 }
 
-void LibraryScreenState::listen()
+void LibraryScreenState::watchContext(ScreenContext& ctx)
 {
-    ScreenContext* ctx = context();
-    if (listening_ == ctx)
-        return;
-    listening_ = ctx;
-    links_.clear();
-    for (const QMetaObject::Connection& c : connections_)
-        disconnect(c);
-    connections_.clear();
-
-    auto guarded = [this](const char* where, void (LibraryScreenState::*load)()) {
-        return [this, where, load] {
+    // Nothing is read while the databases are closed.
+    const auto reading = [this](void (LibraryScreenState::*load)()) {
+        return [this, load] {
             if (hasRepo())
-                atEdgeVoid(where, [&] { (this->*load)(); });
+                (this->*load)();
         };
     };
-    QuranProviders& quran = ctx->quran();
-    WorkspaceProviders& workspace = ctx->workspace();
-    connections_.push_back(connect(quran.currentSurahProvider.signal(), &CellSignal::changed, this,
-                                   guarded("LibraryScreenState: hero", &LibraryScreenState::loadHero)));
-    connections_.push_back(connect(quran.selectedTranslationsProvider.signal(), &CellSignal::changed, this, [this] {
+    QuranProviders& quran = ctx.quran();
+    WorkspaceProviders& workspace = ctx.workspace();
+    watch(quran.currentSurahProvider, "LibraryScreenState: hero", reading(&LibraryScreenState::loadHero));
+    watch(quran.selectedTranslationsProvider, "LibraryScreenState: translations", [this] {
         if (!hasRepo())
             return;
-        atEdgeVoid("LibraryScreenState: translations", [&] {
-            loadDaily();
-            loadBookmarks();
-        });
-    }));
-    connections_.push_back(connect(workspace.bookmarkTickProvider.signal(), &CellSignal::changed, this,
-                                   guarded("LibraryScreenState: bookmarks", &LibraryScreenState::loadBookmarks)));
-    if (AccountNotifier* account = ctx->account()) {
-        connections_.push_back(connect(account->state.signal(), &CellSignal::changed, this,
-                                       guarded("LibraryScreenState: greeting", &LibraryScreenState::loadHeader)));
-    }
+        loadDaily();
+        loadBookmarks();
+    });
+    watch(workspace.bookmarkTickProvider, "LibraryScreenState: bookmarks", reading(&LibraryScreenState::loadBookmarks));
+    if (AccountNotifier* account = ctx.account())
+        watch(account->state, "LibraryScreenState: greeting", reading(&LibraryScreenState::loadHeader));
     // The tab kept alive and shown again: what was read meanwhile, and the
     // hour and the day, may have moved on.
-    links_.push_back(workspace.tabsProvider.cell().listen([this](const TabsState& previous, const TabsState& next) {
-        if (tabId_.isEmpty() || previous.active().id == tabId_ || next.active().id != tabId_)
-            return;
-        // After this turn of the event loop: a reader whose tab was closed to
-        // get here writes its pending position when its view goes, which is
-        // after the tab model has changed.
-        QMetaObject::invokeMethod(this, [this] { requestRefresh(); }, Qt::QueuedConnection);
-    }));
+    watch(workspace.tabsProvider.cell(), "LibraryScreenState: shown again",
+          [this](const TabsState& previous, const TabsState& next) {
+              if (tabId_.isEmpty() || previous.active().id == tabId_ || next.active().id != tabId_)
+                  return;
+              // After this turn of the event loop: a reader whose tab was
+              // closed to get here writes its pending position when its view
+              // goes, which is after the tab model has changed.
+              QMetaObject::invokeMethod(this, [this] { requestRefresh(); }, Qt::QueuedConnection);
+          });
 }
 
 void LibraryScreenState::refresh()
 {
-    listen();
     if (!hasRepo())
         return;
     Repo& repo = context()->repo();

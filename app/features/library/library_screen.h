@@ -263,9 +263,9 @@ Q_SIGNALS:
 
 protected:
     void refresh() override;
+    void watchContext(ScreenContext& ctx) override;
 
 private:
-    void listen();
     QDateTime now() const;
     const Surah* surah(int number) const;
     void loadHeader();
@@ -295,10 +295,6 @@ private:
     ContinueCardList continue_;
     ShelfList shelves_;
     std::map<QString, std::unique_ptr<BookCoverList>> covers_;
-
-    QPointer<ScreenContext> listening_;
-    std::vector<Subscription> links_;
-    std::vector<QMetaObject::Connection> connections_;
 };
 
 } // namespace kalimor

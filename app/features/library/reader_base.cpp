@@ -141,7 +141,7 @@ ReaderScreenBase::~ReaderScreenBase()
     holdTimer_.stop();
     flashTimer_.stop();
     throttle_.flush();
-    links_.clear();
+    dropWatches();
     disconnect(reportLink_);
 }
 
@@ -197,30 +197,21 @@ void ReaderScreenBase::refresh()
             stale_ = true;
         return;
     }
-    listen();
     if (loadedFor_ == bookId_ && !stale_)
         return;
     load();
 }
 
-void ReaderScreenBase::listen()
+void ReaderScreenBase::watchContext(ScreenContext& ctx)
 {
-    ScreenContext* ctx = context();
-    if (listening_ == ctx)
-        return;
-    listening_ = ctx;
-    links_.clear();
-    // Each listener runs inside the writer's `set`; nothing may reach it.
-    links_.push_back(ctx->workspace().bookScrollTargetProvider.listen(
-        [this](const std::optional<BookScrollTarget>&, const std::optional<BookScrollTarget>& next) {
-            if (!loadedFor_)
-                return;
-            atEdgeVoid("ReaderScreenBase: jump request", [&] {
-                if (const std::optional<qint64> id = filter_.onRequest(next))
-                    goToTarget(*id, true);
-            });
-        }));
-    links_.push_back(ctx->quran().fontScaleProvider.listen([this](double, double) { Q_EMIT fontScaleChanged(); }));
+    watch(ctx.workspace().bookScrollTargetProvider, "ReaderScreenBase: jump request",
+          [this](const std::optional<BookScrollTarget>&, const std::optional<BookScrollTarget>& next) {
+              if (!loadedFor_)
+                  return;
+              if (const std::optional<qint64> id = filter_.onRequest(next))
+                  goToTarget(*id, true);
+          });
+    watch(ctx.quran().fontScaleProvider, "ReaderScreenBase: font scale", [this] { Q_EMIT fontScaleChanged(); });
     Q_EMIT fontScaleChanged();
 }
 

@@ -261,6 +261,8 @@ Q_SIGNALS:
 
 protected:
     void refresh() override;
+    void watchContext(ScreenContext& ctx) override;
+    bool watchesWaitForRepo() const override { return true; }
 
     // ---- What each reader provides -----------------------------------------
 
@@ -301,7 +303,6 @@ private:
 
     void load();
     void unload();
-    void listen();
     void move(const Move& m);
     void holdTick();
     void setCurrentGroup(std::optional<qint64> group);
@@ -335,8 +336,6 @@ private:
     QElapsedTimer holdSince_;
     QElapsedTimer stillSince_;
 
-    QPointer<ScreenContext> listening_;
-    std::vector<Subscription> links_;
     QMetaObject::Connection quitLink_;
 };
 

@@ -122,27 +122,17 @@ bool LibraryTreeState::toggleTranslation(const QString& key, bool ticked)
     });
 }
 
-void LibraryTreeState::listen()
+void LibraryTreeState::watchContext(ScreenContext& ctx)
 {
-    ScreenContext* ctx = context();
-    if (listening_ == ctx)
-        return;
-    listening_ = ctx;
-    // The cells outlive this tree: `onChanged` ends with this object.
-    WorkspaceProviders& workspace = ctx->workspace();
-    workspace.treeFilterProvider.onChanged(this, [this] {
+    WorkspaceProviders& workspace = ctx.workspace();
+    watch(workspace.treeFilterProvider, "LibraryTreeState filter", [this] {
         Q_EMIT filterTextChanged();
-        atEdgeVoid("LibraryTreeState filter", [this] { rebuildRows(); });
+        rebuildRows();
     });
-    workspace.expandedProvider.onChanged(this, [this] {
-        atEdgeVoid("LibraryTreeState blocks", [this] { rebuildRows(); });
-    });
-    workspace.tabsProvider.cell().onChanged(this, [this] {
-        atEdgeVoid("LibraryTreeState tabs", [this] { rebuildRows(); });
-    });
-    ctx->quran().selectedTranslationsProvider.onChanged(this, [this] {
-        atEdgeVoid("LibraryTreeState translations", [this] { rebuildTranslations(); });
-    });
+    watch(workspace.expandedProvider, "LibraryTreeState blocks", [this] { rebuildRows(); });
+    watch(workspace.tabsProvider.cell(), "LibraryTreeState tabs", [this] { rebuildRows(); });
+    watch(ctx.quran().selectedTranslationsProvider, "LibraryTreeState translations",
+          [this] { rebuildTranslations(); });
     Q_EMIT filterTextChanged();
 }
 
@@ -161,7 +151,6 @@ void LibraryTreeState::load()
 
 void LibraryTreeState::refresh()
 {
-    listen();
     // A read that fails is tried again at the next refresh.
     if (!loaded_ && hasRepo())
         load();

@@ -65,9 +65,9 @@ Q_SIGNALS:
 
 protected:
     void refresh() override;
+    void watchContext(ScreenContext& ctx) override;
 
 private:
-    void listen();
     void load();
     void rebuildRows();
     void rebuildTranslations();
@@ -81,7 +81,6 @@ private:
     std::vector<TranslationInfo> listed_;
     bool loaded_ = false;
     bool reducedMotion_ = false;
-    QPointer<ScreenContext> listening_;
 };
 
 } // namespace kalimor

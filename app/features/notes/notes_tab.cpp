@@ -116,22 +116,17 @@ void NotesTabScreenState::setToast(ToastHost* toast)
 
 void NotesTabScreenState::refresh()
 {
-    listen();
     notes_.reload();
     marks_.reload();
 }
 
-void NotesTabScreenState::listen()
+void NotesTabScreenState::watchContext(ScreenContext& ctx)
 {
-    ScreenContext* ctx = context();
-    if (listening_ == ctx)
-        return;
-    listening_ = ctx;
     // A note or a marking added, changed or deleted anywhere reloads its
     // list; a marking with a note moves both counters, and only the markings
     // list shows it.
-    notes_.watch(ctx->workspace().notesTickProvider.signal());
-    marks_.watch(ctx->workspace().marksTickProvider.signal());
+    watch(ctx.workspace().notesTickProvider, "NotesTabScreenState notes", [this] { notes_.reload(); });
+    watch(ctx.workspace().marksTickProvider, "NotesTabScreenState markings", [this] { marks_.reload(); });
 }
 
 QList<VerseNoteCard> NotesTabScreenState::readNotes()

@@ -135,10 +135,10 @@ Q_SIGNALS:
 
 protected:
     void refresh() override;
+    void watchContext(ScreenContext& ctx) override;
 
 private:
     using Action = void (*)(Repo&, SaveDialog&, SaveDone);
-    void listen();
     void run(const char* where, Action action);
     QList<VerseNoteCard> readNotes();
     QList<MarkingCard> readMarks();
@@ -147,7 +147,6 @@ private:
     VerseNoteList notes_;
     MarkingList marks_;
     QPointer<ToastHost> toast_;
-    QPointer<ScreenContext> listening_;
 };
 
 } // namespace kalimor

@@ -220,7 +220,6 @@ PrefsStepChoices::PrefsStepChoices(QObject* parent)
 
 void PrefsStepChoices::refresh()
 {
-    listen();
     // The translations and tafsirs come from the content; without the
     // databases their groups stay empty.
     if (hasRepo()) {
@@ -237,27 +236,19 @@ void PrefsStepChoices::refresh()
     updateSelection();
 }
 
-void PrefsStepChoices::listen()
+void PrefsStepChoices::watchContext(ScreenContext& ctx)
 {
-    ScreenContext* ctx = context();
-    if (listening_ == ctx)
-        return;
-    for (const auto& link : links_)
-        disconnect(link);
-    links_.clear();
-    listening_ = ctx;
-    auto relink = [this](CellSignal* signal) {
-        links_.append(connect(signal, &CellSignal::changed, this, &PrefsStepChoices::updateSelection));
-    };
-    QuranProviders& q = ctx->quran();
-    relink(q.quranScriptProvider.signal());
-    relink(q.selectedTranslationsProvider.signal());
-    relink(q.tafsirKeyProvider.signal());
-    relink(q.mushafLayoutProvider.signal());
-    relink(q.fontScaleProvider.signal());
-    relink(ctx->appTheme().signal());
-    if (AccountNotifier* account = ctx->account())
-        links_.append(connect(account, &AccountNotifier::changed, this, &PrefsStepChoices::updateSelection));
+    const char* const where = "PrefsStepChoices::updateSelection";
+    const auto update = [this] { updateSelection(); };
+    QuranProviders& q = ctx.quran();
+    watch(q.quranScriptProvider, where, update);
+    watch(q.selectedTranslationsProvider, where, update);
+    watch(q.tafsirKeyProvider, where, update);
+    watch(q.mushafLayoutProvider, where, update);
+    watch(q.fontScaleProvider, where, update);
+    watch(ctx.appTheme(), where, update);
+    if (AccountNotifier* account = ctx.account())
+        watch(account->state, where, update);
 }
 
 void PrefsStepChoices::updateSelection()

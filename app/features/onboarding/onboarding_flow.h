@@ -195,10 +195,10 @@ public:
 
 protected:
     void refresh() override;
+    void watchContext(ScreenContext& ctx) override;
 
 private:
     void updateSelection();
-    void listen();
 
     PrefChoiceModel languages_;
     PrefChoiceModel scripts_;
@@ -207,8 +207,6 @@ private:
     PrefChoiceModel tafsirs_;
     PrefChoiceModel layouts_;
     PrefChoiceModel fontSizes_;
-    QList<QMetaObject::Connection> links_;
-    ScreenContext* listening_ = nullptr;
 };
 
 // The selection after a tap on a translation: the tapped key first, then the

@@ -208,7 +208,6 @@ QString QuranNavState::digitsOnly(const QString& text)
 
 void QuranNavState::refresh()
 {
-    listen();
     if (hasRepo()) {
         Repo& repo = context()->repo();
         surahData_ = repo.surahs();
@@ -224,14 +223,10 @@ void QuranNavState::refresh()
     updateShownSurah();
 }
 
-void QuranNavState::listen()
+void QuranNavState::watchContext(ScreenContext& ctx)
 {
-    ScreenContext* ctx = context();
-    if (listening_ == ctx)
-        return;
-    listening_ = ctx;
-    bookmarks_.watch(ctx->workspace().bookmarkTickProvider.signal());
-    history_.watch(ctx->quran().navHistoryProvider.cell().signal());
+    watch(ctx.workspace().bookmarkTickProvider, "QuranNavState bookmarks", [this] { bookmarks_.reload(); });
+    watch(ctx.quran().navHistoryProvider.cell(), "QuranNavState history", [this] { history_.reload(); });
 }
 
 void QuranNavState::updateShownSurah()

@@ -155,9 +155,9 @@ Q_SIGNALS:
 
 protected:
     void refresh() override;
+    void watchContext(ScreenContext& ctx) override;
 
 private:
-    void listen();
     const Surah* findSurah(int n) const;
     // The verse tab's surah from the pick or the reader's surah, in range.
     void updateShownSurah();
@@ -173,7 +173,6 @@ private:
     NavVerseList bookmarks_;
     NavVerseList history_;
     QPointer<ToastHost> toast_;
-    QPointer<ScreenContext> listening_;
 };
 
 } // namespace kalimor

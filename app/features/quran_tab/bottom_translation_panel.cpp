@@ -45,27 +45,20 @@ void BottomTranslationPanelState::close()
 
 void BottomTranslationPanelState::refresh()
 {
-    listen();
     rebuild();
 }
 
-void BottomTranslationPanelState::listen()
+void BottomTranslationPanelState::watchContext(ScreenContext& ctx)
 {
-    ScreenContext* ctx = context();
-    if (listening_ == ctx)
-        return;
-    listening_ = ctx;
-    links_.clear();
-    const auto rebuildGuarded = [this](const auto&, const auto&) {
-        atEdgeVoid("BottomTranslationPanelState::rebuild", [this] { rebuild(); });
-    };
-    QuranProviders& quran = ctx->quran();
-    WorkspaceProviders& workspace = ctx->workspace();
-    links_.push_back(quran.mushafLayoutProvider.listen(rebuildGuarded));
-    links_.push_back(quran.selectedTranslationsProvider.listen(rebuildGuarded));
-    links_.push_back(quran.fontScaleProvider.listen(rebuildGuarded));
-    links_.push_back(workspace.contextAyahProvider.listen(rebuildGuarded));
-    links_.push_back(workspace.bottomTranslationOpenProvider.listen(rebuildGuarded));
+    const char* const where = "BottomTranslationPanelState::rebuild";
+    const auto rebuildAll = [this] { rebuild(); };
+    QuranProviders& quran = ctx.quran();
+    WorkspaceProviders& workspace = ctx.workspace();
+    watch(quran.mushafLayoutProvider, where, rebuildAll);
+    watch(quran.selectedTranslationsProvider, where, rebuildAll);
+    watch(quran.fontScaleProvider, where, rebuildAll);
+    watch(workspace.contextAyahProvider, where, rebuildAll);
+    watch(workspace.bottomTranslationOpenProvider, where, rebuildAll);
 }
 
 void BottomTranslationPanelState::rebuild()

@@ -83,17 +83,15 @@ Q_SIGNALS:
 
 protected:
     void refresh() override;
+    void watchContext(ScreenContext& ctx) override;
 
 private:
-    void listen();
     void rebuild();
 
     bool shown_ = false;
     QString badge_;
     qreal textPixelSize_ = kTextPixels;
     PanelTranslationList entries_;
-    QPointer<ScreenContext> listening_;
-    std::vector<Subscription> links_;
 };
 
 } // namespace kalimor

@@ -134,7 +134,6 @@ QString QuranHeaderState::surahTitle() const
 
 void QuranHeaderState::refresh()
 {
-    listen();
     surahList_.clear();
     tafsirList_.clear();
     if (hasRepo()) {
@@ -148,28 +147,15 @@ void QuranHeaderState::refresh()
     updateLayout();
 }
 
-void QuranHeaderState::listen()
+void QuranHeaderState::watchContext(ScreenContext& ctx)
 {
-    ScreenContext* ctx = context();
-    if (listening_ == ctx)
-        return;
-    listening_ = ctx;
-    links_.clear();
     failureLink_ = Subscription();
-    QuranProviders& quran = ctx->quran();
-    // Each listener runs inside a writer's `set`: nothing may escape it.
-    const auto guarded = [this](const char* where, void (QuranHeaderState::*update)()) {
-        return [this, where, update](const auto&, const auto&) { atEdgeVoid(where, [&] { (this->*update)(); }); };
-    };
-    links_.push_back(quran.currentSurahProvider.listen(guarded("QuranHeaderState::rebuild", &QuranHeaderState::rebuild)));
-    links_.push_back(
-        quran.playingAyahProvider.listen(guarded("QuranHeaderState::updatePlaying", &QuranHeaderState::updatePlaying)));
-    links_.push_back(ctx->workspace().contextAyahProvider.listen(
-        guarded("QuranHeaderState::updateJuzPage", &QuranHeaderState::updateJuzPage)));
-    links_.push_back(
-        quran.quranScriptProvider.listen(guarded("QuranHeaderState::updateScript", &QuranHeaderState::updateScript)));
-    links_.push_back(
-        quran.mushafLayoutProvider.listen(guarded("QuranHeaderState::updateLayout", &QuranHeaderState::updateLayout)));
+    QuranProviders& quran = ctx.quran();
+    watch(quran.currentSurahProvider, "QuranHeaderState::rebuild", [this] { rebuild(); });
+    watch(quran.playingAyahProvider, "QuranHeaderState::updatePlaying", [this] { updatePlaying(); });
+    watch(ctx.workspace().contextAyahProvider, "QuranHeaderState::updateJuzPage", [this] { updateJuzPage(); });
+    watch(quran.quranScriptProvider, "QuranHeaderState::updateScript", [this] { updateScript(); });
+    watch(quran.mushafLayoutProvider, "QuranHeaderState::updateLayout", [this] { updateLayout(); });
 }
 
 void QuranHeaderState::rebuild()

@@ -219,9 +219,9 @@ Q_SIGNALS:
 
 protected:
     void refresh() override;
+    void watchContext(ScreenContext& ctx) override;
 
 private:
-    void listen();
     // Reads the current surah, its record and the commentary for the button.
     void rebuild();
     void updatePlaying();
@@ -261,8 +261,6 @@ private:
     // Made at the first recitation asked for here: the audio controller is
     // not made for a run that never plays.
     Subscription failureLink_;
-    QPointer<ScreenContext> listening_;
-    std::vector<Subscription> links_;
 };
 
 } // namespace kalimor

@@ -146,16 +146,11 @@ void RootSearchScreenState::openOccurrence(int row)
     });
 }
 
-void RootSearchScreenState::listen()
+void RootSearchScreenState::watchContext(ScreenContext& ctx)
 {
-    ScreenContext* ctx = context();
-    if (listening_ == ctx)
-        return;
-    listening_ = ctx;
-    // The cells are shared with every root-analysis screen and outlive this
-    // one: `onChanged` ends with this object.
-    ctx->quran().rootQueryProvider.onChanged(this, [this] { requestRefresh(); });
-    ctx->quran().selectedRootProvider.onChanged(this, [this] { requestRefresh(); });
+    // The cells are shared with every root-analysis screen.
+    watch(ctx.quran().rootQueryProvider, "RootSearchScreenState", [this] { requestRefresh(); });
+    watch(ctx.quran().selectedRootProvider, "RootSearchScreenState", [this] { requestRefresh(); });
 }
 
 const std::vector<Repo::RootHit>& RootSearchScreenState::hitsFor(const QString& trimmed)
@@ -168,7 +163,6 @@ const std::vector<Repo::RootHit>& RootSearchScreenState::hitsFor(const QString& 
 
 void RootSearchScreenState::refresh()
 {
-    listen();
     QList<RootResult> results;
     QList<RootOccurrence> occurrences;
     int count = 0;

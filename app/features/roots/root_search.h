@@ -129,9 +129,9 @@ Q_SIGNALS:
 
 protected:
     void refresh() override;
+    void watchContext(ScreenContext& ctx) override;
 
 private:
-    void listen();
     void setSearch(const QString& query);
     const std::vector<Repo::RootHit>& hitsFor(const QString& trimmed);
 
@@ -142,7 +142,6 @@ private:
     RootResultList results_;
     RootOccurrenceList occurrences_;
     int occurrenceCount_ = 0;
-    QPointer<ScreenContext> listening_;
 };
 
 } // namespace kalimor

@@ -233,7 +233,6 @@ void TafsirTabScreenState::refresh()
         stale_ = true;
         return;
     }
-    listen();
     readLists();
     const bool first = !loadedKey_.has_value();
     const bool switched = !first && (*loadedKey_ != tafsirKey_ || loadedSurah_ != surah_);
@@ -250,43 +249,37 @@ void TafsirTabScreenState::refresh()
     Q_EMIT changed();
 }
 
-void TafsirTabScreenState::listen()
+void TafsirTabScreenState::watchContext(ScreenContext& ctx)
 {
-    ScreenContext* ctx = context();
-    if (listening_ == ctx)
-        return;
-    listening_ = ctx;
-    links_.clear();
-    QuranProviders& quran = ctx->quran();
-    WorkspaceProviders& workspace = ctx->workspace();
-    // Each listener runs inside the writer's `set`; nothing may reach it.
-    links_.push_back(quran.tafsirScrollTargetProvider.listen(
-        [this](const std::optional<TafsirScrollTarget>& previous, const std::optional<TafsirScrollTarget>& next) {
-            if (!isNewJumpRequest(previous, next) || next->tafsirKey != tafsirKey_)
-                return;
-            context()->quran().tafsirScrollHandledSeq = next->seq;
-            atEdgeVoid("TafsirTabScreenState: scroll target", [&] { goTo(next->surah, next->ayah); });
-        }));
-    links_.push_back(workspace.contextAyahProvider.listen(
-        [this](const std::optional<VerseRef>& previous, const std::optional<VerseRef>& next) {
-            if (next == previous || !follow_ || !next)
-                return;
-            atEdgeVoid("TafsirTabScreenState: context verse", [&] { goTo(next->surah, next->ayah); });
-        }));
-    links_.push_back(quran.tafsirVerseSyncProvider.listen(
-        [this](const std::optional<TafsirVerseSync>& previous, const std::optional<TafsirVerseSync>& next) {
-            if (!isNewJumpRequest(previous, next))
-                return;
-            atEdgeVoid("TafsirTabScreenState: verse sync", [&] { goTo(next->surah, next->ayah); });
-        }));
-    links_.push_back(quran.currentAyahProvider.listen(
-        [this](const std::optional<VerseRef>& previous, const std::optional<VerseRef>& next) {
-            // Scrolling the reader moves the page only within its own surah.
-            if (!follow_ || !next || next == previous || next->surah != surah_)
-                return;
-            atEdgeVoid("TafsirTabScreenState: reading position", [&] { doJumpTo(next->ayah); });
-        }));
-    links_.push_back(quran.fontScaleProvider.listen([this](double, double) { Q_EMIT changed(); }));
+    QuranProviders& quran = ctx.quran();
+    WorkspaceProviders& workspace = ctx.workspace();
+    watch(quran.tafsirScrollTargetProvider, "TafsirTabScreenState: scroll target",
+          [this](const std::optional<TafsirScrollTarget>& previous, const std::optional<TafsirScrollTarget>& next) {
+              if (!isNewJumpRequest(previous, next) || next->tafsirKey != tafsirKey_)
+                  return;
+              context()->quran().tafsirScrollHandledSeq = next->seq;
+              goTo(next->surah, next->ayah);
+          });
+    watch(workspace.contextAyahProvider, "TafsirTabScreenState: context verse",
+          [this](const std::optional<VerseRef>& previous, const std::optional<VerseRef>& next) {
+              if (next == previous || !follow_ || !next)
+                  return;
+              goTo(next->surah, next->ayah);
+          });
+    watch(quran.tafsirVerseSyncProvider, "TafsirTabScreenState: verse sync",
+          [this](const std::optional<TafsirVerseSync>& previous, const std::optional<TafsirVerseSync>& next) {
+              if (!isNewJumpRequest(previous, next))
+                  return;
+              goTo(next->surah, next->ayah);
+          });
+    watch(quran.currentAyahProvider, "TafsirTabScreenState: reading position",
+          [this](const std::optional<VerseRef>& previous, const std::optional<VerseRef>& next) {
+              // Scrolling the reader moves the page only within its own surah.
+              if (!follow_ || !next || next == previous || next->surah != surah_)
+                  return;
+              doJumpTo(next->ayah);
+          });
+    watch(quran.fontScaleProvider, "TafsirTabScreenState: font scale", [this] { Q_EMIT changed(); });
 }
 
 void TafsirTabScreenState::readLists()

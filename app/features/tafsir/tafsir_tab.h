@@ -212,9 +212,10 @@ Q_SIGNALS:
 
 protected:
     void refresh() override;
+    void watchContext(ScreenContext& ctx) override;
+    bool watchesWaitForRepo() const override { return true; }
 
 private:
-    void listen();
     void readLists();
     void load();
     void rebuildRows();
@@ -261,9 +262,6 @@ private:
     std::optional<int> waitingScroll_;
     int switchGeneration_ = 0;
     QTimer highlightTimer_;
-
-    QPointer<ScreenContext> listening_;
-    std::vector<Subscription> links_;
 };
 
 } // namespace kalimor

@@ -9,20 +9,12 @@ InlineWordStripState::InlineWordStripState(QObject* parent) : ScreenController(p
 
 void InlineWordStripState::refresh()
 {
-    listen();
     rebuild();
 }
 
-void InlineWordStripState::listen()
+void InlineWordStripState::watchContext(ScreenContext& ctx)
 {
-    ScreenContext* ctx = context();
-    if (listening_ == ctx)
-        return;
-    listening_ = ctx;
-    links_.clear();
-    links_.push_back(ctx->quran().selectedWordProvider.listen([this](const auto&, const auto&) {
-        atEdgeVoid("InlineWordStripState::rebuild", [this] { rebuild(); });
-    }));
+    watch(ctx.quran().selectedWordProvider, "InlineWordStripState::rebuild", [this] { rebuild(); });
 }
 
 void InlineWordStripState::rebuild()

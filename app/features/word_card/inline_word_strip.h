@@ -41,15 +41,13 @@ Q_SIGNALS:
 
 protected:
     void refresh() override;
+    void watchContext(ScreenContext& ctx) override;
 
 private:
-    void listen();
     void rebuild();
 
     WordSummary summary_;
     QString key_;
-    QPointer<ScreenContext> listening_;
-    std::vector<Subscription> links_;
 };
 
 } // namespace kalimor

@@ -11,6 +11,7 @@ void ScreenController::setContext(ScreenContext* context)
     if (context_ == context)
         return;
     disconnect(readyLink_);
+    dropWatches();
     context_ = context;
     if (context_)
         readyLink_ = connect(context_, &ScreenContext::readyChanged, this, &ScreenController::requestRefresh);
@@ -28,7 +29,20 @@ void ScreenController::requestRefresh()
 {
     if (!complete_ || !context_)
         return;
-    atEdgeVoid(metaObject()->className(), [this] { refresh(); });
+    atEdgeVoid(metaObject()->className(), [this] {
+        if (watched_ != context_ && (hasRepo() || !watchesWaitForRepo())) {
+            watches_.clear();
+            watched_ = context_;
+            watchContext(*context_);
+        }
+        refresh();
+    });
+}
+
+void ScreenController::dropWatches()
+{
+    watches_.clear();
+    watched_ = nullptr;
 }
 
 } // namespace kalimor
