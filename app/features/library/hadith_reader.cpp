@@ -69,8 +69,8 @@ void HadithReaderScreenState::loadItems(Repo& repo, const Book& book)
     }
     layout_ = buildHadithLayout(divisions, perDivision, undivided);
 
-    // A failed read leaves its row without text for now; the next time the
-    // row is shown reads it again.
+    // A read that fails is logged and not kept: the row shows no text, and
+    // it is read again when the row is shown again.
     texts_.reset([this](qint64 id) {
         return atEdge("HadithReaderScreenState: hadith text",
                       [&] { return context() ? context()->repo().hadithById(id) : std::nullopt; });
