@@ -5,7 +5,7 @@
 #include <QQuickView>
 
 #include "app/core/qml_preset.h"
-#include "app/features/startup/bootstrap.h"
+#include "app/features/account/startup/bootstrap.h"
 #include "app/state/account/account.h"
 #include "app/state/account/account_provider.h"
 #include "app/state/providers.h"

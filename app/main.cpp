@@ -8,7 +8,7 @@
 #include "app/app_root.h"
 #include "app/core/asset_paths.h"
 #include "app/core/edge.h"
-#include "app/features/startup/start_up.h"
+#include "app/features/account/startup/start_up.h"
 #include "app/l10n/qt_translations.h"
 #include "app/platform/appcast_update_service.h"
 #include "app/state/providers.h"

@@ -32,8 +32,8 @@
 #include "app/core/asset_paths.h"
 #include "app/data/kalimor_db.h"
 #include "app/data/repo.h"
-#include "app/features/palette/command_palette.h"
-#include "app/features/palette/palette_results.h"
+#include "app/features/shell/palette/command_palette.h"
+#include "app/features/shell/palette/palette_results.h"
 #include "bench/shell_stage.h"
 
 using namespace kalimor;

@@ -51,7 +51,7 @@
 #include "app/core/asset_paths.h"
 #include "app/core/edge.h"
 #include "app/data/repo.h"
-#include "app/features/quran/mushaf_view.h"
+#include "app/features/quran/reader/mushaf_view.h"
 #include "app/state/providers.h"
 #include "app/state/quran_providers.h"
 #include "app/theme/fonts.h"

@@ -30,8 +30,8 @@
 #include <vector>
 
 #include "app/data/repo.h"
-#include "app/features/library/book_reader.h"
-#include "app/features/library/hadith_reader.h"
+#include "app/features/library/readers/book_reader.h"
+#include "app/features/library/readers/hadith_reader.h"
 #include "app/state/providers.h"
 #include "app/ui/screen/screen_context.h"
 #include "bench/screen_bench.h"

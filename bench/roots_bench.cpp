@@ -24,7 +24,7 @@
 #include <memory>
 #include <vector>
 
-#include "app/features/roots/root_study.h"
+#include "app/features/study/roots/root_study.h"
 #include "app/state/providers.h"
 #include "app/ui/screen/screen_context.h"
 #include "bench/screen_bench.h"

@@ -33,7 +33,7 @@
 #include "app/data/kalimor_db.h"
 #include "app/data/repo.h"
 #include "app/data/search_match.h"
-#include "app/features/search/search_results.h"
+#include "app/features/library/search/search_results.h"
 #include "tests/fixtures/search_fixture_rows.h"
 
 using namespace kalimor;

@@ -11,8 +11,8 @@
 #include <cstdio>
 
 #include "app/core/edge.h"
-#include "app/features/palette/command_palette.h"
-#include "app/features/quran/mushaf_view.h"
+#include "app/features/shell/palette/command_palette.h"
+#include "app/features/quran/reader/mushaf_view.h"
 #include "app/ui/list/index_scroll_controller.h"
 #include "app/ui/style.h"
 #include "tests/support/content_views.h"

@@ -30,7 +30,7 @@
 #include "app/core/asset_paths.h"
 #include "app/data/kalimor_db.h"
 #include "app/data/repo.h"
-#include "app/features/tafsir/tafsir_tab.h"
+#include "app/features/study/tafsir/tafsir_tab.h"
 
 using namespace kalimor;
 

@@ -1,6 +1,6 @@
 #include "runner/first_frame_report.h"
 
-#include "app/features/startup/bootstrap.h"
+#include "app/features/account/startup/bootstrap.h"
 
 namespace kalimor {
 

@@ -1,2 +1,2 @@
 kalimor_add_test(refused_writes_test ${CMAKE_CURRENT_LIST_DIR}/refused_writes_test.cpp
-    ${CMAKE_CURRENT_SOURCE_DIR}/features/library/book_fixture.h)
+    ${CMAKE_CURRENT_SOURCE_DIR}/features/library/readers/book_fixture.h)

@@ -11,7 +11,7 @@
 
 #include <functional>
 
-#include "app/features/startup/start_up.h"
+#include "app/features/account/startup/start_up.h"
 #include "app/l10n/strings.h"
 #include "app/platform/qt_services.h"
 #include "app/state/account/account.h"

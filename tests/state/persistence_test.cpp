@@ -9,7 +9,7 @@
 #include <functional>
 #include <memory>
 
-#include "app/features/startup/start_up.h"
+#include "app/features/account/startup/start_up.h"
 #include "app/state/providers.h"
 #include "app/state/persistence.h"
 #include "tests/state/account/await_outcome.h"

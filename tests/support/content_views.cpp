@@ -7,8 +7,8 @@
 #include <cmath>
 
 #include "app/core/asset_paths.h"
-#include "app/features/quran/flow_text_item.h"
-#include "app/features/quran/mushaf_view.h"
+#include "app/features/quran/reader/flow_text_item.h"
+#include "app/features/quran/reader/mushaf_view.h"
 #include "app/state/providers.h"
 #include "app/theme/fonts.h"
 #include "app/ui/screen/screen_context.h"

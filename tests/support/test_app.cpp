@@ -5,7 +5,7 @@
 
 #include <stdexcept>
 
-#include "app/features/startup/start_up.h"
+#include "app/features/account/startup/start_up.h"
 #include "app/platform/qt_services.h"
 #include "app/state/account/account.h"
 #include "app/state/account/account_provider.h"

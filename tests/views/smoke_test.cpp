@@ -43,13 +43,13 @@ const QHash<QString, QVariantMap>& initialProperties()
 {
     // The reader's rows without a reader's content draw an empty page.
     static const QHash<QString, QVariantMap> table = {
-        {QStringLiteral("features/quran/AyahBlock.qml"),
+        {QStringLiteral("features/quran/reader/AyahBlock.qml"),
          {{QStringLiteral("content"), QVariant::fromValue<QObject*>(nullptr)},
           {QStringLiteral("surah"), 1},
           {QStringLiteral("ayahs"), QVariantList{1, 2}},
           {QStringLiteral("isFirstBlock"), true},
           {QStringLiteral("isLastBlock"), true}}},
-        {QStringLiteral("features/quran/SurahHeaderItem.qml"),
+        {QStringLiteral("features/quran/reader/SurahHeaderItem.qml"),
          {{QStringLiteral("content"), QVariant::fromValue<QObject*>(nullptr)},
           {QStringLiteral("surah"), 2},
           {QStringLiteral("isFirstSurah"), false},
@@ -59,7 +59,7 @@ const QHash<QString, QVariantMap>& initialProperties()
           {QStringLiteral("ayahCount"), 286},
           {QStringLiteral("revelationDe"), QStringLiteral("medinensisch")}}},
         // A tab without its resolver shows an empty area.
-        {QStringLiteral("features/shell/TabContent.qml"),
+        {QStringLiteral("features/shell/workspace/TabContent.qml"),
          {{QStringLiteral("table"), QVariant::fromValue<QObject*>(nullptr)},
           {QStringLiteral("tabId"), QStringLiteral("t1")},
           {QStringLiteral("kind"), QStringLiteral("quran")},
@@ -68,7 +68,7 @@ const QHash<QString, QVariantMap>& initialProperties()
           {QStringLiteral("query"), QString()},
           {QStringLiteral("tafsirKey"), QString()},
           {QStringLiteral("rootBw"), QString()}}},
-        {QStringLiteral("features/shell/TabPill.qml"),
+        {QStringLiteral("features/shell/workspace/TabPill.qml"),
          {{QStringLiteral("tabId"), QStringLiteral("t1")},
           {QStringLiteral("kind"), QStringLiteral("quran")},
           {QStringLiteral("title"), QStringLiteral("Al-Fatiha")},

@@ -1,9 +1,0 @@
-# The notes centre, the quick-note dialog and the resolver of document keys.
-target_sources(App PRIVATE
-    ${CMAKE_CURRENT_LIST_DIR}/doc_key_resolver.h ${CMAKE_CURRENT_LIST_DIR}/doc_key_resolver.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/notes_tab.h ${CMAKE_CURRENT_LIST_DIR}/notes_tab.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/quick_note.h ${CMAKE_CURRENT_LIST_DIR}/quick_note.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/line_spacing.h ${CMAKE_CURRENT_LIST_DIR}/line_spacing.cpp)
-qt_target_qml_sources(App QML_FILES
-    features/notes/NotesTabScreen.qml
-    features/notes/QuickNoteDialog.qml)

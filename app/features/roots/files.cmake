@@ -1,8 +1,0 @@
-# The root search (the root-analysis tab) and the root study of one root.
-target_sources(App PRIVATE
-    ${CMAKE_CURRENT_LIST_DIR}/root_letters.h ${CMAKE_CURRENT_LIST_DIR}/root_letters.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/root_search.h ${CMAKE_CURRENT_LIST_DIR}/root_search.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/root_study.h ${CMAKE_CURRENT_LIST_DIR}/root_study.cpp)
-qt_target_qml_sources(App QML_FILES
-    features/roots/RootSearchScreen.qml
-    features/roots/RootStudyScreen.qml)
