@@ -1,6 +1,8 @@
 import QtQuick
 import QtQuick.Controls
 import Kalimor
+import Kalimor.Shell
+import Kalimor.Account
 
 // The root view: the page stack, whose first page is the home view (splash,
 // database error, then the shell or the first-run flow).

@@ -34,7 +34,7 @@ class Theme;
 class KALIMOR_APP_EXPORT AppRoot {
 public:
     // Where the root view lives in the compiled QML module.
-    static constexpr const char* kRootViewUrl = "qrc:/qt/qml/Kalimor/KalimorApp.qml";
+    static constexpr const char* kRootViewUrl = "qrc:/qt/qml/Kalimor/App/KalimorApp.qml";
 
     explicit AppRoot(std::unique_ptr<Providers> providers);
     ~AppRoot();

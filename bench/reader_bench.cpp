@@ -420,7 +420,7 @@ void Bench::measureOpen()
     timer.start();
     // By its type, wherever the module keeps its file.
     QQmlComponent component(engine_.get());
-    component.setData("import Kalimor\nMushafView {}\n", QUrl(QStringLiteral("reader.qml")));
+    component.setData("import Kalimor\nimport Kalimor.Quran\nimport Kalimor.Study\nMushafView {}\n", QUrl(QStringLiteral("reader.qml")));
     std::unique_ptr<QObject> object(component.createWithInitialProperties({{"surah", 2}, {"tabId", tabId}}));
     reader_.reset(qobject_cast<QQuickItem*>(object.get()));
     if (!reader_) {
@@ -470,7 +470,7 @@ void Bench::measureTafsirOpen(const QString& key)
     QElapsedTimer timer;
     timer.start();
     QQmlComponent component(engine_.get());
-    component.setData("import Kalimor\nTafsirTabScreen {}\n", QUrl(QStringLiteral("tafsir.qml")));
+    component.setData("import Kalimor\nimport Kalimor.Quran\nimport Kalimor.Study\nTafsirTabScreen {}\n", QUrl(QStringLiteral("tafsir.qml")));
     std::unique_ptr<QObject> object(component.createWithInitialProperties(
         {{"tabId", QStringLiteral("bench-tafsir")}, {"tafsirKey", key}, {"surah", 2}}));
     std::unique_ptr<QQuickItem> screen(qobject_cast<QQuickItem*>(object.get()));

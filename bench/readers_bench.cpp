@@ -101,7 +101,7 @@ bool benchSira(Repo& repo, QQmlEngine& engine, QQuickWindow& window, int runs)
     // The first run warms SQLite's page cache and the glyph caches; it is
     // not counted.
     for (int i = 0; i <= runs; ++i) {
-        std::optional<Opened> o = openScreen(engine, window, "import Kalimor\nBookReaderScreen {}\n",
+        std::optional<Opened> o = openScreen(engine, window, "import Kalimor\nimport Kalimor.Library\nBookReaderScreen {}\n",
                                              {{QStringLiteral("bookId"), int(sira->id)}});
         if (!o)
             return false;
@@ -151,7 +151,7 @@ bool benchLargestCollection(Repo& repo, QQmlEngine& engine, QQuickWindow& window
     int items = 0;
     // As for the Sira, the first run only warms the caches.
     for (int i = 0; i <= runs; ++i) {
-        std::optional<Opened> o = openScreen(engine, window, "import Kalimor\nHadithReaderScreen {}\n",
+        std::optional<Opened> o = openScreen(engine, window, "import Kalimor\nimport Kalimor.Library\nHadithReaderScreen {}\n",
                                              {{QStringLiteral("bookId"), int(collection->id)}});
         if (!o)
             return false;

@@ -54,7 +54,7 @@ int run(const QString& assetsDir, int runs)
     QQuickWindow& window = *stage->window;
 
     QQmlComponent component(&engine);
-    component.setData("import Kalimor\nRootStudyScreen {}\n", QUrl(QStringLiteral("roots.qml")));
+    component.setData("import Kalimor\nimport Kalimor.Study\nRootStudyScreen {}\n", QUrl(QStringLiteral("roots.qml")));
     std::vector<double> opens, refreshes, keystrokes;
     int occurrences = 0;
     // The first run warms SQLite's page cache and the glyph caches; it is

@@ -3,7 +3,7 @@
 # Arabic-script test, the readers' search fold and the record lists' base
 # (the order-keeping row diff of every list model).
 # Includes nothing of ours above it.
-target_sources(App PRIVATE
+target_sources(KalimorBase PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/export.h ${CMAKE_CURRENT_LIST_DIR}/cell.h
     ${CMAKE_CURRENT_LIST_DIR}/edge.h ${CMAKE_CURRENT_LIST_DIR}/edge.cpp
     ${CMAKE_CURRENT_LIST_DIR}/asset_paths.h ${CMAKE_CURRENT_LIST_DIR}/asset_paths.cpp

@@ -1,5 +1,5 @@
 # The data layer: SQLite handles, schema scripts, records and Repo.
-target_sources(App PRIVATE
+target_sources(KalimorBase PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/db.h ${CMAKE_CURRENT_LIST_DIR}/db.cpp
     ${CMAKE_CURRENT_LIST_DIR}/arabic_normalize.h ${CMAKE_CURRENT_LIST_DIR}/arabic_normalize.cpp
     ${CMAKE_CURRENT_LIST_DIR}/arabic_tokenizer.h ${CMAKE_CURRENT_LIST_DIR}/arabic_tokenizer.cpp
@@ -19,7 +19,7 @@ target_sources(App PRIVATE
 include(${CMAKE_CURRENT_LIST_DIR}/search_files.cmake OPTIONAL)
 
 # The schema scripts, compiled in under :/schema/<name>.sql.
-qt_add_resources(App kalimor_schema
+qt_add_resources(KalimorBase kalimor_schema
     PREFIX /schema
     BASE ${CMAKE_CURRENT_LIST_DIR}/schema
     FILES

@@ -1,4 +1,4 @@
-target_sources(App PRIVATE
+target_sources(KalimorBase PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/services.h ${CMAKE_CURRENT_LIST_DIR}/service_registry.h
     ${CMAKE_CURRENT_LIST_DIR}/qt_services.h ${CMAKE_CURRENT_LIST_DIR}/qt_services.cpp
     ${CMAKE_CURRENT_LIST_DIR}/appcast_update_service.h ${CMAKE_CURRENT_LIST_DIR}/appcast_update_service.cpp

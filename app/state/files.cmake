@@ -1,7 +1,7 @@
 # The state layer: the container of the shared cells, the Quran and workspace
 # cells, the tab model, persistence, the recitation file rules and controller, the account,
 # and (in qml/) the wrappers through which QML sees them.
-target_sources(App PRIVATE
+target_sources(KalimorBase PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/providers.h
     ${CMAKE_CURRENT_LIST_DIR}/quran_providers.h ${CMAKE_CURRENT_LIST_DIR}/quran_providers.cpp
     ${CMAKE_CURRENT_LIST_DIR}/audio_files.h ${CMAKE_CURRENT_LIST_DIR}/audio_files.cpp

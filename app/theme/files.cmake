@@ -1,4 +1,4 @@
-target_sources(App PRIVATE
+target_sources(KalimorBase PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/app_colors.h ${CMAKE_CURRENT_LIST_DIR}/app_colors.cpp
     ${CMAKE_CURRENT_LIST_DIR}/kalimor_colors.h ${CMAKE_CURRENT_LIST_DIR}/kalimor_colors.cpp
     ${CMAKE_CURRENT_LIST_DIR}/fixed_colors.h ${CMAKE_CURRENT_LIST_DIR}/fixed_colors.cpp

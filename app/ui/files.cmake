@@ -1,6 +1,6 @@
 # The shared controls every screen builds on, their C++ parts, and the
 # Controls style (style/, a QML module of its own).
-target_sources(App PRIVATE
+target_sources(KalimorBase PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/icons.h ${CMAKE_CURRENT_LIST_DIR}/icons.cpp
     ${CMAKE_CURRENT_LIST_DIR}/control_tint.h ${CMAKE_CURRENT_LIST_DIR}/control_tint.cpp
     ${CMAKE_CURRENT_LIST_DIR}/translation_choice.h ${CMAKE_CURRENT_LIST_DIR}/translation_choice.cpp
@@ -8,7 +8,7 @@ target_sources(App PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/keyboard_home.h ${CMAKE_CURRENT_LIST_DIR}/keyboard_home.cpp
     ${CMAKE_CURRENT_LIST_DIR}/focus_scroller.h ${CMAKE_CURRENT_LIST_DIR}/focus_scroller.cpp
     ${CMAKE_CURRENT_LIST_DIR}/style.h ${CMAKE_CURRENT_LIST_DIR}/style.cpp)
-qt_target_qml_sources(App QML_FILES
+qt_target_qml_sources(KalimorBase QML_FILES
     ui/PlainText.qml
     ui/Icon.qml
     ui/IconButton.qml
@@ -24,10 +24,7 @@ qt_target_qml_sources(App QML_FILES
     ui/TextButton.qml
     ui/MenuEntry.qml
     ui/SoftShadow.qml
-    ui/OccurrenceRow.qml)
-# The QML type registration includes headers by their bare name; searched
-# after the system folders, so no header here can shadow a system one.
-target_compile_options(App PRIVATE "SHELL:-idirafter ${CMAKE_CURRENT_LIST_DIR}")
-
+    ui/OccurrenceRow.qml
+    ui/BarIcon.qml)
 add_subdirectory(${CMAKE_CURRENT_LIST_DIR}/style ${CMAKE_BINARY_DIR}/app/ui/style)
-target_link_libraries(App PRIVATE KalimorStyle)
+target_link_libraries(KalimorBase PRIVATE KalimorStyle)

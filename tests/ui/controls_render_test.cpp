@@ -186,7 +186,7 @@ public:
     {
         window_.resize(size);
         QQmlComponent component(&engine);
-        component.setData("import QtQuick\nimport QtQuick.Controls\nimport QtQuick.Layouts\nimport Kalimor\n" + qml,
+        component.setData("import QtQuick\nimport QtQuick.Controls\nimport QtQuick.Layouts\nimport Kalimor\nimport Kalimor.Reading\nimport Kalimor.Quran\nimport Kalimor.Study\nimport Kalimor.Library\nimport Kalimor.Shell\nimport Kalimor.Account\n" + qml,
             QUrl(QStringLiteral("qrc:/ui-render-test/Scene.qml")));
         object_.reset(component.beginCreate(engine.rootContext()));
         item_ = qobject_cast<QQuickItem*>(object_.get());

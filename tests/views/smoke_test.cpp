@@ -43,13 +43,13 @@ const QHash<QString, QVariantMap>& initialProperties()
 {
     // The reader's rows without a reader's content draw an empty page.
     static const QHash<QString, QVariantMap> table = {
-        {QStringLiteral("features/quran/reader/AyahBlock.qml"),
+        {QStringLiteral("Quran/reader/AyahBlock.qml"),
          {{QStringLiteral("content"), QVariant::fromValue<QObject*>(nullptr)},
           {QStringLiteral("surah"), 1},
           {QStringLiteral("ayahs"), QVariantList{1, 2}},
           {QStringLiteral("isFirstBlock"), true},
           {QStringLiteral("isLastBlock"), true}}},
-        {QStringLiteral("features/quran/reader/SurahHeaderItem.qml"),
+        {QStringLiteral("Quran/reader/SurahHeaderItem.qml"),
          {{QStringLiteral("content"), QVariant::fromValue<QObject*>(nullptr)},
           {QStringLiteral("surah"), 2},
           {QStringLiteral("isFirstSurah"), false},
@@ -59,7 +59,7 @@ const QHash<QString, QVariantMap>& initialProperties()
           {QStringLiteral("ayahCount"), 286},
           {QStringLiteral("revelationDe"), QStringLiteral("medinensisch")}}},
         // A tab without its resolver shows an empty area.
-        {QStringLiteral("features/shell/workspace/TabContent.qml"),
+        {QStringLiteral("Shell/workspace/TabContent.qml"),
          {{QStringLiteral("table"), QVariant::fromValue<QObject*>(nullptr)},
           {QStringLiteral("tabId"), QStringLiteral("t1")},
           {QStringLiteral("kind"), QStringLiteral("quran")},
@@ -68,7 +68,7 @@ const QHash<QString, QVariantMap>& initialProperties()
           {QStringLiteral("query"), QString()},
           {QStringLiteral("tafsirKey"), QString()},
           {QStringLiteral("rootBw"), QString()}}},
-        {QStringLiteral("features/shell/workspace/TabPill.qml"),
+        {QStringLiteral("Shell/workspace/TabPill.qml"),
          {{QStringLiteral("tabId"), QStringLiteral("t1")},
           {QStringLiteral("kind"), QStringLiteral("quran")},
           {QStringLiteral("title"), QStringLiteral("Al-Fatiha")},
@@ -179,8 +179,8 @@ std::vector<QString> qmlFileParams()
 TEST(ViewSmoke, TheModuleHoldsTheRootViewAndTheSplash)
 {
     const QStringList files = qmlFiles();
-    EXPECT_TRUE(files.contains(QStringLiteral("KalimorApp.qml"))) << files.join(u' ').toStdString();
-    EXPECT_TRUE(files.contains(QStringLiteral("SplashScreen.qml")));
+    EXPECT_TRUE(files.contains(QStringLiteral("App/KalimorApp.qml"))) << files.join(u' ').toStdString();
+    EXPECT_TRUE(files.contains(QStringLiteral("Account/startup/SplashScreen.qml")));
 }
 
 TEST_P(ViewSmokeTest, CreatesWithoutWarnings)
@@ -225,7 +225,7 @@ TEST_F(SplashView, ShowsTheBrandOnThePageBackground)
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const QString path = dir.filePath(QStringLiteral("splash.png"));
-    ASSERT_TRUE(test::renderToPng(*engine_, urlOf(QStringLiteral("SplashScreen.qml")), QSize(900, 600), path));
+    ASSERT_TRUE(test::renderToPng(*engine_, urlOf(QStringLiteral("Account/startup/SplashScreen.qml")), QSize(900, 600), path));
     const QImage image(path);
     ASSERT_FALSE(image.isNull());
     EXPECT_FALSE(test::isFlat(image));

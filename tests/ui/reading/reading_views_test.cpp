@@ -25,7 +25,7 @@ public:
     LiveView(QQmlEngine& engine, const char* qml, QSize size)
     {
         QQmlComponent component(&engine);
-        component.setData(QByteArray("import QtQuick\nimport Kalimor\n") + qml, QUrl(QStringLiteral("qrc:/test/LiveView.qml")));
+        component.setData(QByteArray("import QtQuick\nimport Kalimor\nimport Kalimor.Reading\nimport Kalimor.Quran\nimport Kalimor.Study\nimport Kalimor.Library\nimport Kalimor.Shell\nimport Kalimor.Account\n") + qml, QUrl(QStringLiteral("qrc:/test/LiveView.qml")));
         object_.reset(component.create());
         error_ = component.errorString();
         item_ = qobject_cast<QQuickItem*>(object_.get());

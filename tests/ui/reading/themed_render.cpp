@@ -29,7 +29,7 @@ QImage ThemedRender::render(const QString& area, const QString& name, const QStr
             *error = QStringLiteral("the theme did not settle");
         return {};
     }
-    const QString source = QStringLiteral("import QtQuick\nimport Kalimor\nRectangle {\n color: Theme.colors.surface\n%1\n}\n")
+    const QString source = QStringLiteral("import QtQuick\nimport Kalimor\nimport Kalimor.Reading\nimport Kalimor.Quran\nimport Kalimor.Study\nimport Kalimor.Library\nimport Kalimor.Shell\nimport Kalimor.Account\nRectangle {\n color: Theme.colors.surface\n%1\n}\n")
                                .arg(snippet);
     QQmlComponent component(engine_.get());
     component.setData(source.toUtf8(), QUrl(QStringLiteral("qrc:/render/%1.qml").arg(name)));

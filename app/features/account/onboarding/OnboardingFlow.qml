@@ -4,6 +4,7 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import QtQuick.Shapes
 import Kalimor
+import Kalimor.Account
 
 // The first-run flow: the brand panel from 880 px on, the current step in a
 // centred column, and the step dots. The step logic, the sign-in form and the

@@ -1,8 +1,8 @@
 # The first-run flow: welcome, tour, account and preferences steps.
-target_sources(App PRIVATE
+target_sources(KalimorAccount PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/onboarding_flow.h ${CMAKE_CURRENT_LIST_DIR}/onboarding_flow.cpp)
 set_property(SOURCE ${CMAKE_CURRENT_LIST_DIR}/onboarding_flow.cpp APPEND PROPERTY COMPILE_DEFINITIONS
     KALIMOR_DEMO_EMAIL="${KALIMOR_DEMO_EMAIL}"
     KALIMOR_DEMO_PASSWORD="${KALIMOR_DEMO_PASSWORD}"
     KALIMOR_EMAIL_HINT="${KALIMOR_EMAIL_HINT}")
-qt_target_qml_sources(App QML_FILES features/account/onboarding/OnboardingFlow.qml)
+qt_target_qml_sources(KalimorAccount QML_FILES onboarding/OnboardingFlow.qml)

@@ -1,5 +1,7 @@
 import QtQuick
 import Kalimor
+import Kalimor.Shell
+import Kalimor.Account
 
 // The home view: the splash while the databases open, their error for good
 // when opening failed, the recovery page while a damaged user database waits
@@ -38,7 +40,14 @@ FocusScope {
     }
     Component {
         id: shell
-        AppShell {}
+        // The saved workspace is kept current while this shell stands: each
+        // build registers the listeners, its teardown ends them.
+        AppShell {
+            id: builtShell
+            property double persistenceSet: 0
+            Component.onCompleted: builtShell.persistenceSet = Bootstrap.shellBuilt()
+            Component.onDestruction: Bootstrap.shellTornDown(builtShell.persistenceSet)
+        }
     }
     Component {
         id: opening

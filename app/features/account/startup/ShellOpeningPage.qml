@@ -1,5 +1,6 @@
 import QtQuick
 import Kalimor
+import Kalimor.Account
 
 // Stands in for the workspace while it is built, so that the click that
 // asked for it is answered in the next frame.

@@ -3,6 +3,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Kalimor
+import Kalimor.Account
 
 // The page of a damaged user database: what happened, where the untouched
 // copy lies (selectable, to be found in a file manager), and the two ways

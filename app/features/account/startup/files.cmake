@@ -1,8 +1,9 @@
-target_sources(App PRIVATE
+target_sources(KalimorAccount PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/start_up.h ${CMAKE_CURRENT_LIST_DIR}/start_up.cpp
     ${CMAKE_CURRENT_LIST_DIR}/bootstrap.h ${CMAKE_CURRENT_LIST_DIR}/bootstrap.cpp)
-qt_target_qml_sources(App QML_FILES
-    features/account/startup/BootstrapPage.qml
-    features/account/startup/DatabaseErrorPage.qml
-    features/account/startup/ShellOpeningPage.qml
-    features/account/startup/UserDbDamagedPage.qml)
+qt_target_qml_sources(KalimorAccount QML_FILES
+    startup/BootstrapPage.qml
+    startup/DatabaseErrorPage.qml
+    startup/ShellOpeningPage.qml
+    startup/UserDbDamagedPage.qml
+    startup/SplashScreen.qml)

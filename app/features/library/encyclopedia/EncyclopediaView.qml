@@ -3,6 +3,8 @@ import QtQuick.Controls.Basic as B
 import QtQuick.Layouts
 import QtQuick.Shapes
 import Kalimor
+import Kalimor.Reading
+import Kalimor.Library
 
 // An encyclopedia article: the hero card, the strip of key facts, the text
 // in parts under their headings with a bar of part tabs, and a side column

@@ -4,6 +4,7 @@ import QtQuick.Controls.Basic as B
 import QtQuick.Layouts
 import QtQuick.Shapes
 import Kalimor
+import Kalimor.Library
 
 // The library home: the greeting and the number of works, the Quran card,
 // the verse of the day, the verse bookmarks, the works read last and one

@@ -3,6 +3,8 @@ import QtQuick.Controls.Basic as B
 import QtQuick.Layouts
 import QtQuick.Shapes
 import Kalimor
+import Kalimor.Reading
+import Kalimor.Library
 
 // A book tab: the header with the book's title and tools, the table of
 // contents for a book of more than one chapter, and the whole book as one

@@ -2,6 +2,8 @@ import QtQuick
 import QtQuick.Controls.Basic as B
 import QtQuick.Layouts
 import Kalimor
+import Kalimor.Reading
+import Kalimor.Library
 
 // A hadith collection as one continuous sheet: its header, the table of
 // divisions (with more than one), the list of division headers and hadith

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls.Basic as B
 import Kalimor
+import Kalimor.Reading
 
 // A reader header's overflow: a button whose menu holds the tools the row
 // had no room for. They are the same controls as in the row and act on the

@@ -2,6 +2,8 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls.Basic as B
 import Kalimor
+import Kalimor.Reading
+import Kalimor.Library
 
 // The commentary beside the forty-hadith collection: the head with the
 // work's title and the hadith it explains, then its paragraphs, each

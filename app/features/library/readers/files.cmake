@@ -1,30 +1,30 @@
 # The library's readers: the base they share (item list, reading position,
 # jump filter, search walk), then each reader with its views.
-target_sources(App PRIVATE
+target_sources(KalimorLibrary PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/reader_base.h ${CMAKE_CURRENT_LIST_DIR}/reader_base.cpp)
 
 # The readers' header: what gives way to the title in a narrow column, and
 # the overflow menu that holds it.
-target_sources(App PRIVATE
+target_sources(KalimorLibrary PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/reader_header_fit.h ${CMAKE_CURRENT_LIST_DIR}/reader_header_fit.cpp)
-qt_target_qml_sources(App QML_FILES
-    features/library/readers/ReaderHeaderOverflow.qml)
+qt_target_qml_sources(KalimorLibrary QML_FILES
+    readers/ReaderHeaderOverflow.qml)
 
 # The book reader, its section views' rules, and its view.
-target_sources(App PRIVATE
+target_sources(KalimorLibrary PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/book_sections.h ${CMAKE_CURRENT_LIST_DIR}/book_sections.cpp
     ${CMAKE_CURRENT_LIST_DIR}/book_reader.h ${CMAKE_CURRENT_LIST_DIR}/book_reader.cpp)
-qt_target_qml_sources(App QML_FILES
-    features/library/readers/BookReaderScreen.qml)
+qt_target_qml_sources(KalimorLibrary QML_FILES
+    readers/BookReaderScreen.qml)
 
 # The hadith reader: its list of divisions and hadiths, the search rule over
 # it, and the commentary panel of the forty-hadith collection.
-target_sources(App PRIVATE
+target_sources(KalimorLibrary PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/hadith_divisions.h ${CMAKE_CURRENT_LIST_DIR}/hadith_divisions.cpp
     ${CMAKE_CURRENT_LIST_DIR}/hadith_items.h ${CMAKE_CURRENT_LIST_DIR}/hadith_items.cpp
     ${CMAKE_CURRENT_LIST_DIR}/hadith_panes.h ${CMAKE_CURRENT_LIST_DIR}/hadith_panes.cpp
     ${CMAKE_CURRENT_LIST_DIR}/hadith_reader.h ${CMAKE_CURRENT_LIST_DIR}/hadith_reader.cpp
     ${CMAKE_CURRENT_LIST_DIR}/sharh_panel.h ${CMAKE_CURRENT_LIST_DIR}/sharh_panel.cpp)
-qt_target_qml_sources(App QML_FILES
-    features/library/readers/HadithReaderScreen.qml
-    features/library/readers/SharhPanel.qml)
+qt_target_qml_sources(KalimorLibrary QML_FILES
+    readers/HadithReaderScreen.qml
+    readers/SharhPanel.qml)

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls.Basic as B
 import QtQuick.Layouts
 import Kalimor
+import Kalimor.Library
 
 // The search tab: the field, the exact-phrase switch and the six scopes
 // above a status line, and below them the start screen, the grouped hits or

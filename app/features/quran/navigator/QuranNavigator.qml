@@ -4,6 +4,7 @@ import QtQuick.Controls.Basic as B
 import QtQuick.Layouts
 import QtQuick.Templates as T
 import Kalimor
+import Kalimor.Quran
 
 // The Quran navigator: a modal panel near the top of the window for jumping
 // by verse, juz, page, bookmark or history. Its whole interface is `open()`

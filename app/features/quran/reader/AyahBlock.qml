@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Templates as T
 import Kalimor
+import Kalimor.Quran
 
 // One block of verses in the reader's layout: the verses of one surah on one
 // framed page. The blocks of a surah join into one page: every block draws

@@ -1,5 +1,6 @@
 import QtQuick
 import Kalimor
+import Kalimor.Quran
 
 // Where the selected word's strip stands below its verse, inside the block.
 Item {

@@ -1,5 +1,6 @@
 import QtQuick
 import Kalimor
+import Kalimor.Quran
 
 // The Quran reader: one continuous list of surah headers and verse blocks
 // inside the zoom view. The list logic (items, jumps, following the recited

@@ -1,5 +1,6 @@
 import QtQuick
 import Kalimor
+import Kalimor.Quran
 
 // The start of a surah in the reader: a divider that closes the surah before
 // (none above the first), the framed title card, and the basmala (not above

@@ -1,5 +1,6 @@
 import QtQuick
 import Kalimor
+import Kalimor.Quran
 
 // One translation of a verse: the translation's name in small gold letters
 // and its text, as one selectable paragraph aligned to the right. The two

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import Kalimor
+import Kalimor.Quran
 
 // The reader's context menu of a verse or a word: the entries VerseMenus
 // built for this opening, at the pointer. A choice is handed to VerseMenus,

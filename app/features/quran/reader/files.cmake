@@ -1,5 +1,5 @@
 # The Quran reader: its items, its list logic and its view.
-target_sources(App PRIVATE
+target_sources(KalimorQuran PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/mushaf_items.h ${CMAKE_CURRENT_LIST_DIR}/mushaf_items.cpp
     ${CMAKE_CURRENT_LIST_DIR}/mushaf_view.h ${CMAKE_CURRENT_LIST_DIR}/mushaf_view.cpp
     ${CMAKE_CURRENT_LIST_DIR}/flow_text_layout.h ${CMAKE_CURRENT_LIST_DIR}/flow_text_layout.cpp
@@ -10,10 +10,10 @@ target_sources(App PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/verse_share.h ${CMAKE_CURRENT_LIST_DIR}/verse_share.cpp
     ${CMAKE_CURRENT_LIST_DIR}/verse_menus.h ${CMAKE_CURRENT_LIST_DIR}/verse_menus.cpp
     ${CMAKE_CURRENT_LIST_DIR}/translation_paragraph.h ${CMAKE_CURRENT_LIST_DIR}/translation_paragraph.cpp)
-qt_target_qml_sources(App QML_FILES
-    features/quran/reader/MushafView.qml
-    features/quran/reader/AyahBlock.qml
-    features/quran/reader/SurahHeaderItem.qml
-    features/quran/reader/TranslationParagraph.qml
-    features/quran/reader/InlineWordStripSlot.qml
-    features/quran/reader/VerseMenu.qml)
+qt_target_qml_sources(KalimorQuran QML_FILES
+    reader/MushafView.qml
+    reader/AyahBlock.qml
+    reader/SurahHeaderItem.qml
+    reader/TranslationParagraph.qml
+    reader/InlineWordStripSlot.qml
+    reader/VerseMenu.qml)

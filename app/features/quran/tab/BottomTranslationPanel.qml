@@ -3,6 +3,8 @@ import QtQuick
 import QtQuick.Controls.Basic as B
 import QtQuick.Layouts
 import Kalimor
+import Kalimor.Reading
+import Kalimor.Quran
 
 // The panel under the reader in the Arabic layout: the selected
 // translations of the context verse as markable text, under a badge with

@@ -4,6 +4,7 @@ import QtQuick.Controls.Basic as B
 import QtQuick.Layouts
 import QtQuick.Shapes
 import Kalimor
+import Kalimor.Quran
 
 // The Quran tab's header bar: the navigation pill, the surah chevrons and
 // menu on the left; script, layout, "Tafsir", recitation, the juz and page

@@ -2,6 +2,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Kalimor
+import Kalimor.Quran
 
 // The content of a Quran tab: the header bar, the reader filling the height
 // between, and the bottom translation panel. The reader is keyed by the tab

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 import Kalimor
+import Kalimor.Quran
 
 // The band under the verse of the selected word: gloss, transliteration,
 // root and i'rab in a wrapping row, and a button that clears the selection.

@@ -4,6 +4,7 @@ import QtQuick.Controls.Basic as B
 import QtQuick.Layouts
 import QtQuick.Templates as T
 import Kalimor
+import Kalimor.Quran
 
 // The word card over the window, at the tap on a word of the running text.
 // While it is open an invisible layer under it takes every press outside the

@@ -2,6 +2,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls.Basic as B
 import Kalimor
+import Kalimor.Reading
 
 // The row of pen tools for a reader's header: no tool, four highlight pens,
 // underline, strikethrough, note and eraser. The tool in force is the

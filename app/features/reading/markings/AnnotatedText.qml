@@ -3,6 +3,7 @@ import QtQuick.Controls.Basic as B
 import QtQuick.Layouts
 import QtQuick.Templates as T
 import Kalimor
+import Kalimor.Reading
 
 // A passage the reader can select and mark: the user's stored highlights,
 // underlines, strike-throughs and notes of `docKey` are drawn over it; with

@@ -3,6 +3,7 @@ import QtQuick
 import QtQuick.Controls.Basic as B
 import QtQuick.Layouts
 import Kalimor
+import Kalimor.Reading
 
 // The notes centre: every verse note and every marking in one list, a
 // filter between them, links to their places, delete buttons, the export to

@@ -3,6 +3,7 @@ import QtQuick.Controls.Basic as B
 import QtQuick.Layouts
 import QtQuick.Templates as T
 import Kalimor
+import Kalimor.Reading
 
 // The quick-note dialog: one free text for one verse. "Speichern" stores it
 // (through QuickNoteDialogState) and closes; "Schließen", Escape or a click

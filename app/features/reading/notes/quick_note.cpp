@@ -14,7 +14,7 @@
 namespace kalimor {
 
 namespace {
-const QUrl kDialogUrl(QStringLiteral("qrc:/qt/qml/Kalimor/features/reading/notes/QuickNoteDialog.qml"));
+const QUrl kDialogUrl(QStringLiteral("qrc:/qt/qml/Kalimor/Reading/notes/QuickNoteDialog.qml"));
 } // namespace
 
 void QuickNoteDialogState::setSurah(int surah)

@@ -3,6 +3,7 @@ import QtQuick
 import QtQuick.Controls.Basic as B
 import QtQuick.Layouts
 import Kalimor
+import Kalimor.Shell
 
 // The context panel at the workspace's right: a bar of four tabs over their
 // pages, which slide into view. "Ressourcen" shows the context verse's

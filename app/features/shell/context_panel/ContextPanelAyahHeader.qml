@@ -1,6 +1,9 @@
 import QtQuick
 import QtQuick.Layouts
 import Kalimor
+import Kalimor.Reading
+import Kalimor.Quran
+import Kalimor.Shell
 
 // The context verse's header: its title with the steps to the previous and
 // next verse, where it stands, and the verse actions (recitation, highlight,

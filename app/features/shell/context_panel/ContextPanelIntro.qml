@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 import Kalimor
+import Kalimor.Shell
 
 // The overview of the active tab's surah on the context panel's first page
 // while it shows no verse: its Arabic name, its German title, four facts and

@@ -3,6 +3,8 @@ import QtQuick
 import QtQuick.Controls.Basic as B
 import QtQuick.Layouts
 import Kalimor
+import Kalimor.Reading
+import Kalimor.Shell
 
 // The tafsir of the context verse: a section closed at every start, a way
 // into a tafsir tab, and while open one chip per commentary over the chosen

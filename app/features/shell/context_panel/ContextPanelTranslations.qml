@@ -3,6 +3,8 @@ import QtQuick
 import QtQuick.Controls.Basic as B
 import QtQuick.Layouts
 import Kalimor
+import Kalimor.Reading
+import Kalimor.Shell
 
 // The selected translations of the context verse, each under its name as
 // markable text, and the menu that ticks translations in and out of the

@@ -3,6 +3,8 @@ import QtQuick
 import QtQuick.Controls.Basic as B
 import QtQuick.Layouts
 import Kalimor
+import Kalimor.Study
+import Kalimor.Shell
 
 // The selected Quran word at the end of the context panel's first page: the
 // word large with its transliteration, meaning, root and lemma, its i'rab,

@@ -3,6 +3,8 @@ import QtQuick
 import QtQuick.Controls.Basic as B
 import QtQuick.Layouts
 import Kalimor
+import Kalimor.Reading
+import Kalimor.Shell
 
 // The handbook tab: the table of contents (always left to right) and one
 // chapter as a book page, right to left and in Amiri for Arabic. The page is

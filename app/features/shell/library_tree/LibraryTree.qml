@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls.Basic as B
 import Kalimor
+import Kalimor.Shell
 
 // The left pane of the workspace: the title with the translations menu, the
 // filter field and one list of everything the user can open (the full tree,

@@ -1,6 +1,6 @@
 # The library tree: the workspace's left pane.
-target_sources(App PRIVATE
+target_sources(KalimorShell PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/tree_rows.h ${CMAKE_CURRENT_LIST_DIR}/tree_rows.cpp
     ${CMAKE_CURRENT_LIST_DIR}/library_tree.h ${CMAKE_CURRENT_LIST_DIR}/library_tree.cpp)
-qt_target_qml_sources(App QML_FILES
-    features/shell/library_tree/LibraryTree.qml)
+qt_target_qml_sources(KalimorShell QML_FILES
+    library_tree/LibraryTree.qml)

@@ -4,6 +4,7 @@ import QtQuick.Controls.Basic as B
 import QtQuick.Layouts
 import QtQuick.Templates as T
 import Kalimor
+import Kalimor.Shell
 
 // The command palette: a modal panel above the middle of the window with a
 // field, the grouped hits for its text and a footer with key hints and the

@@ -3,6 +3,7 @@ import QtQuick.Controls.Basic as B
 import QtQuick.Layouts
 import QtQuick.Templates as T
 import Kalimor
+import Kalimor.Shell
 
 // The settings: the account card with the sign-out, the theme, the Quran's
 // script, the Arabic font size, word audio and the translations shown. Every

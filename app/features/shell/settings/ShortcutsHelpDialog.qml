@@ -3,6 +3,7 @@ import QtQuick.Controls.Basic as B
 import QtQuick.Layouts
 import QtQuick.Templates as T
 import Kalimor
+import Kalimor.Shell
 
 // The shortcut help: the workspace's keys, a tip on marking text, and the
 // way on to the handbook. Esc, a click beside the card or the cross close it.

@@ -1,9 +1,9 @@
 # The shortcut help and the settings dialog, and the opener both share.
-target_sources(App PRIVATE
+target_sources(KalimorShell PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/dialog_opener.h ${CMAKE_CURRENT_LIST_DIR}/dialog_opener.cpp
     ${CMAKE_CURRENT_LIST_DIR}/settings_rules.h ${CMAKE_CURRENT_LIST_DIR}/settings_rules.cpp
     ${CMAKE_CURRENT_LIST_DIR}/settings_dialog.h ${CMAKE_CURRENT_LIST_DIR}/settings_dialog.cpp
     ${CMAKE_CURRENT_LIST_DIR}/shortcuts_help.h ${CMAKE_CURRENT_LIST_DIR}/shortcuts_help.cpp)
-qt_target_qml_sources(App QML_FILES
-    features/shell/settings/ShortcutsHelpDialog.qml
-    features/shell/settings/SettingsDialog.qml)
+qt_target_qml_sources(KalimorShell QML_FILES
+    settings/ShortcutsHelpDialog.qml
+    settings/SettingsDialog.qml)

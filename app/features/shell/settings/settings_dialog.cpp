@@ -8,7 +8,7 @@
 namespace kalimor {
 
 namespace {
-const QUrl kDialogUrl(QStringLiteral("qrc:/qt/qml/Kalimor/features/shell/settings/SettingsDialog.qml"));
+const QUrl kDialogUrl(QStringLiteral("qrc:/qt/qml/Kalimor/Shell/settings/SettingsDialog.qml"));
 } // namespace
 
 QHash<int, QByteArray> SettingsTranslationList::roleNames() const

@@ -7,7 +7,7 @@
 namespace kalimor {
 
 namespace {
-const QUrl kDialogUrl(QStringLiteral("qrc:/qt/qml/Kalimor/features/shell/settings/ShortcutsHelpDialog.qml"));
+const QUrl kDialogUrl(QStringLiteral("qrc:/qt/qml/Kalimor/Shell/settings/ShortcutsHelpDialog.qml"));
 } // namespace
 
 QList<ShortcutRow> shortcutRows()

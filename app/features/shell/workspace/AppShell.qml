@@ -1,15 +1,15 @@
 import QtQuick
 import Kalimor
+import Kalimor.Reading
+import Kalimor.Shell
 
 // The workspace: the top bar over the library pane, the centre (the tab area)
 // and the context panel. Wide windows dock the side regions with resize
 // handles; narrower ones show them as drawers over a scrim. Reading mode
-// leaves only the centre and a chip to come back. The saved workspace is kept
-// current while the shell is shown.
+// leaves only the centre and a chip to come back.
 Rectangle {
     id: shell
 
-    property double persistenceSet: 0
     readonly property var geometry: ShellGeometry.layout(width, Panes.leftPaneWidth, Panes.rightPaneWidth,
                                                          Panes.leftPaneCollapsed, Panes.contextCollapsed,
                                                          Panes.leftDrawerOpen, Panes.rightDrawerOpen, Panes.zenMode)
@@ -26,7 +26,7 @@ Rectangle {
         if (shell.Window.activeFocusItem && shell.Window.activeFocusItem.objectName === "paletteField")
             return
         // Made for this opening and gone after it, so nothing survives to the next.
-        const palette = Qt.createQmlObject("import Kalimor\nCommandPalette {}", shell, "CommandPalette")
+        const palette = Qt.createQmlObject("import Kalimor.Shell\nCommandPalette {}", shell, "CommandPalette")
         commands.disposeWhenClosed(palette)
         palette.open()
     }
@@ -92,11 +92,7 @@ Rectangle {
         }
     }
 
-    Component.onCompleted: {
-        shell.persistenceSet = Bootstrap.shellBuilt()
-        shell.forceActiveFocus()
-    }
-    Component.onDestruction: Bootstrap.shellTornDown(shell.persistenceSet)
+    Component.onCompleted: shell.forceActiveFocus()
 
     Column {
         anchors.fill: parent

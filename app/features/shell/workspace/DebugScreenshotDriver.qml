@@ -1,5 +1,6 @@
 import QtQuick
 import Kalimor
+import Kalimor.Shell
 
 // Wraps everything the root view shows, pages and dialogs alike: the box is
 // the image of every shot of the screenshot tour. The tour runs only when the

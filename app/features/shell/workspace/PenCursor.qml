@@ -1,5 +1,6 @@
 import QtQuick
 import Kalimor
+import Kalimor.Shell
 
 // While a marking tool is chosen and the active tab is not a Quran tab, the
 // tool's glyph follows the pointer over the whole centre and the system

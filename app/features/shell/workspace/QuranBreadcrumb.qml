@@ -2,6 +2,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls.Basic as B
 import Kalimor
+import Kalimor.Shell
 
 // The surah and verse chips in the top bar while a Quran tab is active, each
 // opening a menu that jumps the reader.

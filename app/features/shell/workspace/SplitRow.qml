@@ -2,6 +2,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls.Basic as B
 import Kalimor
+import Kalimor.Shell
 
 // The centre of the workspace: the main tab area, then each split column
 // behind a divider, left to right, sized by their shares. The tab area is

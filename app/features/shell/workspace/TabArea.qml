@@ -2,6 +2,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls.Basic as B
 import Kalimor
+import Kalimor.Shell
 
 // The centre column: the 46 px tab strip over the screen of the active tab.
 // A tab's screen is built when the tab is first shown, so a restored

@@ -1,5 +1,10 @@
 import QtQuick
 import Kalimor
+import Kalimor.Reading
+import Kalimor.Quran
+import Kalimor.Study
+import Kalimor.Library
+import Kalimor.Shell
 
 // The screen of one workspace tab, by its kind. A change of the tab's fields
 // reaches the screen through its bindings; only a change of the screen itself

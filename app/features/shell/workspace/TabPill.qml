@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls.Basic as B
 import Kalimor
+import Kalimor.Shell
 
 // One entry of the tab strip: the kind icon, the title and, on unpinned
 // tabs, the close button (shown while active or under the pointer).

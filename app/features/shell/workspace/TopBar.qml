@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 import Kalimor
+import Kalimor.Shell
 
 // The bar across the top of the workspace: the library toggle, the brand,
 // the Quran breadcrumb, the search pill and the window's controls.

@@ -3,6 +3,7 @@ import QtQuick
 import QtQuick.Controls.Basic as B
 import QtQuick.Layouts
 import Kalimor
+import Kalimor.Study
 
 // The root-analysis tab: a root typed in Arabic letters or in Buckwalter
 // transliteration, the matching roots with their frequency, and the picked

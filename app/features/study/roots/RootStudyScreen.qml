@@ -3,6 +3,7 @@ import QtQuick
 import QtQuick.Controls.Basic as B
 import QtQuick.Layouts
 import Kalimor
+import Kalimor.Study
 
 // A root-study tab: one root's letters and counts, the family of lemmas
 // formed from it, and every occurrence in Quran order, filtered by gloss,

@@ -1,8 +1,8 @@
 # The root search (the root-analysis tab) and the root study of one root.
-target_sources(App PRIVATE
+target_sources(KalimorStudy PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/root_letters.h ${CMAKE_CURRENT_LIST_DIR}/root_letters.cpp
     ${CMAKE_CURRENT_LIST_DIR}/root_search.h ${CMAKE_CURRENT_LIST_DIR}/root_search.cpp
     ${CMAKE_CURRENT_LIST_DIR}/root_study.h ${CMAKE_CURRENT_LIST_DIR}/root_study.cpp)
-qt_target_qml_sources(App QML_FILES
-    features/study/roots/RootSearchScreen.qml
-    features/study/roots/RootStudyScreen.qml)
+qt_target_qml_sources(KalimorStudy QML_FILES
+    roots/RootSearchScreen.qml
+    roots/RootStudyScreen.qml)

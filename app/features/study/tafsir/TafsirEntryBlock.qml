@@ -1,6 +1,8 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import Kalimor
+import Kalimor.Reading
+import Kalimor.Study
 
 // One verse of the tafsir page: the verse chip, the verse in Arabic and the
 // tafsir's text for it, both markable under their own document keys, then

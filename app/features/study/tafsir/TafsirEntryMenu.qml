@@ -2,6 +2,8 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import Kalimor
+import Kalimor.Reading
+import Kalimor.Study
 
 // The context menu of a tafsir entry, at the pointer: seven actions on the
 // entry's verse. The choice runs once the menu has closed (so a tab it

@@ -3,6 +3,8 @@ import QtQuick
 import QtQuick.Controls.Basic as B
 import QtQuick.Layouts
 import Kalimor
+import Kalimor.Reading
+import Kalimor.Study
 
 // The bar across the top of a tafsir tab: the tafsir and the surah shown,
 // the surah chevrons and menu, and the tab's tools. From 880 of the bar's own

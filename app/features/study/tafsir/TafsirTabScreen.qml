@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls.Basic as B
 import Kalimor
+import Kalimor.Study
 
 // A tafsir tab: the identity bar on top, below it the surah's commentary as
 // one continuous page (the page header, then one entry per verse). What it

@@ -1,13 +1,13 @@
 # The tafsir tab: its state, loading and verse sync, the entries' bodies, and
 # its views.
-target_sources(App PRIVATE
+target_sources(KalimorStudy PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/tafsir_body.h ${CMAKE_CURRENT_LIST_DIR}/tafsir_body.cpp
     ${CMAKE_CURRENT_LIST_DIR}/tafsir_tab.h ${CMAKE_CURRENT_LIST_DIR}/tafsir_tab.cpp
     ${CMAKE_CURRENT_LIST_DIR}/tafsir_page_rows.h ${CMAKE_CURRENT_LIST_DIR}/tafsir_page_rows.cpp
     ${CMAKE_CURRENT_LIST_DIR}/tafsir_bar_fit.h ${CMAKE_CURRENT_LIST_DIR}/tafsir_bar_fit.cpp)
-qt_target_qml_sources(App QML_FILES
-    features/study/tafsir/TafsirTabScreen.qml
-    features/study/tafsir/TafsirIdentityBar.qml
-    features/study/tafsir/TafsirPageHeader.qml
-    features/study/tafsir/TafsirEntryBlock.qml
-    features/study/tafsir/TafsirEntryMenu.qml)
+qt_target_qml_sources(KalimorStudy QML_FILES
+    tafsir/TafsirTabScreen.qml
+    tafsir/TafsirIdentityBar.qml
+    tafsir/TafsirPageHeader.qml
+    tafsir/TafsirEntryBlock.qml
+    tafsir/TafsirEntryMenu.qml)

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls.Basic as B
 import QtQuick.Layouts
 import Kalimor
+import Kalimor.Study
 
 // A word article's blocks, in order; the part from its "Vertiefung" heading
 // on waits behind a bar that opens and closes it. Which blocks show and how

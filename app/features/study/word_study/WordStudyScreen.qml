@@ -3,6 +3,7 @@ import QtQuick
 import QtQuick.Controls.Basic as B
 import QtQuick.Layouts
 import Kalimor
+import Kalimor.Study
 
 // The word study: one Arabic word with its meaning, its dictionary article,
 // the family of lemmas of its root and the root's occurrences, with ways into

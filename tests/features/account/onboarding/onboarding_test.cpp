@@ -317,7 +317,7 @@ TEST(OnboardingViews, TheAccountStepWorksFromTheKeyboard)
     auto app = appWithAccount(std::nullopt); // a first installation: the account step
     QQmlEngine engine;
     engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
-    QQmlComponent component(&engine, QUrl(QStringLiteral("qrc:/qt/qml/Kalimor/features/account/onboarding/OnboardingFlow.qml")));
+    QQmlComponent component(&engine, QUrl(QStringLiteral("qrc:/qt/qml/Kalimor/Account/onboarding/OnboardingFlow.qml")));
     QQuickWindow window;
     window.resize(1000, 800);
     // In the window before it completes, as the root view's page is.
@@ -374,7 +374,7 @@ TEST(OnboardingViews, RenderEveryStepAtTheBreakpoint)
         app->providers().appThemeProvider.set(theme);
         ASSERT_TRUE(QTest::qWaitFor([&] { return !app->theme().isAnimating(); }, 2000));
         for (int width : {880, 879}) {
-            QQmlComponent component(&engine, QUrl(QStringLiteral("qrc:/qt/qml/Kalimor/features/account/onboarding/OnboardingFlow.qml")));
+            QQmlComponent component(&engine, QUrl(QStringLiteral("qrc:/qt/qml/Kalimor/Account/onboarding/OnboardingFlow.qml")));
             std::unique_ptr<QObject> object(component.create());
             ASSERT_TRUE(object) << component.errorString().toStdString();
             auto* item = qobject_cast<QQuickItem*>(object.get());

@@ -230,7 +230,7 @@ protected:
     {
         app().theme().setAppTheme(theme);
         QString error;
-        ASSERT_TRUE(view_.show(QStringLiteral("features/library/encyclopedia/EncyclopediaView.qml"),
+        ASSERT_TRUE(view_.show(QStringLiteral("Library/encyclopedia/EncyclopediaView.qml"),
                                {{QStringLiteral("bookId"), bookId}}, QSize(width, kHeight),
                                app().theme().roles().surface, &error))
             << error.toStdString();
@@ -387,7 +387,7 @@ TEST_F(EncyclopediaViewTest, AnEncyclopediaBookOpensInItsViewFromTheWorkspace)
         GTEST_SKIP() << "the shipped library has no encyclopedia";
     shipped_->theme().setAppTheme(QStringLiteral("dark"));
     QString error;
-    ASSERT_TRUE(view_.show(QStringLiteral("features/shell/workspace/AppShell.qml"), {}, QSize(1512, 982),
+    ASSERT_TRUE(view_.show(QStringLiteral("Shell/workspace/AppShell.qml"), {}, QSize(1512, 982),
                            shipped_->theme().colors().background, &error))
         << error.toStdString();
     TabsNotifier& tabs = shipped_->providers().workspace.tabsProvider;

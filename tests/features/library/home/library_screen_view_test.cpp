@@ -63,7 +63,7 @@ protected:
         app_->theme().setAppTheme(theme);
         view_.reset();
         QString error;
-        ASSERT_TRUE(view_.show(QStringLiteral("features/library/home/LibraryScreen.qml"), {{"tabId", QStringLiteral("home")}},
+        ASSERT_TRUE(view_.show(QStringLiteral("Library/home/LibraryScreen.qml"), {{"tabId", QStringLiteral("home")}},
                                size, app_->theme().colors().background, &error))
             << error.toStdString();
         state()->setClock([] { return QDateTime(QDate(2025, 1, 1), QTime(9, 30)); });
@@ -258,7 +258,7 @@ TEST_F(LibraryHomeViewTest, TheShellsFirstTabIsTheHomeAndItTakesUpWhatWasReadMea
 {
     app_->theme().setAppTheme(QStringLiteral("light"));
     QString error;
-    ASSERT_TRUE(view_.show(QStringLiteral("features/shell/workspace/AppShell.qml"), {}, QSize(1512, 982),
+    ASSERT_TRUE(view_.show(QStringLiteral("Shell/workspace/AppShell.qml"), {}, QSize(1512, 982),
                            app_->theme().colors().background, &error))
         << error.toStdString();
     WorkspaceProviders& workspace = app_->providers().workspace;

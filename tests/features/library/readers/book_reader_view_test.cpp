@@ -66,7 +66,7 @@ protected:
     {
         app_->theme().setAppTheme(theme);
         QString error;
-        ASSERT_TRUE(view_.show(QStringLiteral("features/library/readers/BookReaderScreen.qml"),
+        ASSERT_TRUE(view_.show(QStringLiteral("Library/readers/BookReaderScreen.qml"),
                                {{QStringLiteral("bookId"), bookId}, {QStringLiteral("visible"), visible}}, size,
                                app_->theme().roles().surface, &error))
             << error.toStdString();

@@ -60,7 +60,7 @@ protected:
     bool show(int bookId, test::ShownView& view, bool visible = true)
     {
         QString error;
-        const bool shown = view.show(QStringLiteral("features/library/readers/HadithReaderScreen.qml"),
+        const bool shown = view.show(QStringLiteral("Library/readers/HadithReaderScreen.qml"),
                                      {{"bookId", bookId}, {"visible", visible}}, QSize(1200, 800), Qt::white, &error);
         EXPECT_TRUE(shown) << error.toStdString();
         return shown;

@@ -36,7 +36,7 @@ protected:
     {
         app.theme().setAppTheme(theme);
         QString error;
-        ASSERT_TRUE(view_.show(QStringLiteral("features/library/readers/HadithReaderScreen.qml"), {{"bookId", bookId}}, size, app.theme().roles().surface, &error))
+        ASSERT_TRUE(view_.show(QStringLiteral("Library/readers/HadithReaderScreen.qml"), {{"bookId", bookId}}, size, app.theme().roles().surface, &error))
             << error.toStdString();
         settle();
         view_.window()->setColor(app.theme().roles().surface);

@@ -109,7 +109,7 @@ TEST_F(SharhPanelTest, AMarkingInTheThirdParagraphIsKeptAndShownThereAgain)
 {
     test::ShownView view;
     QString error;
-    ASSERT_TRUE(view.show(QStringLiteral("features/library/readers/SharhPanel.qml"), {{"hadithNo", 7}}, QSize(420, 900),
+    ASSERT_TRUE(view.show(QStringLiteral("Library/readers/SharhPanel.qml"), {{"hadithNo", 7}}, QSize(420, 900),
                           Qt::white, &error))
         << error.toStdString();
     QList<AnnotatedTextState*> shown = paragraphStates(view.item());
@@ -129,7 +129,7 @@ TEST_F(SharhPanelTest, AMarkingInTheThirdParagraphIsKeptAndShownThereAgain)
     // Closed and opened again at hadith 7: the marking is at the third
     // paragraph and nowhere else.
     view.reset();
-    ASSERT_TRUE(view.show(QStringLiteral("features/library/readers/SharhPanel.qml"), {{"hadithNo", 7}}, QSize(420, 900),
+    ASSERT_TRUE(view.show(QStringLiteral("Library/readers/SharhPanel.qml"), {{"hadithNo", 7}}, QSize(420, 900),
                           Qt::white, &error))
         << error.toStdString();
     shown = paragraphStates(view.item());
@@ -143,7 +143,7 @@ TEST_F(SharhPanelTest, AHadithWithoutCommentaryShowsTheHeadAndTheMessage)
 {
     test::ShownView view;
     QString error;
-    ASSERT_TRUE(view.show(QStringLiteral("features/library/readers/SharhPanel.qml"), {{"hadithNo", 3}}, QSize(420, 600),
+    ASSERT_TRUE(view.show(QStringLiteral("Library/readers/SharhPanel.qml"), {{"hadithNo", 3}}, QSize(420, 600),
                           Qt::white, &error))
         << error.toStdString();
     QQuickItem* empty = test::findItem(view.item(), QStringLiteral("sharhEmpty"));

@@ -39,7 +39,7 @@ protected:
     {
         app.theme().setAppTheme(theme);
         QString error;
-        ASSERT_TRUE(view_.show(QStringLiteral("features/library/search/SearchScreen.qml"), {{"query", query}}, size,
+        ASSERT_TRUE(view_.show(QStringLiteral("Library/search/SearchScreen.qml"), {{"query", query}}, size,
                                app.theme().colors().background, &error))
             << error.toStdString();
         QTest::qWait(300);
@@ -137,7 +137,7 @@ TEST_F(SearchFixtureViewTest, ASearchTabShowsTheScreenWithItsQuery)
     TabContentTable table;
     table.setContext(&fixture_.context());
     QString error;
-    ASSERT_TRUE(view_.show(QStringLiteral("features/shell/workspace/TabContent.qml"),
+    ASSERT_TRUE(view_.show(QStringLiteral("Shell/workspace/TabContent.qml"),
                            {{"table", QVariant::fromValue<QObject*>(&table)},
                             {"tabId", QStringLiteral("s1")},
                             {"kind", QStringLiteral("search")},

@@ -107,7 +107,7 @@ protected:
         engine_ = std::make_unique<QQmlEngine>();
         engine_->addImportPath(QStringLiteral("qrc:/qt/qml"));
         QQmlComponent host(engine_.get());
-        host.setData("import QtQuick\nimport Kalimor\nItem { property alias nav: nav\n QuranNavigator { id: nav } }",
+        host.setData("import QtQuick\nimport Kalimor\nimport Kalimor.Quran\nItem { property alias nav: nav\n QuranNavigator { id: nav } }",
                      QUrl());
         view_.reset(qobject_cast<QQuickItem*>(host.create()));
         ASSERT_TRUE(view_) << host.errorString().toStdString();

@@ -45,7 +45,7 @@ protected:
         engine_->addImportPath(QStringLiteral("qrc:/qt/qml"));
         QQmlComponent host(engine_.get());
         // Behind the panel a plain page of the window's colour, as in the program.
-        host.setData("import QtQuick\nimport Kalimor\n"
+        host.setData("import QtQuick\nimport Kalimor\nimport Kalimor.Quran\n"
                      "Rectangle { color: Theme.roles.surface; property alias nav: nav\n"
                      " PlainText { x: 40; y: 24; text: Strings.quranTitle; font: Theme.text.headlineMedium.font;"
                      " color: Theme.colors.text }\n"

@@ -590,6 +590,7 @@ TEST_F(InterlinearRowTest, QmlHandsOverCellsAndReceivesTaps)
     component.setData(R"(
 import QtQuick
 import Kalimor
+import Kalimor.Quran
 InterlinearRow {
     property int tappedPos: 0
     width: 400

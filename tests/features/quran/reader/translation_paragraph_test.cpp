@@ -36,7 +36,7 @@ TEST(TranslationParagraph, RunsArePlainTextAtTheScaledSize)
         ShownView view;
         QString error;
         const QString translation = QStringLiteral("Allah <b>bezeugt</b> & die Engel");
-        ASSERT_TRUE(view.show(QStringLiteral("features/quran/reader/TranslationParagraph.qml"),
+        ASSERT_TRUE(view.show(QStringLiteral("Quran/reader/TranslationParagraph.qml"),
                               {{QStringLiteral("name"), QStringLiteral("Bubenheim & Elyas")},
                                {QStringLiteral("translation"), translation},
                                {QStringLiteral("nameColor"), QColor(0xC9, 0x9A, 0x4E)},

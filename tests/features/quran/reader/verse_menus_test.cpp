@@ -534,7 +534,7 @@ protected:
     {
         const QString tabId = test::openQuranTab(workspace(), surah);
         QString error;
-        ASSERT_TRUE(view_.show(QStringLiteral("features/quran/reader/MushafView.qml"),
+        ASSERT_TRUE(view_.show(QStringLiteral("Quran/reader/MushafView.qml"),
                                {{QStringLiteral("surah"), surah}, {QStringLiteral("tabId"), tabId}}, kWindow,
                                app_->theme().roles().surface, &error))
             << error.toStdString();

@@ -85,7 +85,7 @@ protected:
     {
         const QString tabId = test::openQuranTab(workspace(), surah);
         QString error;
-        ASSERT_TRUE(view_.show(QStringLiteral("features/quran/tab/QuranTab.qml"),
+        ASSERT_TRUE(view_.show(QStringLiteral("Quran/tab/QuranTab.qml"),
                                {{QStringLiteral("surah"), surah},
                                 {QStringLiteral("tabId"), tabId},
                                 {QStringLiteral("toast"), QVariant::fromValue(&toast_)}},

@@ -52,7 +52,7 @@ protected:
         QDir().mkpath(renderDir());
         const QString tabId = test::openQuranTab(workspace(), 2);
         QString error;
-        ASSERT_TRUE(view_.show(QStringLiteral("features/quran/reader/MushafView.qml"),
+        ASSERT_TRUE(view_.show(QStringLiteral("Quran/reader/MushafView.qml"),
                                {{QStringLiteral("surah"), 2}, {QStringLiteral("tabId"), tabId}}, kWindow,
                                app_->theme().roles().surface, &error))
             << error.toStdString();

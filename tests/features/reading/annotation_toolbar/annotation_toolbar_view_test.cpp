@@ -30,6 +30,7 @@ Tool tool(const char* color, const char* kind)
 const char* const kToolbars = R"(
 import QtQuick
 import Kalimor
+import Kalimor.Reading
 Column {
     spacing: 10
     AnnotationToolbar { objectName: "first" }

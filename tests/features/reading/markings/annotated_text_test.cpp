@@ -462,7 +462,7 @@ protected:
     void show(const QVariantMap& properties, QSize size)
     {
         QQmlComponent component(engine_.get(),
-                                QUrl(QStringLiteral("qrc:/qt/qml/Kalimor/features/reading/markings/AnnotatedText.qml")));
+                                QUrl(QStringLiteral("qrc:/qt/qml/Kalimor/Reading/markings/AnnotatedText.qml")));
         ASSERT_TRUE(component.isReady()) << component.errorString().toStdString();
         view_.reset(qobject_cast<QQuickItem*>(component.createWithInitialProperties(properties)));
         ASSERT_TRUE(view_);

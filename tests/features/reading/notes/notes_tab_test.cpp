@@ -505,7 +505,7 @@ TEST_F(NotesTabTest, LineSpacingHoldsForEveryBlockAfterTheTextChanges)
     engine_ = std::make_unique<QQmlEngine>();
     engine_->addImportPath(QStringLiteral("qrc:/qt/qml"));
     QQmlComponent component(engine_.get());
-    component.setData("import QtQuick\nimport Kalimor\n"
+    component.setData("import QtQuick\nimport Kalimor\nimport Kalimor.Reading\n"
                       "TextEdit { id: edit; text: 'eins'; LineSpacing { document: edit.textDocument; factor: 1.55 } }",
                       QUrl());
     std::unique_ptr<QObject> edit(component.create());
@@ -544,7 +544,7 @@ TEST_F(NotesTabTest, AMarkingsBarStaysBesideItsSnippetFromTheFirstFrame)
         engine_ = std::make_unique<QQmlEngine>();
         engine_->addImportPath(QStringLiteral("qrc:/qt/qml"));
         QQmlComponent component(engine_.get(),
-                                QUrl(QStringLiteral("qrc:/qt/qml/Kalimor/features/reading/notes/NotesTabScreen.qml")));
+                                QUrl(QStringLiteral("qrc:/qt/qml/Kalimor/Reading/notes/NotesTabScreen.qml")));
         ASSERT_TRUE(component.isReady()) << component.errorString().toStdString();
         screen_.reset(qobject_cast<QQuickItem*>(component.create()));
         ASSERT_TRUE(screen_);
@@ -606,7 +606,7 @@ TEST_F(NotesTabTest, RendersTheNotesCentre)
         engine_ = std::make_unique<QQmlEngine>();
         engine_->addImportPath(QStringLiteral("qrc:/qt/qml"));
         QQmlComponent component(engine_.get(),
-                                QUrl(QStringLiteral("qrc:/qt/qml/Kalimor/features/reading/notes/NotesTabScreen.qml")));
+                                QUrl(QStringLiteral("qrc:/qt/qml/Kalimor/Reading/notes/NotesTabScreen.qml")));
         ASSERT_TRUE(component.isReady()) << component.errorString().toStdString();
         screen_.reset(qobject_cast<QQuickItem*>(component.create()));
         ASSERT_TRUE(screen_);

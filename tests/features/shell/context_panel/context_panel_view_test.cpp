@@ -69,7 +69,7 @@ protected:
     void show(int width)
     {
         QString error;
-        ASSERT_TRUE(view_.show(QStringLiteral("features/shell/context_panel/ContextPanel.qml"), {}, QSize(width, kHeight),
+        ASSERT_TRUE(view_.show(QStringLiteral("Shell/context_panel/ContextPanel.qml"), {}, QSize(width, kHeight),
                                app_->theme().roles().surface, &error))
             << error.toStdString();
         frame_ = view_.item()->findChild<ContextPanelState*>();

@@ -34,7 +34,7 @@ protected:
     {
         app_.theme().setAppTheme(theme);
         QString error;
-        ASSERT_TRUE(view_.show(QStringLiteral("features/shell/help/HelpScreen.qml"), {}, size, app_.theme().roles().surface,
+        ASSERT_TRUE(view_.show(QStringLiteral("Shell/help/HelpScreen.qml"), {}, size, app_.theme().roles().surface,
                                &error))
             << error.toStdString();
         settle();
@@ -153,7 +153,7 @@ TEST_F(HelpViewTest, AHandbookTabShowsTheHandbook)
     TabContentTable table;
     table.setContext(&app_.root().screenContext());
     QString error;
-    ASSERT_TRUE(view_.show(QStringLiteral("features/shell/workspace/TabContent.qml"),
+    ASSERT_TRUE(view_.show(QStringLiteral("Shell/workspace/TabContent.qml"),
                            {{"table", QVariant::fromValue(&table)},
                             {"tabId", QStringLiteral("t1")},
                             {"kind", QStringLiteral("handbuch")},

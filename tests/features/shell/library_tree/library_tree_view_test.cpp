@@ -55,7 +55,7 @@ protected:
         const bool dark = GetParam() == AppTheme::dark;
         // The pane's colour behind the tree, as the shell lays it.
         const QColor pane = dark ? QColor(0x1E, 0x1E, 0x1B) : QColor(0xF1, 0xEF, 0xE9);
-        ASSERT_TRUE(view_.show(QStringLiteral("features/shell/library_tree/LibraryTree.qml"), {}, kPane, pane, &error))
+        ASSERT_TRUE(view_.show(QStringLiteral("Shell/library_tree/LibraryTree.qml"), {}, kPane, pane, &error))
             << error.toStdString();
         view_.window()->requestActivate();
         ASSERT_TRUE(QTest::qWaitForWindowActive(view_.window()));

@@ -57,7 +57,7 @@ protected:
         engine_ = std::make_unique<QQmlEngine>();
         engine_->addImportPath(QStringLiteral("qrc:/qt/qml"));
         QQmlComponent host(engine_.get());
-        host.setData("import QtQuick\nimport Kalimor\nRectangle { color: Theme.colors.background\n"
+        host.setData("import QtQuick\nimport Kalimor\nimport Kalimor.Shell\nRectangle { color: Theme.colors.background\n"
                      " property alias palette: palette\n CommandPalette { id: palette } }",
                      QUrl());
         view_.reset(qobject_cast<QQuickItem*>(host.create()));
@@ -279,7 +279,7 @@ TEST_F(CommandPaletteTest, CtrlKInTheShellOpensItAndEnterLandsOnTheVerse)
 {
     test::ShownView shell;
     QString error;
-    ASSERT_TRUE(shell.show(QStringLiteral("features/shell/workspace/AppShell.qml"), {}, QSize(1280, 820),
+    ASSERT_TRUE(shell.show(QStringLiteral("Shell/workspace/AppShell.qml"), {}, QSize(1280, 820),
                            app_->theme().colors().background, &error))
         << error.toStdString();
     shell.item()->forceActiveFocus();

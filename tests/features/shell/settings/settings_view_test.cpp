@@ -40,7 +40,7 @@ protected:
         engine_->addImportPath(QStringLiteral("qrc:/qt/qml"));
         QQmlComponent host(engine_.get());
         // A page behind the dialogs, so that the dim shows over something.
-        host.setData("import QtQuick\nimport Kalimor\n"
+        host.setData("import QtQuick\nimport Kalimor\nimport Kalimor.Shell\nimport Kalimor.Account\n"
                      "Rectangle { id: page; color: Theme.colors.background\n"
                      " function help() { ShortcutsHelp.show(page) }\n"
                      " function settings() { AppSettings.show(page) }\n"
@@ -295,7 +295,7 @@ TEST(ShellDialogs, F1OpensTheHelpOnceAndEscClosesIt)
     ASSERT_NE(app, nullptr);
     test::ShownView view;
     QString error;
-    ASSERT_TRUE(view.show(QStringLiteral("features/shell/workspace/AppShell.qml"), {}, QSize(1200, 800),
+    ASSERT_TRUE(view.show(QStringLiteral("Shell/workspace/AppShell.qml"), {}, QSize(1200, 800),
                           app->theme().colors().background, &error))
         << error.toStdString();
     QQuickItem* shell = view.item();

@@ -60,7 +60,7 @@ protected:
         EXPECT_TRUE(fixture_.open(addRows));
         fixture_.app().providers().accountProvider.notifier().signIn(QStringLiteral("a@b.de"), QStringLiteral("a"));
         QString error;
-        EXPECT_TRUE(view_.show(QStringLiteral("KalimorApp.qml"), {}, QSize(1280, 800), Qt::black, &error))
+        EXPECT_TRUE(view_.show(QStringLiteral("App/KalimorApp.qml"), {}, QSize(1280, 800), Qt::black, &error))
             << error.toStdString();
         auto drivers = view_.item()->findChildren<DebugScreenshotDriverState*>();
         EXPECT_EQ(drivers.size(), 1);

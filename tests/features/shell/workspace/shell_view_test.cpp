@@ -65,7 +65,7 @@ protected:
     void showShell(int width)
     {
         QString error;
-        ASSERT_TRUE(view_.show(QStringLiteral("features/shell/workspace/AppShell.qml"), {}, QSize(width, kHeight),
+        ASSERT_TRUE(view_.show(QStringLiteral("Shell/workspace/AppShell.qml"), {}, QSize(width, kHeight),
                                app_->theme().colors().background, &error))
             << error.toStdString();
         shell_ = view_.item();
@@ -457,6 +457,8 @@ TEST_F(ShellViewTest, TheWorkspaceComesBackAfterARestart)
     app_ = test::openShippedContent(options);
     ASSERT_NE(app_, nullptr);
     showShell(1512);
+    // The home view keeps the saved workspace current while its shell stands.
+    const quint64 persistenceSet = setupPersistence(app_->providers());
 
     TabsNotifier& tabs = workspace().tabsProvider;
     tabs.openQuran(2, QStringLiteral("Al-Baqara"), 255);
@@ -474,6 +476,7 @@ TEST_F(ShellViewTest, TheWorkspaceComesBackAfterARestart)
 
     // Quitting takes the shell down first, which writes what is pending.
     view_.reset();
+    endPersistence(app_->providers(), persistenceSet);
     const std::optional<QString> saved = app_->preferences().getString(Persistence::kKey);
     ASSERT_TRUE(saved.has_value());
     app_.reset();

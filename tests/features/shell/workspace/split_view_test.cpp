@@ -75,7 +75,7 @@ protected:
     void showShell()
     {
         QString error;
-        ASSERT_TRUE(view_.show(QStringLiteral("features/shell/workspace/AppShell.qml"), {}, QSize(kWidth, kHeight),
+        ASSERT_TRUE(view_.show(QStringLiteral("Shell/workspace/AppShell.qml"), {}, QSize(kWidth, kHeight),
                                app_->theme().colors().background, &error))
             << error.toStdString();
         shell_ = view_.item();

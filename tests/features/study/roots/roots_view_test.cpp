@@ -79,7 +79,7 @@ protected:
 
 TEST_P(RootsViewTest, TheRootSearchShowsThePickedRootAndStartsWithAnEmptyField)
 {
-    show(QStringLiteral("features/study/roots/RootSearchScreen.qml"), {});
+    show(QStringLiteral("Study/roots/RootSearchScreen.qml"), {});
     auto* search = view_.item()->findChild<RootSearchScreenState*>();
     ASSERT_NE(search, nullptr);
     QQuickItem* emptyState = test::findItem(view_.item(), QStringLiteral("rootEmptyState"));
@@ -129,7 +129,7 @@ TEST_P(RootsViewTest, TheRootSearchShowsThePickedRootAndStartsWithAnEmptyField)
     // The tab closed and opened again: the field is empty, the results and
     // the pick of the last query still show.
     view_.reset();
-    show(QStringLiteral("features/study/roots/RootSearchScreen.qml"), {});
+    show(QStringLiteral("Study/roots/RootSearchScreen.qml"), {});
     field = test::findItem(view_.item(), QStringLiteral("rootQueryField"));
     ASSERT_NE(field, nullptr);
     EXPECT_EQ(field->property("text").toString(), QString());
@@ -150,7 +150,7 @@ TEST_P(RootsViewTest, TheRootSearchShowsThePickedRootAndStartsWithAnEmptyField)
 
 TEST_P(RootsViewTest, TheRootStudyOfTheMostFrequentRootFiltersAsTyped)
 {
-    show(QStringLiteral("features/study/roots/RootStudyScreen.qml"), {{QStringLiteral("root"), QStringLiteral("Alh")}});
+    show(QStringLiteral("Study/roots/RootStudyScreen.qml"), {{QStringLiteral("root"), QStringLiteral("Alh")}});
     auto* study = view_.item()->findChild<RootStudyScreenState*>();
     ASSERT_NE(study, nullptr);
     EXPECT_GT(study->occurrenceCount(), 2000);

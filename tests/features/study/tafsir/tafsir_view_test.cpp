@@ -53,7 +53,7 @@ protected:
     void openTab(const QString& key, int surah, int width)
     {
         QString error;
-        ASSERT_TRUE(view_.show(QStringLiteral("features/study/tafsir/TafsirTabScreen.qml"),
+        ASSERT_TRUE(view_.show(QStringLiteral("Study/tafsir/TafsirTabScreen.qml"),
                                {{QStringLiteral("tabId"), QStringLiteral("tafsir-test")},
                                 {QStringLiteral("tafsirKey"), key},
                                 {QStringLiteral("surah"), surah}},

@@ -25,7 +25,7 @@ TEST(IrabTest, QmlNullAndUndefinedAreMissing)
     QQmlEngine engine;
     engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
     QQmlComponent component(&engine);
-    component.setData("import QtQuick\nimport Kalimor\nItem {\n"
+    component.setData("import QtQuick\nimport Kalimor\nimport Kalimor.Study\nItem {\n"
                       "  property var nullTag: Irab.parse(null, 'GEN')\n"
                       "  property var undefinedBoth: Irab.parse(undefined, undefined)\n"
                       "  property var emptyTag: Irab.parse('', '|3FP')\n"

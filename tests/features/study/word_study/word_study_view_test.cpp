@@ -65,7 +65,7 @@ protected:
     void show(const QString& word, const QString& root, QSize size)
     {
         QString error;
-        ASSERT_TRUE(view_.show(QStringLiteral("features/study/word_study/WordStudyScreen.qml"),
+        ASSERT_TRUE(view_.show(QStringLiteral("Study/word_study/WordStudyScreen.qml"),
                                {{QStringLiteral("word"), word}, {QStringLiteral("root"), root}}, size,
                                app_->theme().colors().background, &error))
             << error.toStdString();
