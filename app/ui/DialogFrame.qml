@@ -34,6 +34,15 @@ B.Popup {
         color: Theme.modalScrim
     }
 
+    // What the dialog's opener sees of it: asks to open and close, hears it
+    // closed.
+    DialogLink {
+        id: link
+        onOpenRequested: frame.open()
+        onCloseRequested: frame.close()
+    }
+    onClosed: link.closed()
+
     background: Rectangle {
         radius: 14
         color: Theme.roles.surface

@@ -1,15 +1,12 @@
 #include "app/features/reading/notes/quick_note.h"
 
-#include <QDebug>
-#include <QQmlComponent>
-#include <QQmlContext>
-#include <QQmlEngine>
 #include <QQuickItem>
 
 #include "app/core/edge.h"
 #include "app/data/repo.h"
 #include "app/l10n/strings.h"
 #include "app/state/user_data.h"
+#include "app/ui/dialog_opener.h"
 
 namespace kalimor {
 
@@ -77,38 +74,22 @@ bool QuickNoteDialogState::save(const QString& text)
 
 void showQuickNoteDialog(QQuickItem* viewContext, int surah, int ayah, std::function<void()> closed)
 {
-    QQmlEngine* engine = viewContext ? qmlEngine(viewContext) : nullptr;
-    if (!engine) {
-        qWarning().noquote() << "showQuickNoteDialog: the item is not in a QML scene";
-        if (closed)
-            closed();
-        return;
-    }
-    QQmlComponent component(engine, kDialogUrl);
-    // Parented before it completes, so that the popup finds its window.
-    QObject* dialog = component.beginCreate(qmlContext(viewContext));
-    if (!dialog) {
-        qWarning().noquote() << "showQuickNoteDialog:" << component.errorString();
-        if (closed)
-            closed();
-        return;
-    }
-    dialog->setParent(viewContext);
-    component.setInitialProperties(dialog, {{QStringLiteral("surah"), surah}, {QStringLiteral("ayah"), ayah}});
-    component.completeCreate();
-    auto* note = dialog->property("note").value<QuickNoteDialogState*>();
+    const OpenedDialog opened =
+        openDialog(viewContext, kDialogUrl, {{QStringLiteral("surah"), surah}, {QStringLiteral("ayah"), ayah}});
+    auto* note = opened ? opened.dialog->property("note").value<QuickNoteDialogState*>() : nullptr;
     if (!note) {
-        delete dialog;
+        if (opened)
+            delete opened.dialog;
         if (closed)
             closed();
         return;
     }
+    QObject* dialog = opened.dialog;
     QObject::connect(note, &QuickNoteDialogState::finished, dialog, [dialog, closed = std::move(closed)] {
         dialog->deleteLater();
         if (closed)
             closed();
     });
-    QMetaObject::invokeMethod(dialog, "open");
 }
 
 void QuickNote::show(QQuickItem* viewContext, int surah, int ayah)

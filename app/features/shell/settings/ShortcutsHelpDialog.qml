@@ -32,6 +32,15 @@ B.Popup {
         context: ScreenContext
     }
 
+    // What the dialog's opener sees of it: asks to open and close, hears it
+    // closed.
+    DialogLink {
+        id: link
+        onOpenRequested: dialog.open()
+        onCloseRequested: dialog.close()
+    }
+    onClosed: link.closed()
+
     background: Rectangle {
         radius: 18
         color: Theme.roles.surface

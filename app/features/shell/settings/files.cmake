@@ -1,6 +1,5 @@
-# The shortcut help and the settings dialog, and the opener both share.
+# The shortcut help and the settings dialog.
 target_sources(KalimorShell PRIVATE
-    ${CMAKE_CURRENT_LIST_DIR}/dialog_opener.h ${CMAKE_CURRENT_LIST_DIR}/dialog_opener.cpp
     ${CMAKE_CURRENT_LIST_DIR}/settings_rules.h ${CMAKE_CURRENT_LIST_DIR}/settings_rules.cpp
     ${CMAKE_CURRENT_LIST_DIR}/settings_dialog.h ${CMAKE_CURRENT_LIST_DIR}/settings_dialog.cpp
     ${CMAKE_CURRENT_LIST_DIR}/shortcuts_help.h ${CMAKE_CURRENT_LIST_DIR}/shortcuts_help.cpp)

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "app/data/models.h"
-#include "app/features/shell/settings/dialog_opener.h"
+#include "app/ui/dialog_opener.h"
 #include "app/features/shell/settings/settings_rules.h"
 #include "app/core/record_list_model.h"
 #include "app/ui/screen/screen_controller.h"

@@ -9,7 +9,7 @@
 #include <QStringList>
 #include <QtQml/qqmlregistration.h>
 
-#include "app/features/shell/settings/dialog_opener.h"
+#include "app/ui/dialog_opener.h"
 #include "app/core/record_list_model.h"
 #include "app/ui/screen/screen_controller.h"
 
