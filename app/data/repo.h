@@ -126,14 +126,6 @@ public:
     // collection, in `sort` order.
     std::vector<Section> sharhForHadith(int hadithNo);
 
-    // ---- Row readers: every whole-row record is built by one of these ------
-
-    static QuranWord _word(const Row& row) { return QuranWord::fromRow(row); }
-    static Book _book(const Row& row) { return Book::fromRow(row); }
-    static Section _section(const Row& row) { return Section::fromRow(row); }
-    static Hadith _hadith(const Row& row) { return Hadith::fromRow(row); }
-    static Annotation _annotation(const Row& row) { return Annotation::fromRow(row); }
-
     // The open databases (for the backup and export, and for tests).
     KalimorDb& db() { return *db_; }
 
@@ -277,7 +269,6 @@ public:
     // its own form's.
     std::optional<WordArticle> wordArticle(const QuranWord& word);
     std::optional<WordArticle> wordArticleByText(const QString& text);
-    std::optional<WordArticle> _wordArticle(const std::vector<std::optional<QString>>& texts);
 
     // ---- User data (repo_user.cpp) --------------------------------------------
 
@@ -362,6 +353,8 @@ private:
     bool hasWordTables() { return wordTables().rootsAndForms; }
     const WordIndexes& wordIndexInMemory();
     std::optional<WordSense> _indexedWord(const QString& form);
+    // The article of the first of these texts that has one.
+    std::optional<WordArticle> _wordArticle(const std::vector<std::optional<QString>>& texts);
     std::optional<WordSense> looseIndexedWord(const QString& form);
     std::function<qint64()> clock_;
 };

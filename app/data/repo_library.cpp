@@ -105,14 +105,14 @@ std::vector<Category> Repo::categories()
 
 std::vector<Book> Repo::books()
 {
-    return libraryDb().prepare(QStringLiteral("SELECT * FROM books ORDER BY sort, id")).collect(&Repo::_book);
+    return libraryDb().prepare(QStringLiteral("SELECT * FROM books ORDER BY sort, id")).collect(&Book::fromRow);
 }
 
 std::optional<Book> Repo::bookBySlug(const QString& slug)
 {
     return libraryDb()
         .query(QStringLiteral("SELECT * FROM books WHERE slug = ?1 LIMIT 1"), slug)
-        .first(&Repo::_book);
+        .first(&Book::fromRow);
 }
 
 std::vector<Chapter> Repo::chapters(qint64 bookId)
@@ -126,14 +126,14 @@ std::vector<Section> Repo::sections(qint64 chapterId)
 {
     return libraryDb()
         .query(QStringLiteral("SELECT * FROM sections WHERE chapter_id = ?1 ORDER BY sort"), chapterId)
-        .collect(&Repo::_section);
+        .collect(&Section::fromRow);
 }
 
 std::optional<Book> Repo::bookById(qint64 bookId)
 {
     return libraryDb()
         .query(QStringLiteral("SELECT * FROM books WHERE id = ?1 LIMIT 1"), bookId)
-        .first(&Repo::_book);
+        .first(&Book::fromRow);
 }
 
 std::vector<Repo::ChapterSection> Repo::bookSections(qint64 bookId)
@@ -145,14 +145,14 @@ std::vector<Repo::ChapterSection> Repo::bookSections(qint64 bookId)
         .query(QStringLiteral("SELECT s.* FROM chapters c JOIN sections s ON s.chapter_id = c.id "
                               "WHERE c.book_id = ?1 ORDER BY s.chapter_id, s.sort, s.id"),
                bookId)
-        .collect([](const Row& row) { return ChapterSection{row.int64("chapter_id"), Repo::_section(row)}; });
+        .collect([](const Row& row) { return ChapterSection{row.int64("chapter_id"), Section::fromRow(row)}; });
 }
 
 std::optional<Section> Repo::sectionById(qint64 sectionId)
 {
     return libraryDb()
         .query(QStringLiteral("SELECT * FROM sections WHERE id = ?1 LIMIT 1"), sectionId)
-        .first(&Repo::_section);
+        .first(&Section::fromRow);
 }
 
 namespace {
@@ -178,7 +178,7 @@ Statement hadithsQuery(Database& db, const char* columns, qint64 bookId, const s
 
 std::vector<Hadith> Repo::hadiths(qint64 bookId, const std::optional<QString>& division)
 {
-    return hadithsQuery(libraryDb(), "*", bookId, division, kHadithLimit).collect(&Repo::_hadith);
+    return hadithsQuery(libraryDb(), "*", bookId, division, kHadithLimit).collect(&Hadith::fromRow);
 }
 
 std::vector<Hadith> Repo::hadithHeads(qint64 bookId, const std::optional<QString>& division)
@@ -212,7 +212,7 @@ std::optional<Hadith> Repo::hadithById(qint64 hadithId)
 {
     return libraryDb()
         .query(QStringLiteral("SELECT * FROM hadiths WHERE id = ?1 LIMIT 1"), hadithId)
-        .first(&Repo::_hadith);
+        .first(&Hadith::fromRow);
 }
 
 std::vector<Section> Repo::sharhForHadith(int hadithNo)
@@ -220,7 +220,7 @@ std::vector<Section> Repo::sharhForHadith(int hadithNo)
     return libraryDb()
         .query(QStringLiteral("SELECT * FROM sections WHERE anchor_kind = 'hadith' AND anchor_ref = ?1 ORDER BY sort"),
                QStringLiteral("tedrin40:%1").arg(hadithNo))
-        .collect(&Repo::_section);
+        .collect(&Section::fromRow);
 }
 
 } // namespace kalimor

@@ -15,7 +15,7 @@ std::vector<QuranWord> Repo::words(int surah, int ayah)
 {
     return quranDb()
         .query(QStringLiteral("SELECT * FROM words WHERE surah = ?1 AND ayah = ?2 ORDER BY pos"), surah, ayah)
-        .collect(&Repo::_word);
+        .collect(&QuranWord::fromRow);
 }
 
 SurahWordsPtr Repo::wordsForSurah(int surah)
@@ -35,7 +35,7 @@ SurahWordsPtr Repo::wordsForSurah(int surah)
     auto grouped = std::make_shared<SurahWords>();
     Statement st = quranDb().query(QStringLiteral("SELECT * FROM words WHERE surah = ?1 ORDER BY ayah, pos"), surah);
     while (st.step()) {
-        QuranWord word = _word(st.row());
+        QuranWord word = QuranWord::fromRow(st.row());
         (*grouped)[word.ayah].push_back(std::move(word));
     }
     SurahWordsPtr words = std::move(grouped);

@@ -417,7 +417,7 @@ std::vector<QuranWord> Repo::searchWordGlosses(const QString& text, int limit)
             .query(QStringLiteral("SELECT * FROM words WHERE gloss_de LIKE ?1 OR "
                                   "translit LIKE ?1 LIMIT ?2"),
                    pattern, limit)
-            .collect(&Repo::_word);
+            .collect(&QuranWord::fromRow);
     }
     // The first ids that answer, in the order a scan of words met them (the
     // schema's word_glosses); SQLite checks the LIKE on each row the index
@@ -439,7 +439,7 @@ std::vector<QuranWord> Repo::searchWordGlosses(const QString& text, int limit)
                               "ORDER BY hit.id")
                    .arg(hits),
                pattern, limit)
-        .collect(&Repo::_word);
+        .collect(&QuranWord::fromRow);
 }
 
 std::vector<Repo::RootHit> Repo::searchRoots(const QString& text)
@@ -497,7 +497,7 @@ std::vector<QuranWord> Repo::wordsByRoot(const QString& rootBw, int limit)
         .query(QStringLiteral("SELECT * FROM words WHERE root_bw = ?1 ORDER BY "
                               "surah, ayah, pos LIMIT ?2"),
             rootBw, limit)
-        .collect(&Repo::_word);
+        .collect(&QuranWord::fromRow);
 }
 
 std::vector<Repo::LexiconLine> Repo::lexiconForRoot(const QString& rootBw)

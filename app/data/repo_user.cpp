@@ -163,14 +163,14 @@ std::vector<Annotation> Repo::annotationsFor(const QString& docKey)
 {
     return userDb()
         .query(QStringLiteral("SELECT * FROM annotations WHERE doc_key = ?1 ORDER BY id"), docKey)
-        .collect(&Repo::_annotation);
+        .collect(&Annotation::fromRow);
 }
 
 std::vector<Annotation> Repo::allAnnotations(int limit)
 {
     return userDb()
         .query(QStringLiteral("SELECT * FROM annotations ORDER BY created_at DESC, id DESC LIMIT ?1"), limit)
-        .collect(&Repo::_annotation);
+        .collect(&Annotation::fromRow);
 }
 
 qint64 Repo::addAnnotation(const QString& docKey, const QString& snippet, const QString& color, const QString& kind,

@@ -79,18 +79,18 @@ TEST(Records, DerivedValuesAndNullReads)
         {"revelation in other case", [] { EXPECT_EQ(readRow(surahColumns("'meccan'"), &Surah::fromRow).revelationDe(), "medinensisch"); }},
         {"revelation Medinan", [] { EXPECT_EQ(readRow(surahColumns("'Medinan'"), &Surah::fromRow).revelationDe(), "medinensisch"); }},
         {"revelation with a blank", [] { EXPECT_EQ(readRow(surahColumns("'Meccan '"), &Surah::fromRow).revelationDe(), "medinensisch"); }},
-        {"isSample 1", [] { EXPECT_TRUE(readRow(bookColumns("1", "NULL"), &Repo::_book).isSample); }},
-        {"isSample 2", [] { EXPECT_FALSE(readRow(bookColumns("2", "NULL"), &Repo::_book).isSample); }},
-        {"isSample NULL", [] { EXPECT_FALSE(readRow(bookColumns("NULL", "NULL"), &Repo::_book).isSample); }},
-        {"kind NULL", [] { EXPECT_EQ(readRow(bookColumns("NULL", "NULL"), &Repo::_book).kind, "book"); }},
-        {"kind hadith", [] { EXPECT_TRUE(readRow(bookColumns("NULL", "'hadith'"), &Repo::_book).isHadithCollection()); }},
+        {"isSample 1", [] { EXPECT_TRUE(readRow(bookColumns("1", "NULL"), &Book::fromRow).isSample); }},
+        {"isSample 2", [] { EXPECT_FALSE(readRow(bookColumns("2", "NULL"), &Book::fromRow).isSample); }},
+        {"isSample NULL", [] { EXPECT_FALSE(readRow(bookColumns("NULL", "NULL"), &Book::fromRow).isSample); }},
+        {"kind NULL", [] { EXPECT_EQ(readRow(bookColumns("NULL", "NULL"), &Book::fromRow).kind, "book"); }},
+        {"kind hadith", [] { EXPECT_TRUE(readRow(bookColumns("NULL", "'hadith'"), &Book::fromRow).isHadithCollection()); }},
         {"German preferred", [] { EXPECT_EQ(preferred("'Eng'", "'Deu'"), (LanguageText{"Deu", "de"})); }},
         {"blank German gives English", [] { EXPECT_EQ(preferred("'Eng'", "'   '"), (LanguageText{"Eng", "en"})); }},
         {"English kept untrimmed", [] { EXPECT_EQ(preferred("' Eng '", "NULL"), (LanguageText{" Eng ", "en"})); }},
         {"both blank", [] { EXPECT_EQ(preferred("'  '", "''"), std::nullopt); }},
         {"NULL hadith fields",
          [] {
-             const Hadith h = readRow(hadithColumns("NULL", "NULL", "NULL", "NULL", "NULL"), &Repo::_hadith);
+             const Hadith h = readRow(hadithColumns("NULL", "NULL", "NULL", "NULL", "NULL"), &Hadith::fromRow);
              EXPECT_EQ(h.division, "");
              EXPECT_EQ(h.hadithNo, 0);
              EXPECT_EQ(h.arabic, "");
@@ -98,13 +98,13 @@ TEST(Records, DerivedValuesAndNullReads)
              EXPECT_EQ(h.german, std::nullopt);
              EXPECT_EQ(h.preferredTranslation(), std::nullopt);
          }},
-        {"isBilingual empty", [] { EXPECT_FALSE(readRow(sectionColumns("''"), &Repo::_section).isBilingual()); }},
-        {"isBilingual blanks", [] { EXPECT_FALSE(readRow(sectionColumns("' \n\t'"), &Repo::_section).isBilingual()); }},
-        {"isBilingual NULL", [] { EXPECT_FALSE(readRow(sectionColumns("NULL"), &Repo::_section).isBilingual()); }},
-        {"isBilingual Arabic", [] { EXPECT_TRUE(readRow(sectionColumns("'نص'"), &Repo::_section).isBilingual()); }},
-        {"hasNote blanks", [] { EXPECT_FALSE(readRow(annotationColumns("'   '"), &Repo::_annotation).hasNote()); }},
-        {"hasNote NULL", [] { EXPECT_FALSE(readRow(annotationColumns("NULL"), &Repo::_annotation).hasNote()); }},
-        {"hasNote text", [] { EXPECT_TRUE(readRow(annotationColumns("' Notiz '"), &Repo::_annotation).hasNote()); }},
+        {"isBilingual empty", [] { EXPECT_FALSE(readRow(sectionColumns("''"), &Section::fromRow).isBilingual()); }},
+        {"isBilingual blanks", [] { EXPECT_FALSE(readRow(sectionColumns("' \n\t'"), &Section::fromRow).isBilingual()); }},
+        {"isBilingual NULL", [] { EXPECT_FALSE(readRow(sectionColumns("NULL"), &Section::fromRow).isBilingual()); }},
+        {"isBilingual Arabic", [] { EXPECT_TRUE(readRow(sectionColumns("'نص'"), &Section::fromRow).isBilingual()); }},
+        {"hasNote blanks", [] { EXPECT_FALSE(readRow(annotationColumns("'   '"), &Annotation::fromRow).hasNote()); }},
+        {"hasNote NULL", [] { EXPECT_FALSE(readRow(annotationColumns("NULL"), &Annotation::fromRow).hasNote()); }},
+        {"hasNote text", [] { EXPECT_TRUE(readRow(annotationColumns("' Notiz '"), &Annotation::fromRow).hasNote()); }},
         {"merge keeps an empty text",
          [] {
              WordSense a;
@@ -124,12 +124,12 @@ TEST(Records, DerivedValuesAndNullReads)
          }},
         {"NULL required surah name", [] { EXPECT_THROW(readRow(surahColumns("'Meccan'", "NULL"), &Surah::fromRow), DbTypeError); }},
         {"surah number out of range", [] { EXPECT_THROW(readRow(surahColumns("'Meccan'", "'x'", "115"), &Surah::fromRow), DbTypeError); }},
-        {"NULL required book title", [] { EXPECT_THROW(readRow(bookColumns("1", "NULL", "NULL"), &Repo::_book), DbTypeError); }},
-        {"text where a number is required", [] { EXPECT_THROW(readRow(bookColumns("'1'", "NULL"), &Repo::_book), DbTypeError); }},
+        {"NULL required book title", [] { EXPECT_THROW(readRow(bookColumns("1", "NULL", "NULL"), &Book::fromRow), DbTypeError); }},
+        {"text where a number is required", [] { EXPECT_THROW(readRow(bookColumns("'1'", "NULL"), &Book::fromRow), DbTypeError); }},
         {"NULL required section content",
          [] {
              EXPECT_THROW(readRow(QString(sectionColumns("NULL")).replace("'Text' AS content", "NULL AS content"),
-                                  &Repo::_section),
+                                  &Section::fromRow),
                           DbTypeError);
          }},
     };
