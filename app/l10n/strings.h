@@ -14,6 +14,9 @@
 // X(name, text)
 #define KALIMOR_TEXTS(X) \
     X(loading, "Bibliothek wird vorbereitet …") \
+    X(shellOpening, "Arbeitsbereich wird geöffnet …") \
+    X(fontSmaller, "Schrift kleiner") \
+    X(fontLarger, "Schrift größer") \
     X(dbError, "Datenbank konnte nicht geladen werden:") \
     /* a damaged user database at start */ \
     X(userDbDamagedTitle, "Die Datenbank mit deinen Notizen ist beschädigt") \

@@ -48,7 +48,7 @@ Item {
         StepButton {
             objectName: "smaller"
             name: "text_decrease"
-            tooltip: "Schrift kleiner"
+            tooltip: Strings.fontSmaller
             enabled: fontSize.canShrink
             onClicked: fontSize.smaller()
         }
@@ -73,7 +73,7 @@ Item {
         StepButton {
             objectName: "larger"
             name: "text_increase"
-            tooltip: "Schrift größer"
+            tooltip: Strings.fontLarger
             enabled: fontSize.canGrow
             onClicked: fontSize.larger()
         }

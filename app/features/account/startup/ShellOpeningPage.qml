@@ -10,7 +10,7 @@ Rectangle {
     Text {
         objectName: "shellOpening"
         anchors.centerIn: parent
-        text: "Arbeitsbereich wird geöffnet …"
+        text: Strings.shellOpening
         textFormat: Text.PlainText
         font: Theme.text.bodyMedium.font
         color: Theme.colors.textMuted
