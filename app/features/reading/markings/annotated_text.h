@@ -2,11 +2,10 @@
 
 // The C++ side of `AnnotatedText`: fills the text document of the view's
 // TextEdit with a passage and the user's stored markings of its document key
-// (highlights as the runs' background, underlines and strike-throughs as
-// per-line bars the view lays over the text, since Qt draws neither in a
-// colour or a thickness of our choosing), stores new markings when the mouse
-// is released with a pen tool active, and runs the right-click menu, the
-// palette and the note view and editor that the view shows.
+// (built by `MarkedDocument`; the underline and strike-through bars the view
+// lays over the text), stores new markings when the mouse is released with a
+// pen tool active, and runs the right-click menu, the palette and the note
+// view and editor that the view shows.
 //
 // Markings are found by their text, never by offsets (see `spansFor`). All
 // writes go through `UserData`, which commits each to user.db and moves the
@@ -21,7 +20,6 @@
 #include <QPointF>
 #include <QPointer>
 #include <QQuickTextDocument>
-#include <QRectF>
 #include <QTextDocument>
 #include <QVariantList>
 
@@ -31,19 +29,12 @@
 
 #include "app/data/models.h"
 #include "app/features/reading/markings/mark_spans.h"
+#include "app/features/reading/markings/marked_document.h"
 #include "app/theme/app_colors.h"
 #include "app/ui/toast_host.h"
 #include "app/ui/screen/screen_controller.h"
 
 namespace kalimor {
-
-
-// One bar of an underline or strike-through on one line, in the document's
-// coordinates.
-struct MarkBar {
-    QRectF rect;
-    QColor color;
-};
 
 class AnnotatedTextState : public ScreenController {
     Q_OBJECT
@@ -204,12 +195,6 @@ protected:
     void refresh() override;
 
 private:
-    struct Decoration {
-        int start;
-        int end;
-        QColor color;
-        bool strike;
-    };
     // What the note editor's answer is for: a new note on a snippet, or an
     // existing marking's note.
     struct PendingNote {
@@ -226,7 +211,6 @@ private:
     void setNoteError(const QString& error);
     void connectLayout();
     Brightness brightness() const;
-    QString noteIconName() const;
     std::optional<Annotation> markingById(qint64 id) const;
 
     QString text_;
@@ -246,7 +230,7 @@ private:
     std::optional<PendingNote> pendingNote_;
 
     std::vector<Annotation> markings_;
-    std::vector<Decoration> decorations_;
+    std::vector<MarkDecoration> decorations_;
     std::vector<MarkBar> bars_;
     // What was put into the document last, so an unrelated change of the
     // counters does not rebuild it (which would drop the user's selection).

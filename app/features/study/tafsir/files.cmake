@@ -1,7 +1,8 @@
-# The tafsir tab: its state, loading and verse sync, the entries' bodies, and
-# its views.
+# The tafsir tab: its state and verse sync, the entries' loading, list and
+# bodies, and its views.
 target_sources(KalimorStudy PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/tafsir_body.h ${CMAKE_CURRENT_LIST_DIR}/tafsir_body.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/tafsir_entries.h ${CMAKE_CURRENT_LIST_DIR}/tafsir_entries.cpp
     ${CMAKE_CURRENT_LIST_DIR}/tafsir_tab.h ${CMAKE_CURRENT_LIST_DIR}/tafsir_tab.cpp
     ${CMAKE_CURRENT_LIST_DIR}/tafsir_page_rows.h ${CMAKE_CURRENT_LIST_DIR}/tafsir_page_rows.cpp
     ${CMAKE_CURRENT_LIST_DIR}/tafsir_bar_fit.h ${CMAKE_CURRENT_LIST_DIR}/tafsir_bar_fit.cpp)
