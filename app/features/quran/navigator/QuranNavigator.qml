@@ -33,7 +33,7 @@ B.Popup {
 
     onAboutToShow: {
         navState.reset()
-        pageField.text = ""
+        pageJump.clearPage()
     }
 
     QuranNavState {
@@ -156,11 +156,11 @@ B.Popup {
                 anchors.margins: 4
 
                 // In the order of QuranNavState.NavTab.
-                SegTab { tab: 0; iconName: "format_list_numbered"; label: Strings.navTabVerse }
-                SegTab { tab: 1; iconName: "grid_view"; label: Strings.juz }
-                SegTab { tab: 2; iconName: "menu_book"; label: Strings.page }
-                SegTab { tab: 3; iconName: "bookmark"; label: Strings.navTabBookmarks }
-                SegTab { tab: 4; iconName: "history"; label: Strings.navTabHistory }
+                QuranNavSegTab { navState: nav.controller; tab: 0; iconName: "format_list_numbered"; label: Strings.navTabVerse }
+                QuranNavSegTab { navState: nav.controller; tab: 1; iconName: "grid_view"; label: Strings.juz }
+                QuranNavSegTab { navState: nav.controller; tab: 2; iconName: "menu_book"; label: Strings.page }
+                QuranNavSegTab { navState: nav.controller; tab: 3; iconName: "bookmark"; label: Strings.navTabBookmarks }
+                QuranNavSegTab { navState: nav.controller; tab: 4; iconName: "history"; label: Strings.navTabHistory }
             }
         }
 
@@ -176,133 +176,19 @@ B.Popup {
             Layout.preferredHeight: shown.implicitHeight
 
             // Verse tab: the surah menu's anchor and the chips of its verses.
-            Item {
+            QuranNavVersePicker {
                 id: versePicker
 
-                readonly property int tab: 0
-
-                anchors.fill: parent
-                implicitHeight: verseTop.implicitHeight + ayahChips.implicitHeight
-                opacity: navState.tab === tab ? 1 : 0
-                visible: opacity > 0
-                enabled: navState.tab === tab
-                Behavior on opacity { NumberAnimation { duration: 160; easing.type: Easing.OutQuart } }
-
-                Column {
-                    id: verseTop
-
-                    anchors.left: parent.left
-                    anchors.right: parent.right
-                    topPadding: 16
-                    leftPadding: nav.bodyPadding
-                    rightPadding: nav.bodyPadding
-                    spacing: 14
-
-                    B.AbstractButton {
-                        id: surahAnchor
-
-                        objectName: "surahAnchor"
-                        width: parent.width - parent.leftPadding - parent.rightPadding
-                        height: 52
-                        hoverEnabled: true
-                        Accessible.name: navState.shownSurahName
-                        onClicked: surahMenu.visible ? surahMenu.close() : surahMenu.open()
-
-                        background: Rectangle {
-                            radius: 12
-                            color: surahAnchor.hovered ? Theme.roles.hover
-                                                       : Theme.withAlpha(Theme.colors.surfaceHigh, 0.5)
-                            border.color: surahMenu.visible ? Theme.colors.accent : Theme.roles.divider
-                            Behavior on color { ColorAnimation { duration: 160 } }
-                        }
-
-                        contentItem: RowLayout {
-                            spacing: 10
-
-                            PlainText {
-                                Layout.leftMargin: 6
-                                Layout.preferredWidth: 30
-                                text: navState.shownSurah
-                                font: Theme.withWeight(Theme.text.labelMedium.font, Font.ExtraBold)
-                                color: Theme.colors.accent
-                                horizontalAlignment: Text.AlignHCenter
-                            }
-
-                            PlainText {
-                                Layout.fillWidth: true
-                                text: navState.shownSurahName
-                                font: Theme.text.titleMedium.font
-                                color: Theme.colors.text
-                                elide: Text.ElideRight
-                            }
-
-                            PlainText {
-                                text: navState.shownVerseCountLabel
-                                font: Theme.text.labelSmall.font
-                                color: Theme.colors.textFaint
-                            }
-
-                            Icon {
-                                Layout.rightMargin: 6
-                                name: "expand_more"
-                                size: 20
-                                color: Theme.colors.textFaint
-                                rotation: surahMenu.visible ? 180 : 0
-                                Behavior on rotation { NumberAnimation { duration: 160 } }
-                            }
-                        }
-
-                        HoverHandler { cursorShape: Qt.PointingHandCursor }
-
-                        SurahMenu { id: surahMenu }
-                    }
-
-                    PlainText {
-                        text: Strings.navPickVerse
-                        font: Theme.withWeightAndSpacing(Theme.text.labelSmall.font, Font.Bold, 0.4)
-                        color: Theme.colors.textFaint
-                    }
-                }
-
-                Flickable {
-                    id: ayahChips
-
-                    anchors.top: verseTop.bottom
-                    anchors.bottom: parent.bottom
-                    anchors.left: parent.left
-                    anchors.right: parent.right
-                    anchors.topMargin: 10
-                    implicitHeight: contentHeight + 10
-                    contentWidth: width
-                    contentHeight: chipFlow.implicitHeight + nav.bodyPadding
-                    clip: true
-                    boundsBehavior: Flickable.StopAtBounds
-                    B.ScrollBar.vertical: B.ScrollBar {}
-
-                    Flow {
-                        id: chipFlow
-
-                        x: nav.bodyPadding
-                        width: parent.width - 2 * nav.bodyPadding
-                        spacing: 8
-
-                        Repeater {
-                            model: navState.shownAyahCount
-
-                            AyahChip {
-                                required property int index
-                                objectName: "ayahChip" + number
-                                number: index + 1
-                                onClicked: navState.go(navState.shownSurah, number)
-                            }
-                        }
-                    }
-                }
+                navState: nav.controller
+                bodyPadding: nav.bodyPadding
             }
 
             // Juz tab: thirty chips.
-            TabBody {
+            QuranNavTabBody {
                 id: juzGrid
+
+                navState: nav.controller
+                bodyPadding: nav.bodyPadding
 
                 tab: 1
 
@@ -315,7 +201,7 @@ B.Popup {
                     Repeater {
                         model: navState.juzCount
 
-                        JuzChip {
+                        QuranNavJuzChip {
                             required property int index
                             number: index + 1
                             onClicked: navState.goToJuz(number)
@@ -325,110 +211,19 @@ B.Popup {
             }
 
             // Page tab: a page number and its button.
-            TabBody {
+            QuranNavPageJump {
                 id: pageJump
 
-                tab: 2
-
-                Column {
-                    width: parent.width
-                    topPadding: 18
-                    bottomPadding: 8
-                    spacing: 12
-
-                    PlainText {
-                        anchors.horizontalCenter: parent.horizontalCenter
-                        text: navState.pageLabel
-                        font: Theme.withWeight(Theme.text.labelMedium.font, Font.Bold)
-                        color: Theme.colors.textMuted
-                    }
-
-                    Row {
-                        anchors.horizontalCenter: parent.horizontalCenter
-                        spacing: 12
-
-                        B.TextField {
-                            id: pageField
-
-                            objectName: "pageField"
-                            // The tab's one field takes the keyboard as the tab opens, so
-                            // that the digits typed next land in it.
-                            Connections {
-                                target: navState
-                                function onTabChanged() { if (navState.tab === pageJump.tab) pageField.forceActiveFocus() }
-                            }
-                            width: 140
-                            height: 52
-                            horizontalAlignment: TextInput.AlignHCenter
-                            verticalAlignment: TextInput.AlignVCenter
-                            font: Theme.text.titleLarge.font
-                            color: Theme.colors.text
-                            placeholderText: Strings.navPageHint
-                            placeholderTextColor: Theme.colors.textFaint
-                            selectionColor: Theme.roles.primaryContainer
-                            selectedTextColor: Theme.roles.onSurface
-                            inputMethodHints: Qt.ImhDigitsOnly
-                            // Typed or pasted, only the digits stay.
-                            onTextEdited: text = navState.digitsOnly(text)
-                            onAccepted: navState.submitPage(text)
-
-                            background: Rectangle {
-                                radius: 12
-                                color: Theme.withAlpha(Theme.colors.surfaceHigh, 0.6)
-                                border.width: pageField.activeFocus ? 1.6 : 1
-                                border.color: pageField.activeFocus ? nav.gold : Theme.roles.divider
-                            }
-                        }
-
-                        B.AbstractButton {
-                            id: openButton
-
-                            objectName: "openPage"
-                            height: 52
-                            implicitWidth: openRow.implicitWidth + 40
-                            hoverEnabled: true
-                            Accessible.name: Strings.navOpenPage
-                            onClicked: navState.submitPage(pageField.text)
-
-                            background: Rectangle {
-                                radius: 12
-                                color: openButton.down ? Qt.darker(nav.gold, 1.12)
-                                                       : openButton.hovered ? Qt.lighter(nav.gold, 1.08) : nav.gold
-                                Behavior on color { ColorAnimation { duration: 160 } }
-                            }
-
-                            contentItem: Item {
-                                Row {
-                                    id: openRow
-
-                                    anchors.centerIn: parent
-                                    spacing: 8
-
-                                    PlainText {
-                                        anchors.verticalCenter: parent.verticalCenter
-                                        text: Strings.navOpenPage
-                                        font: Theme.withWeight(Theme.text.labelLarge.font, Font.Bold)
-                                        color: "white"
-                                    }
-
-                                    Icon {
-                                        anchors.verticalCenter: parent.verticalCenter
-                                        name: "arrow_forward"
-                                        size: 18
-                                        color: "white"
-                                    }
-                                }
-                            }
-
-                            HoverHandler { cursorShape: Qt.PointingHandCursor }
-                        }
-                    }
-                }
+                navState: nav.controller
+                bodyPadding: nav.bodyPadding
             }
 
             // Bookmarks tab.
-            TabBody {
+            QuranNavTabBody {
                 id: bookmarkList
+
+                navState: nav.controller
+                bodyPadding: nav.bodyPadding
 
                 tab: 3
 
@@ -450,7 +245,7 @@ B.Popup {
                     Repeater {
                         model: navState.bookmarks
 
-                        NavRow {
+                        QuranNavRow {
                             removable: true
                             onClicked: navState.go(surah, ayah)
                             onRemoveClicked: navState.removeBookmark(surah, ayah)
@@ -460,8 +255,11 @@ B.Popup {
             }
 
             // History tab.
-            TabBody {
+            QuranNavTabBody {
                 id: historyList
+
+                navState: nav.controller
+                bodyPadding: nav.bodyPadding
 
                 tab: 4
 
@@ -483,353 +281,9 @@ B.Popup {
                     Repeater {
                         model: navState.history
 
-                        NavRow {
+                        QuranNavRow {
                             onClicked: navState.go(surah, ayah)
                         }
-                    }
-                }
-            }
-        }
-    }
-
-    // A scrolling body of one tab; its children stack in a column.
-    component TabBody: Flickable {
-        id: body
-
-        required property int tab
-        property real sidePadding: nav.bodyPadding
-        default property alias content: column.data
-
-        anchors.fill: parent
-        implicitHeight: contentHeight
-        contentWidth: width
-        contentHeight: column.implicitHeight
-        clip: true
-        boundsBehavior: Flickable.StopAtBounds
-        opacity: navState.tab === tab ? 1 : 0
-        visible: opacity > 0
-        enabled: navState.tab === tab
-        Behavior on opacity { NumberAnimation { duration: 160; easing.type: Easing.OutQuart } }
-        B.ScrollBar.vertical: B.ScrollBar {}
-
-        Column {
-            id: column
-
-            x: body.sidePadding
-            width: body.width - 2 * body.sidePadding
-            topPadding: 16
-            bottomPadding: nav.bodyPadding
-            spacing: 8
-        }
-    }
-
-    // One segment of the tab bar.
-    component SegTab: B.AbstractButton {
-        id: seg
-
-        required property int tab
-        property string iconName
-        property string label
-        readonly property bool selected: navState.tab === tab
-
-        objectName: "navTab" + seg.tab
-        readonly property color ink: selected ? Theme.colors.accent : Theme.colors.textMuted
-
-        width: parent ? parent.width / 5 : 0
-        height: 34
-        hoverEnabled: true
-        Accessible.role: Accessible.PageTab
-        Accessible.name: label
-        onClicked: navState.tab = tab
-
-        background: Rectangle {
-            radius: 9
-            color: seg.selected ? Theme.colors.accentContainer
-                                : seg.hovered ? Theme.roles.hover : "transparent"
-            Behavior on color { ColorAnimation { duration: 160 } }
-        }
-
-        contentItem: Item {
-            Row {
-                anchors.centerIn: parent
-                width: Math.min(implicitWidth, parent.width - 8)
-                spacing: 6
-
-                Icon {
-                    id: segIcon
-                    anchors.verticalCenter: parent.verticalCenter
-                    name: seg.iconName
-                    size: 15
-                    color: seg.ink
-                    Behavior on color { ColorAnimation { duration: 160 } }
-                }
-
-                PlainText {
-                    anchors.verticalCenter: parent.verticalCenter
-                    width: Math.min(implicitWidth, seg.width - 8 - segIcon.width - 6)
-                    text: seg.label
-                    font: Theme.withWeight(Theme.text.labelMedium.font, Font.Bold)
-                    color: seg.ink
-                    elide: Text.ElideRight
-                    Behavior on color { ColorAnimation { duration: 160 } }
-                }
-            }
-        }
-
-        HoverHandler { cursorShape: Qt.PointingHandCursor }
-    }
-
-    // A verse number in the verse tab.
-    component AyahChip: B.AbstractButton {
-        id: chip
-
-        property int number
-
-        width: 42
-        height: 38
-        hoverEnabled: true
-        Accessible.name: Strings.navTabVerse + " " + number
-
-        background: Rectangle {
-            radius: 8
-            color: chip.hovered ? Theme.colors.accentContainer
-                                : Theme.withAlpha(Theme.colors.surfaceHigh, 0.5)
-            border.color: chip.hovered ? Theme.withAlpha(Theme.colors.accent, 0.5)
-                                       : Theme.roles.divider
-            Behavior on color { ColorAnimation { duration: 160 } }
-            Behavior on border.color { ColorAnimation { duration: 160 } }
-        }
-
-        contentItem: PlainText {
-            text: chip.number
-            font: Theme.withWeight(Theme.text.labelMedium.font, Font.Bold)
-            color: chip.hovered ? Theme.colors.accent : Theme.colors.text
-            horizontalAlignment: Text.AlignHCenter
-            verticalAlignment: Text.AlignVCenter
-            Behavior on color { ColorAnimation { duration: 160 } }
-        }
-
-        HoverHandler { cursorShape: Qt.PointingHandCursor }
-    }
-
-    // A juz number in the juz tab; it lifts under the pointer.
-    component JuzChip: B.AbstractButton {
-        id: juz
-
-        property int number
-
-        width: 84
-        height: 52
-        hoverEnabled: true
-        Accessible.name: Strings.juz + " " + number
-
-        background: Item {
-            Rectangle {
-                width: parent.width
-                height: parent.height
-                y: juz.hovered ? -3 : 0
-                radius: 12
-                color: juz.hovered ? Theme.colors.accentContainer
-                                   : Theme.withAlpha(Theme.colors.surfaceHigh, 0.5)
-                border.color: juz.hovered ? Theme.withAlpha(Theme.colors.accent, 0.5)
-                                          : Theme.roles.divider
-                Behavior on y { NumberAnimation { duration: 160; easing.type: Easing.OutQuart } }
-                Behavior on color { ColorAnimation { duration: 160 } }
-                Behavior on border.color { ColorAnimation { duration: 160 } }
-            }
-        }
-
-        contentItem: Item {
-            Column {
-                anchors.centerIn: parent
-                anchors.verticalCenterOffset: juz.hovered ? -3 : 0
-                spacing: -2
-                Behavior on anchors.verticalCenterOffset { NumberAnimation { duration: 160; easing.type: Easing.OutQuart } }
-
-                PlainText {
-                    anchors.horizontalCenter: parent.horizontalCenter
-                    text: juz.number
-                    font: Theme.withWeight(Theme.text.titleLarge.font, Font.ExtraBold)
-                    color: juz.hovered ? Theme.colors.accent : Theme.colors.text
-                    Behavior on color { ColorAnimation { duration: 160 } }
-                }
-
-                PlainText {
-                    anchors.horizontalCenter: parent.horizontalCenter
-                    text: Strings.juz
-                    font: Theme.withWeightAndSpacing(Theme.text.labelSmall.font, Font.Normal, 0.3)
-                    color: Theme.colors.textMuted
-                }
-            }
-        }
-
-        HoverHandler { cursorShape: Qt.PointingHandCursor }
-    }
-
-    // A bookmark or history row: the verse as a badge, the surah and a line
-    // below; a removable row offers its remove button under the pointer.
-    component NavRow: B.AbstractButton {
-        id: row
-
-        required property int surah
-        required property int ayah
-        required property string badge
-        required property string title
-        required property string subtitle
-        property bool removable: false
-        readonly property color tone: nav.gold
-
-        signal removeClicked()
-
-        width: parent ? parent.width : 0
-        height: 56
-        hoverEnabled: true
-        Accessible.name: title + " " + badge
-
-        background: Rectangle {
-            radius: 12
-            color: row.hovered ? Theme.withAlpha(row.tone, 0.10) : "transparent"
-            border.color: row.hovered ? Theme.withAlpha(row.tone, 0.30) : "transparent"
-            Behavior on color { ColorAnimation { duration: 160 } }
-            Behavior on border.color { ColorAnimation { duration: 160 } }
-        }
-
-        contentItem: RowLayout {
-            spacing: 12
-
-            Rectangle {
-                Layout.leftMargin: 8
-                Layout.preferredWidth: Math.max(48, badgeText.implicitWidth + 16)
-                Layout.preferredHeight: 30
-                radius: 8
-                color: Theme.withAlpha(row.tone, 0.16)
-
-                PlainText {
-                    id: badgeText
-                    anchors.centerIn: parent
-                    text: row.badge
-                    font: Theme.withWeight(Theme.text.labelMedium.font, Font.ExtraBold)
-                    color: row.tone
-                }
-            }
-
-            Column {
-                Layout.fillWidth: true
-                spacing: 1
-
-                PlainText {
-                    width: parent.width
-                    text: row.title
-                    font: Theme.withWeight(Theme.text.bodyMedium.font, Font.DemiBold)
-                    color: Theme.colors.text
-                    elide: Text.ElideRight
-                }
-
-                PlainText {
-                    width: parent.width
-                    visible: row.subtitle.length > 0
-                    text: row.subtitle
-                    font: Theme.text.labelSmall.font
-                    color: Theme.colors.textMuted
-                    elide: Text.ElideRight
-                }
-            }
-
-            IconButton {
-                Layout.rightMargin: 8
-                visible: row.removable && row.hovered
-                name: "close"
-                size: 26
-                iconSize: 16
-                tooltip: Strings.navRemove
-                onClicked: row.removeClicked()
-            }
-        }
-
-        HoverHandler { cursorShape: Qt.PointingHandCursor }
-    }
-
-    // The surah menu below its anchor: number and German name per row.
-    component SurahMenu: B.Popup {
-        id: menu
-
-        y: parent ? parent.height + 4 : 0
-        width: 260 + 2 * padding
-        height: Math.min(420, surahRows.contentHeight + 2 * padding)
-        padding: 6
-        // Holds the focus while open, so that Esc closes the menu, not the panel.
-        focus: true
-        // A press on the anchor is its own toggle, not a press outside.
-        closePolicy: T.Popup.CloseOnEscape | T.Popup.CloseOnPressOutsideParent
-        onOpened: surahRows.positionViewAtIndex(Math.max(0, navState.shownSurah - 1), ListView.Center)
-
-        background: Item {
-            SoftShadow {
-                anchors.fill: parent
-                rings: 1
-                leftMargin: -1
-                rightMargin: -1
-                topMargin: 2
-                bottomMargin: -3
-                radius: 12
-                color: Theme.popupShadow
-            }
-            Rectangle {
-                anchors.fill: parent
-                radius: 10
-                color: Theme.roles.surfaceContainerHigh
-                border.color: Theme.roles.outlineVariant
-            }
-        }
-
-        contentItem: ListView {
-            id: surahRows
-
-            objectName: "surahRows"
-
-            clip: true
-            boundsBehavior: Flickable.StopAtBounds
-            model: navState.surahs
-            B.ScrollBar.vertical: B.ScrollBar {}
-
-            delegate: B.AbstractButton {
-                id: entry
-
-                required property int number
-                required property string name
-
-                width: 260
-                height: 34
-                hoverEnabled: true
-                Accessible.name: name
-                onClicked: {
-                    navState.pickSurah(number)
-                    menu.close()
-                }
-
-                background: Rectangle {
-                    radius: 8
-                    color: entry.number === navState.shownSurah ? Theme.colors.accentContainer
-                                                                 : entry.hovered ? Theme.roles.hover : "transparent"
-                }
-
-                contentItem: RowLayout {
-                    spacing: 6
-
-                    PlainText {
-                        Layout.preferredWidth: 30
-                        text: entry.number
-                        font: Theme.withWeight(Theme.text.labelMedium.font, Font.Bold)
-                        color: Theme.colors.accent
-                        horizontalAlignment: Text.AlignHCenter
-                    }
-
-                    PlainText {
-                        Layout.fillWidth: true
-                        text: entry.name
-                        font: Theme.text.bodyMedium.font
-                        color: Theme.colors.text
-                        elide: Text.ElideRight
                     }
                 }
             }

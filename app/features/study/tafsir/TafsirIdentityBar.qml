@@ -93,7 +93,7 @@ Rectangle {
                     elide: Text.ElideRight
                 }
 
-                MtBadge {
+                TafsirBarMtBadge {
                     id: badge
 
                     x: title.width + 8
@@ -120,7 +120,7 @@ Rectangle {
 
             spacing: 0
 
-            BarIcon {
+            TafsirBarIcon {
                 objectName: "previousSurah"
                 glyph: "chevron_left"
                 tooltip: Strings.prevSurah
@@ -128,9 +128,11 @@ Rectangle {
                 onActivated: bar.screenState.chooseSurah(bar.screenState.surah - 1)
             }
 
-            SurahButton {}
+            TafsirBarSurahButton {
+                screenState: bar.screenState
+            }
 
-            BarIcon {
+            TafsirBarIcon {
                 objectName: "nextSurah"
                 glyph: "chevron_right"
                 tooltip: Strings.nextSurah
@@ -176,10 +178,11 @@ Rectangle {
             id: narrowAnnotation
         }
 
-        BarTextButton {
+        TafsirBarTextButton {
             id: toolsButton
 
             objectName: "toolsButton"
+            tafsirColor: bar.tafsirColor
             Layout.leftMargin: 6
             iconName: "tune"
             iconSize: 15
@@ -196,12 +199,12 @@ Rectangle {
                 width: 340
                 height: Math.min(540, implicitHeight)
                 closePolicy: B.Popup.CloseOnEscape | B.Popup.CloseOnPressOutsideParent
-                delegate: ToolItem {
+                delegate: TafsirBarToolItem {
                     glyph: subMenu && subMenu.glyph ? subMenu.glyph : ""
                     ink: bar.tafsirColor
                 }
 
-                ToolItem {
+                TafsirBarToolItem {
                     objectName: "followItem"
                     readonly property bool following: bar.screenState !== null && bar.screenState.follow
                     glyph: following ? "gps_fixed" : "gps_not_fixed"
@@ -210,30 +213,30 @@ Rectangle {
                     onTriggered: bar.screenState?.toggleFollow()
                 }
 
-                ToolItem {
+                TafsirBarToolItem {
                     objectName: "searchItem"
                     glyph: "search"
                     text: Strings.tafsirFilterHint
                     onTriggered: bar.openSearchDialog()
                 }
 
-                ToolSeparator {}
+                TafsirBarToolSeparator {}
 
-                ToolItem {
+                TafsirBarToolItem {
                     glyph: "text_increase"
                     text: Strings.tafsirFontLarger
                     onTriggered: bar.screenState?.fontLarger()
                 }
 
-                ToolItem {
+                TafsirBarToolItem {
                     glyph: "text_decrease"
                     text: Strings.tafsirFontSmaller
                     onTriggered: bar.screenState?.fontSmaller()
                 }
 
-                ToolSeparator {}
+                TafsirBarToolSeparator {}
 
-                ToolSubMenu {
+                TafsirBarToolSubMenu {
                     id: sourceSubMenu
 
                     title: Strings.tafsirChooseSource
@@ -241,13 +244,15 @@ Rectangle {
 
                     Instantiator {
                         model: bar.screenState ? bar.screenState.tafsirs : []
-                        delegate: SourceItem {}
+                        delegate: TafsirBarSourceItem {
+                            screenState: bar.screenState
+                        }
                         onObjectAdded: (index, object) => sourceSubMenu.insertItem(index, object)
                         onObjectRemoved: (index, object) => sourceSubMenu.removeItem(object)
                     }
                 }
 
-                ToolSubMenu {
+                TafsirBarToolSubMenu {
                     id: compareSubMenu
 
                     title: Strings.tafsirCompareSplit
@@ -255,7 +260,9 @@ Rectangle {
 
                     Instantiator {
                         model: bar.screenState ? bar.screenState.tafsirs : []
-                        delegate: CompareItem {}
+                        delegate: TafsirBarCompareItem {
+                            screenState: bar.screenState
+                        }
                         onObjectAdded: (index, object) => compareSubMenu.insertItem(index, object)
                         onObjectRemoved: (index, object) => compareSubMenu.removeItem(object)
                     }
@@ -288,10 +295,14 @@ Rectangle {
         anchors.verticalCenter: parent.verticalCenter
         spacing: 0
 
-        FollowPill {}
+        TafsirBarFollowPill {
+            screenState: bar.screenState
+            tafsirColor: bar.tafsirColor
+        }
 
-        BarTextButton {
+        TafsirBarTextButton {
             objectName: "sourceButton"
+            tafsirColor: bar.tafsirColor
             Layout.leftMargin: 6
             iconName: "swap_horiz"
             text: Strings.tafsirSource
@@ -307,15 +318,18 @@ Rectangle {
                 Instantiator {
                     active: sourceMenu.visible
                     model: bar.screenState ? bar.screenState.tafsirs : []
-                    delegate: SourceItem {}
+                    delegate: TafsirBarSourceItem {
+                        screenState: bar.screenState
+                    }
                     onObjectAdded: (index, object) => sourceMenu.insertItem(index, object)
                     onObjectRemoved: (index, object) => sourceMenu.removeItem(object)
                 }
             }
         }
 
-        BarTextButton {
+        TafsirBarTextButton {
             objectName: "compareButton"
+            tafsirColor: bar.tafsirColor
             Layout.leftMargin: 6
             iconName: "compare"
             text: Strings.tafsirCompare
@@ -330,7 +344,9 @@ Rectangle {
                 Instantiator {
                     active: compareMenu.visible
                     model: bar.screenState ? bar.screenState.tafsirs : []
-                    delegate: CompareItem {}
+                    delegate: TafsirBarCompareItem {
+                        screenState: bar.screenState
+                    }
                     onObjectAdded: (index, object) => compareMenu.insertItem(index, object)
                     onObjectRemoved: (index, object) => compareMenu.removeItem(object)
                 }
@@ -341,15 +357,17 @@ Rectangle {
             Layout.leftMargin: 8
         }
 
-        FilterField {
+        TafsirBarFilterField {
             objectName: "filterField"
+            screenState: bar.screenState
+            tafsirColor: bar.tafsirColor
             Layout.leftMargin: 8
             Layout.preferredWidth: 180
             Layout.preferredHeight: 28
             hint: Strings.tafsirFilterHint
         }
 
-        BarIcon {
+        TafsirBarIcon {
             objectName: "fontSmaller"
             Layout.leftMargin: 8
             glyph: "text_decrease"
@@ -357,7 +375,7 @@ Rectangle {
             onActivated: bar.screenState?.fontSmaller()
         }
 
-        BarIcon {
+        TafsirBarIcon {
             objectName: "fontLarger"
             glyph: "text_increase"
             tooltip: Strings.tafsirFontLarger
@@ -375,10 +393,12 @@ Rectangle {
         iconColor: bar.tafsirColor
         onOpened: dialogField.focusField()
 
-        FilterField {
+        TafsirBarFilterField {
             id: dialogField
 
             objectName: "dialogFilterField"
+            screenState: bar.screenState
+            tafsirColor: bar.tafsirColor
             Layout.preferredWidth: 360
             Layout.preferredHeight: 36
             hint: Strings.searchFieldHint
@@ -409,389 +429,6 @@ Rectangle {
                 text: Strings.tafsirSearchDone
                 tonal: true
                 onClicked: searchDialog.close()
-            }
-        }
-    }
-
-    // An icon of 16 with its tooltip in a small rounded click area; inactive
-    // it is dimmed and ignores clicks, but still shows its tooltip.
-    component BarIcon: Item {
-        id: icon
-
-        property string glyph
-        property string tooltip
-        property bool active: true
-
-        signal activated()
-
-        implicitWidth: 28
-        implicitHeight: 28
-        Accessible.role: Accessible.Button
-        Accessible.name: icon.tooltip
-
-        Rectangle {
-            anchors.fill: parent
-            radius: 8
-            color: ControlTint.background(Theme.roles, icon.active, iconArea.containsMouse, iconArea.pressed && icon.active,
-                                          false)
-        }
-
-        Icon {
-            anchors.centerIn: parent
-            name: icon.glyph
-            size: 16
-            color: Theme.withAlpha(bar.muted, icon.active ? 1 : 0.3)
-        }
-
-        MouseArea {
-            id: iconArea
-
-            anchors.fill: parent
-            hoverEnabled: true
-            cursorShape: icon.active ? Qt.PointingHandCursor : Qt.ArrowCursor
-            onClicked: if (icon.active) icon.activated()
-        }
-
-        AppToolTip {
-            text: icon.tooltip
-            visible: iconArea.containsMouse
-        }
-    }
-
-    // "Maschinell übersetzt": a small gold pill after the title.
-    component MtBadge: Rectangle {
-        id: badge
-
-        objectName: "mtBadge"
-        implicitWidth: badgeRow.implicitWidth + 14
-        implicitHeight: badgeRow.implicitHeight + 4
-        radius: 20
-        color: Theme.withAlpha(bar.gold, 0.14)
-        border.color: Theme.withAlpha(bar.gold, 0.5)
-
-        Row {
-            id: badgeRow
-
-            anchors.centerIn: parent
-            spacing: 4
-
-            Icon {
-                anchors.verticalCenter: parent.verticalCenter
-                name: "translate"
-                size: 11
-                color: bar.gold
-            }
-
-            PlainText {
-                anchors.verticalCenter: parent.verticalCenter
-                text: Strings.tafsirMachineTranslated
-                font: Theme.withWeightAndSpacing(Qt.font({ family: Theme.text.labelSmall.font.family, pointSize: Theme.pointSize(9.5) }),
-                                                 800, 0.2)
-                color: bar.gold
-            }
-        }
-
-        HoverHandler { id: badgeHover }
-
-        AppToolTip {
-            text: Strings.tafsirMachineTranslatedTooltip
-            visible: badgeHover.hovered
-        }
-    }
-
-    // The bar's text buttons: in the tafsir colour, an icon of 14 before the
-    // label, 28 high.
-    component BarTextButton: TextButton {
-        iconSize: 14
-        ink: bar.tafsirColor
-        implicitHeight: 28
-        leftPadding: 8
-        rightPadding: 8
-        spacing: 5
-    }
-
-    // The surah's German name; a click opens the menu of every surah, a
-    // second click closes it.
-    component SurahButton: B.AbstractButton {
-        id: anchor
-
-        objectName: "surahMenuButton"
-        implicitWidth: implicitContentWidth + leftPadding + rightPadding
-        implicitHeight: 28
-        leftPadding: 8
-        rightPadding: 6
-        hoverEnabled: true
-        Accessible.name: bar.screenState ? bar.screenState.surahNameDe : ""
-        onClicked: surahMenu.visible ? surahMenu.close() : surahMenu.open()
-
-        contentItem: Row {
-            spacing: 3
-
-            PlainText {
-                anchors.verticalCenter: parent.verticalCenter
-                text: bar.screenState ? bar.screenState.surahNameDe : ""
-                font.family: Theme.text.labelLarge.font.family
-                font.weight: Theme.text.labelLarge.font.weight
-                font.pixelSize: 12
-                color: Theme.roles.onSurface
-            }
-
-            Icon {
-                anchors.verticalCenter: parent.verticalCenter
-                name: "expand_more"
-                size: 13
-                color: bar.muted
-            }
-        }
-
-        background: Rectangle {
-            radius: 8
-            color: ControlTint.background(Theme.roles, anchor.enabled, anchor.hovered || surahMenu.visible, anchor.down,
-                                          false)
-        }
-
-        AppMenu {
-            id: surahMenu
-
-            objectName: "surahMenu"
-            y: anchor.height + 4
-            width: Math.min(300, implicitWidth)
-            height: Math.min(420, implicitHeight)
-            closePolicy: B.Popup.CloseOnEscape | B.Popup.CloseOnPressOutsideParent
-
-            // The entries are made when the menu opens, not with every tab.
-            Instantiator {
-                active: surahMenu.visible
-                model: bar.screenState ? bar.screenState.surahList : []
-                delegate: AppMenuItem {
-                    id: surahRow
-
-                    required property var modelData
-
-                    text: surahRow.modelData.nameDe
-                    onTriggered: bar.screenState.chooseSurah(surahRow.modelData.number)
-
-                    contentItem: RowLayout {
-                        implicitWidth: 220
-                        spacing: 6
-
-                        PlainText {
-                            Layout.preferredWidth: 28
-                            text: String(surahRow.modelData.number)
-                            font: Theme.text.labelSmall.font
-                            color: Theme.text.labelSmall.color
-                        }
-
-                        PlainText {
-                            Layout.fillWidth: true
-                            text: surahRow.modelData.nameDe
-                            font: Theme.text.bodyMedium.font
-                            color: Theme.text.bodyMedium.color
-                            elide: Text.ElideRight
-                        }
-                    }
-                }
-                onObjectAdded: (index, object) => surahMenu.insertItem(index, object)
-                onObjectRemoved: (index, object) => surahMenu.removeItem(object)
-            }
-        }
-    }
-
-    // "Folgen": on, in the tafsir colour on its tint; off, muted and outlined.
-    component FollowPill: B.AbstractButton {
-        id: pill
-
-        readonly property bool following: bar.screenState !== null && bar.screenState.follow
-
-        objectName: "followPill"
-        implicitWidth: implicitContentWidth + leftPadding + rightPadding
-        implicitHeight: 24
-        leftPadding: 9
-        rightPadding: 10
-        hoverEnabled: true
-        Accessible.name: Strings.tafsirFollow
-        onClicked: bar.screenState?.toggleFollow()
-
-        contentItem: Row {
-            spacing: 4
-
-            Icon {
-                anchors.verticalCenter: parent.verticalCenter
-                name: "my_location"
-                size: 12
-                color: pill.following ? bar.tafsirColor : bar.muted
-            }
-
-            PlainText {
-                anchors.verticalCenter: parent.verticalCenter
-                text: Strings.tafsirFollow
-                font.family: Theme.text.labelMedium.font.family
-                font.weight: Theme.text.labelMedium.font.weight
-                font.pixelSize: 11
-                color: pill.following ? bar.tafsirColor : bar.muted
-            }
-        }
-
-        background: Rectangle {
-            radius: height / 2
-            color: pill.following ? Theme.withAlpha(bar.tafsirColor, 0.16) : ControlTint.background(Theme.roles, true, pill.hovered,
-                                                                                     pill.down, false)
-            border.color: pill.following ? Theme.withAlpha(bar.tafsirColor, 0.55) : Theme.roles.divider
-        }
-
-        AppToolTip {
-            text: pill.following ? Strings.tafsirFollowingTooltip : Strings.tafsirFollowTooltip
-            visible: pill.hovered
-        }
-    }
-
-    // The filter text of the state, edited here: it always follows the state,
-    // so the bar's field and the dialog's show the same filter, and a jump
-    // that clears the filter clears the field even while it has the focus.
-    component FilterField: B.TextField {
-        id: field
-
-        property string hint
-        property bool outlined: false
-
-        function focusField() {
-            field.forceActiveFocus()
-            field.selectAll()
-        }
-
-        leftPadding: 28
-        rightPadding: 8
-        topPadding: 0
-        bottomPadding: 0
-        verticalAlignment: TextInput.AlignVCenter
-        placeholderText: field.hint
-        placeholderTextColor: Theme.colors.textFaint
-        font: Theme.text.bodySmall.font
-        color: Theme.roles.onSurface
-        selectionColor: Theme.roles.primaryContainer
-        selectedTextColor: Theme.roles.onSurface
-        onTextEdited: bar.screenState?.setFilterText(field.text)
-
-        Binding {
-            target: field
-            property: "text"
-            value: bar.screenState ? bar.screenState.filterText : ""
-            restoreMode: Binding.RestoreNone
-        }
-
-        Icon {
-            anchors.left: parent.left
-            anchors.leftMargin: 9
-            anchors.verticalCenter: parent.verticalCenter
-            name: "search"
-            size: 13
-            color: bar.muted
-        }
-
-        background: Rectangle {
-            radius: 8
-            color: Theme.roles.surface
-            border.color: field.activeFocus ? bar.tafsirColor : Theme.roles.divider
-        }
-    }
-
-    // A radio entry per tafsir: choosing the one shown changes nothing.
-    component SourceItem: AppMenuItem {
-        id: source
-
-        required property var modelData
-
-        text: source.modelData.title
-        iconName: source.modelData.current ? "radio_button_checked" : "radio_button_unchecked"
-        // The choice rebuilds the list of entries, this one too, and an entry
-        // taken out of its menu no longer closes it: close it first.
-        onTriggered: {
-            source.menu?.dismiss()
-            if (!source.modelData.current)
-                bar.screenState.chooseTafsir(source.modelData.key)
-        }
-    }
-
-    // An entry per tafsir but the one shown: opens it beside this tab.
-    component CompareItem: AppMenuItem {
-        id: other
-
-        required property var modelData
-
-        visible: !other.modelData.current
-        height: other.visible ? implicitHeight : 0
-        text: other.modelData.title
-        onTriggered: bar.screenState.compareWith(other.modelData.key)
-    }
-
-    // An entry of the tools menu: an icon of 16 in its own colour, the label,
-    // and a chevron when it opens a submenu.
-    component ToolItem: B.MenuItem {
-        id: tool
-
-        property string glyph
-        property color ink: bar.muted
-
-        topPadding: 7
-        bottomPadding: 7
-        leftPadding: 10
-        rightPadding: 10
-        spacing: 10
-        indicator: null
-        arrow: null
-        font: Theme.text.bodyMedium.font
-
-        contentItem: RowLayout {
-            spacing: tool.spacing
-
-            Icon {
-                name: tool.glyph
-                size: 16
-                color: tool.ink
-            }
-
-            PlainText {
-                Layout.fillWidth: true
-                text: tool.text
-                font: tool.font
-                color: Theme.roles.onSurface
-                elide: Text.ElideRight
-            }
-
-            Icon {
-                visible: tool.subMenu !== null
-                name: "chevron_right"
-                size: 16
-                color: bar.muted
-            }
-        }
-
-        background: Rectangle {
-            implicitWidth: 310
-            implicitHeight: 34
-            radius: 6
-            color: ControlTint.background(Theme.roles, tool.enabled, tool.highlighted, tool.down, false)
-        }
-    }
-
-    component ToolSubMenu: AppMenu {
-        property string glyph
-        cascade: true
-    }
-
-    component ToolSeparator: B.MenuSeparator {
-        topPadding: 0
-        bottomPadding: 0
-        leftPadding: 6
-        rightPadding: 6
-        contentItem: Item {
-            implicitHeight: 8
-
-            Rectangle {
-                anchors.verticalCenter: parent.verticalCenter
-                width: parent.width
-                height: 1
-                color: Theme.roles.divider
             }
         }
     }

@@ -9,6 +9,17 @@ target_sources(KalimorStudy PRIVATE
 qt_target_qml_sources(KalimorStudy QML_FILES
     tafsir/TafsirTabScreen.qml
     tafsir/TafsirIdentityBar.qml
+    tafsir/TafsirBarIcon.qml
+    tafsir/TafsirBarMtBadge.qml
+    tafsir/TafsirBarTextButton.qml
+    tafsir/TafsirBarSurahButton.qml
+    tafsir/TafsirBarFollowPill.qml
+    tafsir/TafsirBarFilterField.qml
+    tafsir/TafsirBarSourceItem.qml
+    tafsir/TafsirBarCompareItem.qml
+    tafsir/TafsirBarToolItem.qml
+    tafsir/TafsirBarToolSubMenu.qml
+    tafsir/TafsirBarToolSeparator.qml
     tafsir/TafsirPageHeader.qml
     tafsir/TafsirEntryBlock.qml
     tafsir/TafsirEntryMenu.qml)

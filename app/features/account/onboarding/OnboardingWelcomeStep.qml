@@ -1,0 +1,47 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Layouts
+import Kalimor
+
+// The greeting and what the program offers.
+OnboardingStepFrame {
+    id: welcome
+    signal advance()
+    OnboardingEyebrow { text: "WILLKOMMEN" }
+    OnboardingGap { size: 14 }
+    OnboardingHeading { size: 30; text: "Friede sei mit dir." }
+    OnboardingGap { size: 14 }
+    OnboardingProse {
+        size: 15.5
+        lh: 1.75
+        color: Theme.withAlpha(Theme.colors.text, 0.9)
+        text: "In wenigen Schritten richten wir Kalimor für dich ein — dein Konto, deine Sprache und die Schrift, die dir am besten gefällt. Das dauert keine Minute."
+    }
+    OnboardingGap { size: 28 }
+    Repeater {
+        model: [
+            { icon: "menu_book", text: "Koran mit Übersetzung & Rezitation" },
+            { icon: "auto_stories", text: "Tafsir, Hadith und Bibliothek" },
+            { icon: "edit_note", text: "Notizen, Lesezeichen & Markierungen" }
+        ]
+        RowLayout {
+            required property var modelData
+            required property int index
+            Layout.fillWidth: true
+            Layout.topMargin: index > 0 ? 12 : 0
+            spacing: 12
+            Icon { name: parent.modelData.icon; filled: false; size: 17; color: Theme.kalimorGold }
+            Text {
+                Layout.fillWidth: true
+                text: parent.modelData.text
+                textFormat: Text.PlainText
+                wrapMode: Text.WordWrap
+                font.family: Theme.serifFontFamily
+                font.pointSize: Theme.pointSize(14.5)
+                color: Theme.withAlpha(Theme.colors.text, 0.88)
+            }
+        }
+    }
+    OnboardingGap { size: 24 }
+    OnboardingPrimaryButton { text: "Los geht's"; onClicked: welcome.advance() }
+}
