@@ -40,14 +40,7 @@ FocusScope {
     }
     Component {
         id: shell
-        // The saved workspace is kept current while this shell stands: each
-        // build registers the listeners, its teardown ends them.
-        AppShell {
-            id: builtShell
-            property double persistenceSet: 0
-            Component.onCompleted: builtShell.persistenceSet = Bootstrap.shellBuilt()
-            Component.onDestruction: Bootstrap.shellTornDown(builtShell.persistenceSet)
-        }
+        AppShell {}
     }
     Component {
         id: opening

@@ -6,6 +6,7 @@
 
 #include "app/core/edge.h"
 #include "app/data/user_db_recovery.h"
+#include "app/state/persistence.h"
 #include "app/state/providers.h"
 #include "app/state/account/account.h"
 #include "app/l10n/strings.h"
@@ -26,7 +27,13 @@ Bootstrap::Bootstrap(Providers& providers, QObject* parent) : QObject(parent), p
     connect(&openingFallback_, &QTimer::timeout, this, [this] { finishOpening(); });
 }
 
-Bootstrap::~Bootstrap() = default;
+Bootstrap::~Bootstrap()
+{
+    // The view has taken the shell down by now; what it changed on the way
+    // out is still written.
+    if (persistenceSet_)
+        endPersistence(providers_, *persistenceSet_);
+}
 
 void Bootstrap::start()
 {
@@ -78,6 +85,7 @@ bool Bootstrap::holdForDamagedUserDb()
     page_ = UserDbDamaged;
     Q_EMIT recoveryChanged();
     Q_EMIT pageChanged();
+    followShell();
     return true;
 }
 
@@ -103,6 +111,7 @@ void Bootstrap::continueStart()
         return;
     page_ = Splash;
     Q_EMIT pageChanged();
+    followShell();
     openDatabases();
 }
 
@@ -116,6 +125,7 @@ void Bootstrap::showError(const QString& reason)
     page_ = DatabaseError;
     errorText_ = S::dbError() + u'\n' + reason;
     Q_EMIT pageChanged();
+    followShell();
 }
 
 void Bootstrap::openDatabases()
@@ -156,6 +166,7 @@ void Bootstrap::update()
     if (openingChanged)
         Q_EMIT openingShellChanged();
     Q_EMIT pageChanged();
+    followShell();
 }
 
 void Bootstrap::openingShown(QQuickWindow* window)
@@ -194,6 +205,7 @@ void Bootstrap::finishOpening()
         return;
     openingShell_ = false;
     Q_EMIT openingShellChanged();
+    followShell();
 }
 
 void Bootstrap::stopWatchingFrames()
@@ -205,14 +217,19 @@ void Bootstrap::stopWatchingFrames()
     openingFramePrepared_ = false;
 }
 
-double Bootstrap::shellBuilt()
+void Bootstrap::followShell()
 {
-    return static_cast<double>(setupPersistence(providers_));
-}
-
-void Bootstrap::shellTornDown(double persistenceSet)
-{
-    endPersistence(providers_, static_cast<quint64>(persistenceSet));
+    // Called after the page's signals: the view builds the shell while they
+    // are delivered, so the listeners start once the shell stands, and end
+    // once it has gone (its items are deleted in a later turn of the loop,
+    // which the generation check in `endPersistence` allows for).
+    const bool standing = page_ == Shell && !openingShell_;
+    if (standing && !persistenceSet_) {
+        persistenceSet_ = setupPersistence(providers_);
+    } else if (!standing && persistenceSet_) {
+        endPersistence(providers_, *persistenceSet_);
+        persistenceSet_.reset();
+    }
 }
 
 } // namespace kalimor

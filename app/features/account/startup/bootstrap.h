@@ -25,6 +25,8 @@
 #include <QTimer>
 #include <QtQml/qqmlregistration.h>
 
+#include <optional>
+
 #include "app/core/qml_preset.h"
 
 class QQmlEngine;
@@ -63,12 +65,6 @@ public:
     // them and the account. Later calls do nothing.
     Q_INVOKABLE void start();
 
-    // Each build of the shell registers the listeners that keep the saved
-    // workspace current, replacing those of an earlier build; its teardown
-    // ends them unless a newer build has replaced them already.
-    Q_INVOKABLE double shellBuilt();
-    Q_INVOKABLE void shellTornDown(double persistenceSet);
-
     // The busy page is shown in `window`: the shell is built once a frame of
     // that window has gone out, or after a short wait when none comes (a
     // hidden window, no window at all).
@@ -104,6 +100,10 @@ private:
     void update();
     void finishOpening();
     void stopWatchingFrames();
+    // While the shell stands (the page is Shell and no busy page stands in
+    // for it), the listeners that keep the saved workspace current are
+    // registered; leaving the shell, or this controller's end, ends them.
+    void followShell();
 
     Providers& providers_;
     bool started_ = false;
@@ -119,6 +119,8 @@ private:
     QMetaObject::Connection framePrepared_;
     QMetaObject::Connection frameSent_;
     QTimer openingFallback_;
+    // The generation of the persistence listeners set up for the standing shell.
+    std::optional<quint64> persistenceSet_;
 };
 
 } // namespace kalimor
