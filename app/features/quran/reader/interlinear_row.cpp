@@ -25,14 +25,12 @@ QList<InterlinearWord> interlinearWordsFrom(const QVariantList& cells)
     QList<InterlinearWord> out;
     out.reserve(cells.size());
     for (const QVariant& cell : cells) {
-        if (cell.typeId() != QMetaType::QVariantMap)
+        if (cell.metaType() != QMetaType::fromType<InterlinearWord>())
             continue;
-        const QVariantMap map = cell.toMap();
-        bool ok = false;
-        const int pos = map.value(QStringLiteral("pos")).toInt(&ok);
-        if (!ok || pos < 1)
+        InterlinearWord word = cell.value<InterlinearWord>();
+        if (word.pos < 1)
             continue;
-        out.append({map.value(QStringLiteral("text")).toString(), map.value(QStringLiteral("gloss")).toString(), pos});
+        out.append(std::move(word));
     }
     return out;
 }

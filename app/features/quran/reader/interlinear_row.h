@@ -46,14 +46,22 @@ struct InterlinearMetrics {
 
 // One word as the view hands it over.
 struct InterlinearWord {
+    Q_GADGET
+    QML_VALUE_TYPE(interlinearWord)
+    QML_UNCREATABLE("A word of the row comes from MushafContent.interlinearCells().")
+    Q_PROPERTY(QString text MEMBER text CONSTANT)
+    Q_PROPERTY(QString gloss MEMBER gloss CONSTANT)
+    Q_PROPERTY(int pos MEMBER pos CONSTANT)
+
+public:
     QString text;
     QString gloss; // empty when the word has none
     int pos = 0;
 };
 
-// The words of a `cells` list of maps {text, gloss, pos}. An entry that is not
-// a map or has no positive `pos` is dropped: a tap reports the position, and
-// one that names no word would act on the wrong one.
+// The words of a `cells` list of InterlinearWord values. An entry of another
+// type or without a positive `pos` is dropped: a tap reports the position,
+// and one that names no word would act on the wrong one.
 QList<InterlinearWord> interlinearWordsFrom(const QVariantList& cells);
 
 // The four fonts of the word cells, by whether the word is selected.

@@ -1,10 +1,10 @@
 #include "app/features/quran/reader/mushaf_content.h"
 
-#include <QVariantMap>
 
 #include <algorithm>
 
 #include "app/data/repo.h"
+#include "app/features/quran/reader/interlinear_row.h"
 #include "app/features/quran/reader/reader_ornaments.h"
 #include "app/state/workspace_providers.h"
 #include "app/theme/kalimor_colors.h"
@@ -278,7 +278,7 @@ QVariantList MushafContent::translationBlockList(int surah, int ayah)
 {
     QVariantList out;
     for (const TranslationBlock& b : translationBlocks(surah, ayah))
-        out.append(QVariantMap{{QStringLiteral("name"), b.name}, {QStringLiteral("text"), b.text}});
+        out.append(QVariant::fromValue(b));
     return out;
 }
 
@@ -287,9 +287,7 @@ QVariantList MushafContent::interlinearCells(int surah, int ayah)
     QVariantList out;
     const QString lang = quran_.glossLangProvider.get();
     for (const QuranWord& w : verseWords(surah, ayah)) {
-        out.append(QVariantMap{{QStringLiteral("text"), wordText(w, style_.script)},
-                               {QStringLiteral("gloss"), wordGloss(w, lang)},
-                               {QStringLiteral("pos"), w.pos}});
+        out.append(QVariant::fromValue(InterlinearWord{wordText(w, style_.script), wordGloss(w, lang), w.pos}));
     }
     return out;
 }
@@ -300,12 +298,8 @@ QVariantList MushafContent::arabicParts(int surah, const QVariantList& ayahList)
     for (const QVariant& a : ayahList)
         ayahs.append(a.toInt());
     QVariantList out;
-    for (const BlockPart& part : arabicBlockParts(surah, ayahs, selectedWord())) {
-        QVariantList verses;
-        for (const int a : part.ayahs)
-            verses.append(a);
-        out.append(QVariantMap{{QStringLiteral("strip"), part.strip}, {QStringLiteral("ayahs"), verses}});
-    }
+    for (const BlockPart& part : arabicBlockParts(surah, ayahs, selectedWord()))
+        out.append(QVariant::fromValue(part));
     return out;
 }
 

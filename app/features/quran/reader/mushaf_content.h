@@ -77,6 +77,13 @@ std::optional<QColor> ayahBackground(Brightness brightness, int surah, int ayah,
 // One piece of an arabic-layout block: running text of consecutive verses, or
 // the strip of the selected word.
 struct BlockPart {
+    Q_GADGET
+    QML_VALUE_TYPE(blockPart)
+    QML_UNCREATABLE("A block's parts come from MushafContent.arabicParts().")
+    Q_PROPERTY(bool strip MEMBER strip CONSTANT)
+    Q_PROPERTY(QList<int> ayahs MEMBER ayahs CONSTANT)
+
+public:
     bool strip = false;
     QList<int> ayahs;
     bool operator==(const BlockPart&) const = default;
@@ -86,6 +93,13 @@ struct BlockPart {
 QList<BlockPart> arabicBlockParts(int surah, const QList<int>& ayahs, const std::optional<QuranWord>& selected);
 
 struct TranslationBlock {
+    Q_GADGET
+    QML_VALUE_TYPE(translationBlock)
+    QML_UNCREATABLE("A translation block comes from MushafContent.translationBlockList().")
+    Q_PROPERTY(QString name MEMBER name CONSTANT)
+    Q_PROPERTY(QString text MEMBER text CONSTANT)
+
+public:
     QString name;
     QString text;
 };
@@ -142,11 +156,11 @@ public:
     bool isPlaying(int surah, int ayah) const;
 
     // For QML. Each reads `revision` in its binding to follow changes.
-    // [{name, text}] of the selected translations that have a text.
+    // The selected translations that have a text (translationBlock values).
     Q_INVOKABLE QVariantList translationBlockList(int surah, int ayah);
-    // [{text, gloss, pos}] for the word-by-word row.
+    // The word-by-word row's words (interlinearWord values).
     Q_INVOKABLE QVariantList interlinearCells(int surah, int ayah);
-    // [{strip, ayahs}] of an arabic-layout block.
+    // The parts of an arabic-layout block (blockPart values).
     Q_INVOKABLE QVariantList arabicParts(int surah, const QVariantList& ayahs) const;
     // The verse's tint, transparent when it has none.
     Q_INVOKABLE QColor ayahBackgroundColor(int surah, int ayah);

@@ -10,9 +10,10 @@ import Kalimor.Shell
 Rectangle {
     id: shell
 
-    readonly property var geometry: ShellGeometry.layout(width, Panes.leftPaneWidth, Panes.rightPaneWidth,
-                                                         Panes.leftPaneCollapsed, Panes.contextCollapsed,
-                                                         Panes.leftDrawerOpen, Panes.rightDrawerOpen, Panes.zenMode)
+    readonly property shellLayout geometry: ShellGeometry.layout(width, Panes.leftPaneWidth, Panes.rightPaneWidth,
+                                                                 Panes.leftPaneCollapsed, Panes.contextCollapsed,
+                                                                 Panes.leftDrawerOpen, Panes.rightDrawerOpen,
+                                                                 Panes.zenMode)
     readonly property color paneColor: ShellGeometry.paneColor(Theme.isDark)
     readonly property ToastHostState toast: toasts.toast
 

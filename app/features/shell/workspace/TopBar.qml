@@ -18,7 +18,7 @@ Rectangle {
     readonly property bool libraryShown: ShellGeometry.libraryShown(windowWidth, Panes.leftPaneCollapsed)
     readonly property bool panelShown: ShellGeometry.panelShown(windowWidth, Panes.contextCollapsed,
                                                                 Panes.rightDrawerOpen)
-    readonly property var avatar: ShellGeometry.avatar(Account.signedIn, Account.name, Account.email)
+    readonly property accountAvatar avatar: ShellGeometry.avatar(Account.signedIn, Account.name, Account.email)
 
     function toggle(target) {
         switch (target) {

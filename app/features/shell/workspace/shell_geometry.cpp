@@ -225,23 +225,11 @@ QString toggleName(ToggleTarget target)
 }
 } // namespace
 
-QVariantMap ShellGeometry::layout(double width, double leftPaneWidth, double rightPaneWidth, bool leftPaneCollapsed,
+ShellLayout ShellGeometry::layout(double width, double leftPaneWidth, double rightPaneWidth, bool leftPaneCollapsed,
                                   bool contextCollapsed, bool leftDrawerOpen, bool rightDrawerOpen, bool zenMode) const
 {
-    const ShellLayout l = computeShellLayout(
-        {width, leftPaneWidth, rightPaneWidth, leftPaneCollapsed, contextCollapsed, leftDrawerOpen, rightDrawerOpen,
-         zenMode});
-    return {
-        {QStringLiteral("topBar"), l.topBar},
-        {QStringLiteral("libraryDockable"), l.libraryDockable},
-        {QStringLiteral("libraryDocked"), l.libraryDocked},
-        {QStringLiteral("panelDocked"), l.panelDocked},
-        {QStringLiteral("libraryOverlay"), l.libraryOverlay},
-        {QStringLiteral("panelOverlay"), l.panelOverlay},
-        {QStringLiteral("exitChip"), l.exitChip},
-        {QStringLiteral("libraryOverlayWidth"), l.libraryOverlayWidth},
-        {QStringLiteral("panelOverlayWidth"), l.panelOverlayWidth},
-    };
+    return computeShellLayout({width, leftPaneWidth, rightPaneWidth, leftPaneCollapsed, contextCollapsed,
+                               leftDrawerOpen, rightDrawerOpen, zenMode});
 }
 
 QString ShellGeometry::libraryToggle(double width) const
@@ -259,11 +247,10 @@ QString ShellGeometry::themeTooltip(const QString& theme) const
     return S::themePrefix() + themeLabel(theme);
 }
 
-QVariantMap ShellGeometry::avatar(bool signedIn, const QString& name, const QString& email) const
+AccountAvatar ShellGeometry::avatar(bool signedIn, const QString& name, const QString& email) const
 {
-    const AccountAvatar a = accountAvatar(signedIn, name.isEmpty() ? std::nullopt : std::optional<QString>(name),
-                                          email.isEmpty() ? std::nullopt : std::optional<QString>(email));
-    return {{QStringLiteral("initial"), a.initial}, {QStringLiteral("tooltip"), a.tooltip}};
+    return accountAvatar(signedIn, name.isEmpty() ? std::nullopt : std::optional<QString>(name),
+                         email.isEmpty() ? std::nullopt : std::optional<QString>(email));
 }
 
 } // namespace kalimor

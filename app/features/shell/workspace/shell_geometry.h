@@ -12,7 +12,6 @@
 #include <QSizeF>
 #include <QString>
 #include <QStringList>
-#include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 
 #include <optional>
@@ -35,6 +34,20 @@ struct ShellInputs {
 };
 
 struct ShellLayout {
+    Q_GADGET
+    QML_VALUE_TYPE(shellLayout)
+    QML_UNCREATABLE("A layout comes from ShellGeometry.layout().")
+    Q_PROPERTY(bool topBar MEMBER topBar CONSTANT)
+    Q_PROPERTY(bool libraryDockable MEMBER libraryDockable CONSTANT)
+    Q_PROPERTY(bool libraryDocked MEMBER libraryDocked CONSTANT)
+    Q_PROPERTY(bool panelDocked MEMBER panelDocked CONSTANT)
+    Q_PROPERTY(bool libraryOverlay MEMBER libraryOverlay CONSTANT)
+    Q_PROPERTY(bool panelOverlay MEMBER panelOverlay CONSTANT)
+    Q_PROPERTY(bool exitChip MEMBER exitChip CONSTANT)
+    Q_PROPERTY(double libraryOverlayWidth MEMBER libraryOverlayWidth CONSTANT)
+    Q_PROPERTY(double panelOverlayWidth MEMBER panelOverlayWidth CONSTANT)
+
+public:
     bool topBar = true;
     bool libraryDockable = false;
     bool libraryDocked = false;
@@ -68,6 +81,13 @@ QString themeIconName(const QString& theme);
 QString themeLabel(const QString& theme);
 
 struct AccountAvatar {
+    Q_GADGET
+    QML_VALUE_TYPE(accountAvatar)
+    QML_UNCREATABLE("An avatar comes from ShellGeometry.avatar().")
+    Q_PROPERTY(QString initial MEMBER initial CONSTANT)
+    Q_PROPERTY(QString tooltip MEMBER tooltip CONSTANT)
+
+public:
     QString initial; // empty: the person icon
     QString tooltip;
     bool operator==(const AccountAvatar&) const = default;
@@ -125,9 +145,9 @@ class ShellGeometry : public QObject {
 public:
     explicit ShellGeometry(QObject* parent = nullptr) : QObject(parent) {}
 
-    Q_INVOKABLE QVariantMap layout(double width, double leftPaneWidth, double rightPaneWidth, bool leftPaneCollapsed,
-                                   bool contextCollapsed, bool leftDrawerOpen, bool rightDrawerOpen,
-                                   bool zenMode) const;
+    Q_INVOKABLE kalimor::ShellLayout layout(double width, double leftPaneWidth, double rightPaneWidth, bool leftPaneCollapsed,
+                                           bool contextCollapsed, bool leftDrawerOpen, bool rightDrawerOpen,
+                                           bool zenMode) const;
     Q_INVOKABLE double dragLeft(double current, double dx) const { return draggedLeftPaneWidth(current, dx); }
     Q_INVOKABLE double dragRight(double current, double dx) const { return draggedRightPaneWidth(current, dx); }
     // "leftPaneCollapsed", "leftDrawerOpen", "contextCollapsed" or "rightDrawerOpen".
@@ -144,8 +164,8 @@ public:
     Q_INVOKABLE QString nextTheme(const QString& current) const { return nextThemeName(current); }
     Q_INVOKABLE QString themeIcon(const QString& theme) const { return themeIconName(theme); }
     Q_INVOKABLE QString themeTooltip(const QString& theme) const;
-    // {initial, tooltip}; an empty name or e-mail counts as none.
-    Q_INVOKABLE QVariantMap avatar(bool signedIn, const QString& name, const QString& email) const;
+    // An empty name or e-mail counts as none.
+    Q_INVOKABLE kalimor::AccountAvatar avatar(bool signedIn, const QString& name, const QString& email) const;
     Q_INVOKABLE QStringList tabMenu(bool pinned, int splitCount) const { return tabMenuEntries(pinned, splitCount); }
     Q_INVOKABLE QString kindIconName(const QString& kind) const { return tabKindIcon(kind).name; }
     Q_INVOKABLE bool kindIconFilled(const QString& kind) const { return tabKindIcon(kind).filled; }

@@ -95,17 +95,14 @@ void TabContentTable::refresh()
     Q_EMIT changed();
 }
 
-QVariantMap TabContentTable::resolve(const QString& kind, const QString& tabId, int surah, int bookId,
-                                     const QString& query, const QString& tafsirKey, const QString& rootBw) const
+TabContentSpec TabContentTable::resolve(const QString& kind, const QString& tabId, int surah, int bookId,
+                                        const QString& query, const QString& tafsirKey, const QString& rootBw) const
 {
     WorkspaceTab tab;
     tab.id = tabId;
     const std::optional<TabKind> parsed = tabKindFromName(kind);
-    QVariantMap out;
-    if (!parsed) {
-        out.insert(QStringLiteral("screen"), tabScreenName(TabScreen::empty));
-        return out;
-    }
+    if (!parsed)
+        return {};
     tab.kind = *parsed;
     if (surah > 0)
         tab.surah = surah;
@@ -117,16 +114,7 @@ QVariantMap TabContentTable::resolve(const QString& kind, const QString& tabId, 
         tab.tafsirKey = tafsirKey;
     if (!rootBw.isEmpty())
         tab.rootBw = rootBw;
-    const TabContentSpec spec = resolveTabContent(tab, books_ ? &*books_ : nullptr);
-    out.insert(QStringLiteral("screen"), tabScreenName(spec.screen));
-    out.insert(QStringLiteral("tabId"), spec.tabId);
-    out.insert(QStringLiteral("surah"), spec.surah);
-    out.insert(QStringLiteral("tafsirKey"), spec.tafsirKey);
-    out.insert(QStringLiteral("query"), spec.query);
-    out.insert(QStringLiteral("root"), spec.root);
-    out.insert(QStringLiteral("bookId"), spec.book ? spec.book->id : 0);
-    out.insert(QStringLiteral("bookTitle"), spec.book ? spec.book->title : QString());
-    return out;
+    return resolveTabContent(tab, books_ ? &*books_ : nullptr);
 }
 
 } // namespace kalimor

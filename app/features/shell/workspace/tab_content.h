@@ -5,7 +5,6 @@
 
 #include <QHash>
 #include <QString>
-#include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 
 #include <optional>
@@ -36,6 +35,24 @@ enum class TabScreen {
 QString tabScreenName(TabScreen screen);
 
 struct TabContentSpec {
+    Q_GADGET
+    QML_VALUE_TYPE(tabContentSpec)
+    QML_UNCREATABLE("A tab's content comes from TabContentTable.resolve().")
+    Q_PROPERTY(QString screen READ screenName CONSTANT)
+    Q_PROPERTY(QString tabId MEMBER tabId CONSTANT)
+    Q_PROPERTY(int surah MEMBER surah CONSTANT)
+    Q_PROPERTY(QString tafsirKey MEMBER tafsirKey CONSTANT)
+    Q_PROPERTY(QString query MEMBER query CONSTANT)
+    Q_PROPERTY(QString root MEMBER root CONSTANT)
+    // 0 and "" without a book.
+    Q_PROPERTY(int bookId READ bookId CONSTANT)
+    Q_PROPERTY(QString bookTitle READ bookTitle CONSTANT)
+
+public:
+    QString screenName() const { return tabScreenName(screen); }
+    int bookId() const { return book ? static_cast<int>(book->id) : 0; }
+    QString bookTitle() const { return book ? book->title : QString(); }
+
     TabScreen screen = TabScreen::empty;
     QString tabId;
     int surah = 1;
@@ -62,10 +79,10 @@ public:
     int revision() const { return revision_; }
 
     // The screen of a tab given by its fields (as the tab list models give
-    // them: 0 and "" for none): {screen, tabId, surah, tafsirKey, query, root,
-    // bookId, bookTitle}.
-    Q_INVOKABLE QVariantMap resolve(const QString& kind, const QString& tabId, int surah, int bookId,
-                                    const QString& query, const QString& tafsirKey, const QString& rootBw) const;
+    // them: 0 and "" for none).
+    Q_INVOKABLE kalimor::TabContentSpec resolve(const QString& kind, const QString& tabId, int surah, int bookId,
+                                                const QString& query, const QString& tafsirKey,
+                                                const QString& rootBw) const;
 
 Q_SIGNALS:
     void changed();

@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QQmlComponent>
+#include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickWindow>
 #include <QSignalSpy>
@@ -53,8 +54,7 @@ QVariantList cellsOf(const QList<InterlinearWord>& words)
 {
     QVariantList out;
     for (const InterlinearWord& w : words)
-        out.append(QVariantMap{
-            {QStringLiteral("text"), w.text}, {QStringLiteral("gloss"), w.gloss}, {QStringLiteral("pos"), w.pos}});
+        out.append(QVariant::fromValue(w));
     return out;
 }
 
@@ -351,9 +351,10 @@ TEST_F(InterlinearRowTest, SelectingAWordMeasuresItAgainAndGivingItUpRestoresIt)
 TEST_F(InterlinearRowTest, CellsEnterOnlyWithAWordPosition)
 {
     QVariantList cells = cellsOf(kThroneVerse.mid(0, 2));
-    cells.insert(1, QVariantMap{{QStringLiteral("text"), QStringLiteral("x")}});                          // no pos
-    cells.insert(1, QVariantMap{{QStringLiteral("text"), QStringLiteral("y")}, {QStringLiteral("pos"), 0}}); // not a word
-    cells.insert(1, QStringLiteral("not a map"));
+    cells.insert(1, QVariant::fromValue(InterlinearWord{QStringLiteral("x"), {}, 0}));  // no position
+    cells.insert(1, QVariant::fromValue(InterlinearWord{QStringLiteral("y"), {}, -3})); // not a word
+    cells.insert(1, QVariantMap{{QStringLiteral("text"), QStringLiteral("z")}, {QStringLiteral("pos"), 3}}); // not a word value
+    cells.insert(1, QStringLiteral("not a word"));
     const QList<InterlinearWord> words = interlinearWordsFrom(cells);
     ASSERT_EQ(words.size(), 2);
     EXPECT_EQ(words[0].pos, 1);
@@ -586,6 +587,11 @@ TEST_F(InterlinearRowTest, QmlHandsOverCellsAndReceivesTaps)
 {
     QQmlEngine engine;
     engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+    // The words as the reader's content hands them to QML.
+    engine.rootContext()->setContextProperty(
+        QStringLiteral("verseWords"),
+        cellsOf({{QStringLiteral("ٱلرَّحْمَـٰنِ"), QStringLiteral("dem Allerbarmer,"), 3},
+                 {QStringLiteral("ٱلرَّحِيمِ"), QString(), 4}}));
     QQmlComponent component(&engine);
     component.setData(R"(
 import QtQuick
@@ -596,7 +602,7 @@ InterlinearRow {
     width: 400
     ayah: 7
     fontFamily: "UthmanicHafs"
-    cells: [{text: "ٱلرَّحْمَـٰنِ", gloss: "dem Allerbarmer,", pos: 3}, {text: "ٱلرَّحِيمِ", gloss: "", pos: 4}]
+    cells: verseWords
     onWordTapped: (pos, globalPos) => tappedPos = pos
 })",
                       QUrl(QStringLiteral("qrc:/test/InterlinearRow.qml")));
