@@ -1,6 +1,7 @@
 # The bottom layer: state cells, the error policy at the edges, asset paths,
 # the QML singleton presets, JSON as text, text bounded for echoing, the
-# Arabic-script test, the readers' search fold and the record lists' base
+# Arabic-script test, the readers' search fold, the markings' kinds and
+# colours and the record lists' base
 # (the order-keeping row diff of every list model).
 # Includes nothing of ours above it.
 target_sources(KalimorBase PRIVATE
@@ -12,4 +13,5 @@ target_sources(KalimorBase PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/text_bound.h ${CMAKE_CURRENT_LIST_DIR}/text_bound.cpp
     ${CMAKE_CURRENT_LIST_DIR}/arabic_script.h ${CMAKE_CURRENT_LIST_DIR}/arabic_script.cpp
     ${CMAKE_CURRENT_LIST_DIR}/reading_fold.h ${CMAKE_CURRENT_LIST_DIR}/reading_fold.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/marking.h ${CMAKE_CURRENT_LIST_DIR}/marking.cpp
     ${CMAKE_CURRENT_LIST_DIR}/record_list_model.h ${CMAKE_CURRENT_LIST_DIR}/record_list_model.cpp)

@@ -166,6 +166,12 @@ bool Annotation::hasNote() const
     return note && !blank(*note);
 }
 
+MarkingKind Annotation::markingKind() const
+{
+    const std::optional<MarkingKind> k = markingKindFromName(kind);
+    return k && isLineMarking(*k) ? *k : MarkingKind::highlight;
+}
+
 Annotation Annotation::fromRow(const Row& row)
 {
     Annotation a;

@@ -15,6 +15,8 @@
 #include <stdexcept>
 #include <vector>
 
+#include "app/core/marking.h"
+
 namespace kalimor {
 
 class Row;
@@ -190,6 +192,10 @@ struct Annotation {
 
     // A note that is not blank.
     bool hasNote() const;
+    // The stored kind and colour as drawn: a kind that is no marking draws
+    // as a highlight, an unknown colour as gold.
+    MarkingKind markingKind() const;
+    MarkingColor markingColor() const { return markingColorFromName(color); }
 
     static Annotation fromRow(const Row& row);
 };

@@ -13,6 +13,7 @@
 #include <optional>
 
 #include "app/core/cell.h"
+#include "app/core/marking.h"
 #include "app/state/quran_providers.h"
 
 namespace kalimor {
@@ -64,8 +65,8 @@ struct BookScrollTarget {
 
 // The active marking tool of the annotation toolbar.
 struct MarkingTool {
-    QString color;
-    QString kind;
+    MarkingColor color = MarkingColor::gold;
+    MarkingKind kind = MarkingKind::highlight;
     bool operator==(const MarkingTool&) const = default;
 };
 

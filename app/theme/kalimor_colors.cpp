@@ -14,12 +14,17 @@ QColor KalimorColors::selectionGlow(Brightness brightness)
 
 QColor KalimorColors::annotation(const QString& name, Brightness brightness)
 {
-    if (name == QLatin1String("emerald"))
-        return QColor::fromRgba(brightness == Brightness::dark ? 0xFF4FB39B : 0xFF1F6F60);
-    if (name == QLatin1String("blue"))
-        return QColor::fromRgba(0xFF55799B);
-    if (name == QLatin1String("rose"))
-        return QColor::fromRgba(0xFFA8533C);
+    return annotation(markingColorFromName(name), brightness);
+}
+
+QColor KalimorColors::annotation(MarkingColor color, Brightness brightness)
+{
+    switch (color) {
+    case MarkingColor::emerald: return QColor::fromRgba(brightness == Brightness::dark ? 0xFF4FB39B : 0xFF1F6F60);
+    case MarkingColor::blue: return QColor::fromRgba(0xFF55799B);
+    case MarkingColor::rose: return QColor::fromRgba(0xFFA8533C);
+    case MarkingColor::gold: break;
+    }
     return gold(brightness);
 }
 

@@ -25,13 +25,13 @@ int Selection::contextAyah() const
 QString Selection::annotationToolColor() const
 {
     const auto& t = w_.annotationToolProvider.get();
-    return t ? t->color : QString();
+    return t ? markingColorName(t->color) : QString();
 }
 
 QString Selection::annotationToolKind() const
 {
     const auto& t = w_.annotationToolProvider.get();
-    return t ? t->kind : QString();
+    return t ? markingKindName(t->kind) : QString();
 }
 
 void Selection::setContextVerse(int surah, int ayah)
@@ -45,9 +45,9 @@ void Selection::clearContextVerse()
     w_.contextAyahProvider.set(std::nullopt);
 }
 
-void Selection::setAnnotationTool(const QString& color, const QString& kind)
+void Selection::setAnnotationTool(const MarkingTool& tool)
 {
-    w_.annotationToolProvider.set(MarkingTool{color, kind});
+    w_.annotationToolProvider.set(tool);
 }
 
 void Selection::clearAnnotationTool()

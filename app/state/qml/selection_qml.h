@@ -39,11 +39,12 @@ public:
     bool hasAnnotationTool() const { return w_.annotationToolProvider.get().has_value(); }
     QString annotationToolColor() const;
     QString annotationToolKind() const;
+    const std::optional<MarkingTool>& annotationTool() const { return w_.annotationToolProvider.get(); }
 
     // Numbers that name no verse are ignored.
     Q_INVOKABLE void setContextVerse(int surah, int ayah);
     Q_INVOKABLE void clearContextVerse();
-    Q_INVOKABLE void setAnnotationTool(const QString& color, const QString& kind);
+    void setAnnotationTool(const MarkingTool& tool);
     Q_INVOKABLE void clearAnnotationTool();
 
 Q_SIGNALS:

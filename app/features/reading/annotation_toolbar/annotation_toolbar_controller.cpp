@@ -26,9 +26,7 @@ void AnnotationToolbarController::setSelection(Selection* selection)
 
 std::optional<MarkingTool> AnnotationToolbarController::currentTool() const
 {
-    if (!selection_ || !selection_->hasAnnotationTool())
-        return std::nullopt;
-    return MarkingTool{selection_->annotationToolColor(), selection_->annotationToolKind()};
+    return selection_ ? selection_->annotationTool() : std::nullopt;
 }
 
 void AnnotationToolbarController::tap(const QString& slot)
@@ -42,7 +40,7 @@ void AnnotationToolbarController::tap(const QString& slot)
         return;
     const std::optional<MarkingTool> next = toolAfterTap(*chosen, currentTool());
     if (next)
-        selection_->setAnnotationTool(next->color, next->kind);
+        selection_->setAnnotationTool(*next);
     else
         selection_->clearAnnotationTool();
 }
@@ -69,7 +67,7 @@ QColor AnnotationToolbarController::penColor(const QString& slot, bool dark) con
     if (!s)
         return QColor(Qt::transparent);
     const std::optional<MarkingTool>& tool = annotationSlotInfo(*s).tool;
-    if (!tool || tool->kind != QLatin1String(kKindHighlight))
+    if (!tool || tool->kind != MarkingKind::highlight)
         return QColor(Qt::transparent);
     return withOpacity(KalimorColors::annotation(tool->color, dark ? Brightness::dark : Brightness::light),
                        kPenOpacity);

@@ -4,29 +4,20 @@
 
 namespace kalimor {
 
-namespace {
-
-MarkingTool tool(const char* color, const char* kind)
-{
-    return MarkingTool{QString::fromLatin1(color), QString::fromLatin1(kind)};
-}
-
-} // namespace
-
 const std::array<AnnotationSlotInfo, 9>& annotationSlots()
 {
     // Underline, strikethrough, note and eraser are written in gold; the
     // colour of the last two is never used.
     static const std::array<AnnotationSlotInfo, 9> row = {{
         {AnnotationSlot::selection, "selection", std::nullopt},
-        {AnnotationSlot::goldPen, "gold", tool("gold", kKindHighlight)},
-        {AnnotationSlot::emeraldPen, "emerald", tool("emerald", kKindHighlight)},
-        {AnnotationSlot::bluePen, "blue", tool("blue", kKindHighlight)},
-        {AnnotationSlot::rosePen, "rose", tool("rose", kKindHighlight)},
-        {AnnotationSlot::underline, "underline", tool("gold", kKindUnderline)},
-        {AnnotationSlot::strikethrough, "strikethrough", tool("gold", kKindStrikethrough)},
-        {AnnotationSlot::note, "note", tool("gold", kKindNote)},
-        {AnnotationSlot::eraser, "eraser", tool("gold", kKindEraser)},
+        {AnnotationSlot::goldPen, "gold", MarkingTool{MarkingColor::gold, MarkingKind::highlight}},
+        {AnnotationSlot::emeraldPen, "emerald", MarkingTool{MarkingColor::emerald, MarkingKind::highlight}},
+        {AnnotationSlot::bluePen, "blue", MarkingTool{MarkingColor::blue, MarkingKind::highlight}},
+        {AnnotationSlot::rosePen, "rose", MarkingTool{MarkingColor::rose, MarkingKind::highlight}},
+        {AnnotationSlot::underline, "underline", MarkingTool{MarkingColor::gold, MarkingKind::underline}},
+        {AnnotationSlot::strikethrough, "strikethrough", MarkingTool{MarkingColor::gold, MarkingKind::strikethrough}},
+        {AnnotationSlot::note, "note", MarkingTool{MarkingColor::gold, MarkingKind::note}},
+        {AnnotationSlot::eraser, "eraser", MarkingTool{MarkingColor::gold, MarkingKind::eraser}},
     }};
     return row;
 }
@@ -95,7 +86,7 @@ bool isSlotActive(AnnotationSlot slot, const std::optional<MarkingTool>& current
     if (!current || current->kind != own->kind)
         return false;
     // Only the pens tell their tools apart by colour.
-    return own->kind != QLatin1String(kKindHighlight) || current->color == own->color;
+    return own->kind != MarkingKind::highlight || current->color == own->color;
 }
 
 std::optional<AnnotationSlot> activeSlot(const std::optional<MarkingTool>& current)

@@ -17,13 +17,6 @@ namespace kalimor {
 // The buttons, left to right.
 enum class AnnotationSlot { selection, goldPen, emeraldPen, bluePen, rosePen, underline, strikethrough, note, eraser };
 
-// The marking kinds the toolbar writes, as the markings store them.
-inline constexpr auto kKindHighlight = "highlight";
-inline constexpr auto kKindUnderline = "underline";
-inline constexpr auto kKindStrikethrough = "strikethrough";
-inline constexpr auto kKindNote = "note";
-inline constexpr auto kKindEraser = "eraser";
-
 struct AnnotationSlotInfo {
     AnnotationSlot slot;
     // How the view names the button ("selection", "gold", ..., "eraser").
@@ -53,8 +46,8 @@ std::optional<MarkingTool> toolAfterTap(AnnotationSlot slot, const std::optional
 // tool is set.
 bool isSlotActive(AnnotationSlot slot, const std::optional<MarkingTool>& current);
 
-// The one button that shows `current`, or none for a tool without a button
-// of its own (a highlight in a colour the toolbar does not offer).
+// The one button that shows `current`; none would mean a tool without a
+// button of its own, which the kinds and colours of a tool do not allow.
 std::optional<AnnotationSlot> activeSlot(const std::optional<MarkingTool>& current);
 
 } // namespace kalimor

@@ -187,7 +187,7 @@ int AnnotatedTextState::toolCursor() const
     const std::optional<MarkingTool>* tool = context() ? &context()->workspace().annotationToolProvider.get() : nullptr;
     if (!tool || !tool->has_value())
         return Qt::IBeamCursor;
-    return (*tool)->kind == u"eraser" ? Qt::OpenHandCursor : Qt::CrossCursor;
+    return (*tool)->kind == MarkingKind::eraser ? Qt::OpenHandCursor : Qt::CrossCursor;
 }
 
 QVariantList AnnotatedTextState::barsForQml() const
@@ -299,12 +299,13 @@ void AnnotatedTextState::applyActiveTool()
     const std::optional<MarkingTool> tool = context()->workspace().annotationToolProvider.get();
     if (!tool || subject().isEmpty())
         return;
-    if (tool->kind == u"highlight" || tool->kind == u"underline" || tool->kind == u"strikethrough")
-        annotate(tool->color, tool->kind);
-    else if (tool->kind == u"note")
-        noteForSelection();
-    else if (tool->kind == u"eraser")
-        removeIntersecting();
+    switch (tool->kind) {
+    case MarkingKind::highlight:
+    case MarkingKind::underline:
+    case MarkingKind::strikethrough: annotate(tool->color, tool->kind); break;
+    case MarkingKind::note: noteForSelection(); break;
+    case MarkingKind::eraser: removeIntersecting(); break;
+    }
     clearSelectionAfterTool();
 }
 
@@ -317,17 +318,30 @@ void AnnotatedTextState::clearSelectionAfterTool()
 
 void AnnotatedTextState::annotate(const QString& color, const QString& kind)
 {
+    const std::optional<MarkingKind> parsed = markingKindFromName(kind);
+    if (!parsed || *parsed == MarkingKind::note || *parsed == MarkingKind::eraser) {
+        qWarning("AnnotatedTextState: no marking of kind %s", qPrintable(kind));
+        return;
+    }
+    annotate(markingColorFromName(color), *parsed);
+}
+
+void AnnotatedTextState::annotate(MarkingColor color, MarkingKind kind)
+{
     const QString x = subject();
     if (x.isEmpty() || !text_.contains(x) || !hasRepo())
         return;
     // A refused marking moves no counter: it is not drawn, and the toast says why.
     const bool stored = writeOrReport("AnnotatedTextState::annotate", toast_, S::markingNotSaved(),
-                                      [&] { context()->userData().addMarking(docKey_, x, color, kind); });
+                                      [&] {
+                                          context()->userData().addMarking(docKey_, x, markingColorName(color),
+                                                                           markingKindName(kind));
+                                      });
     if (!stored)
         return;
-    const QString message = kind == u"underline"       ? S::underlined()
-                            : kind == u"strikethrough" ? S::struckThrough()
-                                                       : S::marked();
+    const QString message = kind == MarkingKind::underline       ? S::underlined()
+                            : kind == MarkingKind::strikethrough ? S::struckThrough()
+                                                                 : S::marked();
     toastMessage(message, QStringLiteral("edit"));
 }
 
@@ -373,7 +387,8 @@ bool AnnotatedTextState::finishNoteEditor(const QString& typed)
         if (pending.id)
             data.setMarkingNote(*pending.id, typed);
         else
-            data.addMarking(docKey_, pending.snippet, QStringLiteral("gold"), QStringLiteral("highlight"), note);
+            data.addMarking(docKey_, pending.snippet, markingColorName(MarkingColor::gold),
+                            markingKindName(MarkingKind::highlight), note);
     } catch (const std::exception& e) {
         // The editor stays open with the text and the cause, and the same
         // answer can be saved again.

@@ -27,6 +27,7 @@
 #include <optional>
 #include <vector>
 
+#include "app/core/marking.h"
 #include "app/data/models.h"
 #include "app/features/reading/markings/mark_spans.h"
 #include "app/features/reading/markings/marked_document.h"
@@ -134,8 +135,10 @@ public:
     // nothing happens and the selection stays.
     Q_INVOKABLE void applyActiveTool();
     // Stores the selection as a marking of `kind` in `color`, when it occurs
-    // in the passage; the palette calls this too.
+    // in the passage; the palette calls this too, by the kind's and colour's
+    // names (a kind that is no marking stores nothing).
     Q_INVOKABLE void annotate(const QString& color, const QString& kind);
+    void annotate(MarkingColor color, MarkingKind kind);
     // Asks for a note on the selection (`noteEditorRequested`); the answer
     // comes back through `finishNoteEditor`.
     Q_INVOKABLE void noteForSelection();

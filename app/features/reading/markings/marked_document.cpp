@@ -169,12 +169,13 @@ std::vector<MarkDecoration> MarkedDocument::fill(QTextDocument& doc) const
                 continue;
             }
             const Annotation& a = markings_[run.marking];
-            const QColor c = KalimorColors::annotation(a.color, b);
+            const QColor c = KalimorColors::annotation(a.markingColor(), b);
+            const MarkingKind kind = a.markingKind();
             QTextCharFormat marked = base;
             const int start = cursor.position();
-            if (a.kind == u"underline" || a.kind == u"strikethrough") {
+            if (isLineMarking(kind)) {
                 insert(run.text, marked, pieceFont);
-                decorations.push_back({start, cursor.position(), c, a.kind == u"strikethrough"});
+                decorations.push_back({start, cursor.position(), c, kind == MarkingKind::strikethrough});
             } else {
                 marked.setBackground(withOpacity(c, kHighlightAlpha));
                 insert(run.text, marked, pieceFont);

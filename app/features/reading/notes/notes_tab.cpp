@@ -66,7 +66,7 @@ QVariant MarkingList::roleData(const MarkingCard& card, int role) const
     case ColorNameRole:
         return a.color;
     case UnderlineRole:
-        return a.kind == QLatin1String("underline");
+        return a.markingKind() == MarkingKind::underline;
     case QuotedSnippetRole:
         return QStringLiteral("„") + a.snippet + QStringLiteral("“");
     case NoteRole:

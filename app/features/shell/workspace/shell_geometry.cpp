@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/core/marking.h"
 #include "app/core/text_bound.h"
 #include "app/l10n/strings.h"
 
@@ -175,12 +176,13 @@ std::optional<double> revealedStripOffset(double activeRight, double current, do
 
 QString penCursorIcon(const QString& toolKind)
 {
-    if (toolKind == QLatin1String("highlight"))
-        return QStringLiteral("brush");
-    if (toolKind == QLatin1String("underline"))
-        return QStringLiteral("border_color");
-    if (toolKind == QLatin1String("strikethrough"))
-        return QStringLiteral("format_strikethrough");
+    switch (markingKindFromName(toolKind).value_or(MarkingKind::note)) {
+    case MarkingKind::highlight: return QStringLiteral("brush");
+    case MarkingKind::underline: return QStringLiteral("border_color");
+    case MarkingKind::strikethrough: return QStringLiteral("format_strikethrough");
+    case MarkingKind::note:
+    case MarkingKind::eraser: break;
+    }
     return QStringLiteral("edit_note");
 }
 

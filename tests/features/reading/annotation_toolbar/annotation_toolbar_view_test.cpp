@@ -24,7 +24,8 @@ using Tool = std::optional<MarkingTool>;
 
 Tool tool(const char* color, const char* kind)
 {
-    return MarkingTool{QString::fromLatin1(color), QString::fromLatin1(kind)};
+    return MarkingTool{markingColorFromName(QString::fromLatin1(color)),
+                       markingKindFromName(QString::fromLatin1(kind)).value()};
 }
 
 const char* const kToolbars = R"(

@@ -22,12 +22,13 @@ using Tool = std::optional<MarkingTool>;
 
 Tool tool(const char* color, const char* kind)
 {
-    return MarkingTool{QString::fromLatin1(color), QString::fromLatin1(kind)};
+    return MarkingTool{markingColorFromName(QString::fromLatin1(color)),
+                       markingKindFromName(QString::fromLatin1(kind)).value()};
 }
 
 std::string describe(const Tool& t)
 {
-    return t ? (t->color + u'/' + t->kind).toStdString() : std::string("none");
+    return t ? (markingColorName(t->color) + u'/' + markingKindName(t->kind)).toStdString() : std::string("none");
 }
 
 class AnnotationToolbarControllerTest : public ::testing::Test {
@@ -83,7 +84,6 @@ TEST_F(AnnotationToolbarControllerTest, TapSequencesLeaveTheExpectedTool)
          tool("rose", "underline"),
          {"underline", "underline"},
          {tool("gold", "underline"), none}},
-        {"a tool without a button", tool("purple", "highlight"), {"gold"}, {tool("gold", "highlight")}},
     };
     for (const TapCase& c : cases) {
         SCOPED_TRACE(c.what);
@@ -123,10 +123,6 @@ TEST(AnnotationSlots, ExactlyTheButtonOfTheToolIsActive)
         {tool("blue", "note"), "note"},
         {tool("gold", "eraser"), "eraser"},
         {tool("rose", "eraser"), "eraser"},
-        // A pen colour the toolbar does not offer, and an unknown kind.
-        {tool("purple", "highlight"), nullptr},
-        {tool("gold", "lasso"), nullptr},
-        {tool("", ""), nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(describe(c.tool));
@@ -185,11 +181,9 @@ TEST_F(AnnotationToolbarControllerTest, TheActiveButtonFollowsTheCellWrittenAnyw
     EXPECT_EQ(controller_.activeSlot(), QStringLiteral("underline"));
     EXPECT_EQ(changed.size(), 2);
 
-    cell().set(tool("purple", "highlight"));
-    EXPECT_EQ(controller_.activeSlot(), QString());
     cell().set(std::nullopt);
     EXPECT_EQ(controller_.activeSlot(), QStringLiteral("selection"));
-    EXPECT_EQ(changed.size(), 4);
+    EXPECT_EQ(changed.size(), 3);
 }
 
 TEST_F(AnnotationToolbarControllerTest, TwoToolbarsShareOneTool)

@@ -82,9 +82,11 @@ protected:
     Repo& repo() { return context().repo(); }
     Ticks ticks() { return {workspace().marksTickProvider.get(), workspace().notesTickProvider.get()}; }
 
-    void setTool(const QString& color, const QString& kind)
+    void setTool(const QString& color, const QString& kind) { workspace().annotationToolProvider.set(tool(color, kind)); }
+
+    static MarkingTool tool(const QString& color, const QString& kind)
     {
-        workspace().annotationToolProvider.set(MarkingTool{color, kind});
+        return MarkingTool{markingColorFromName(color), markingKindFromName(kind).value()};
     }
 
     // The markings as a second connection to user.db sees them: what is
@@ -146,21 +148,19 @@ TEST_F(AnnotatedTextTest, ToolReleaseStoresWhatOccursAndDropsTheSelection)
     const QString h = QStringLiteral("highlight");
     const Case cases[] = {
         {"no tool: nothing, the selection stays", std::nullopt, QStringLiteral("Licht"), {}, 0, {}, false},
-        {"a blank selection: nothing, it stays", MarkingTool{QStringLiteral("gold"), h}, QStringLiteral("  \n "), {},
+        {"a blank selection: nothing, it stays", tool(QStringLiteral("gold"), h), QStringLiteral("  \n "), {},
          0, {}, false},
-        {"a selection that does not occur", MarkingTool{QStringLiteral("gold"), h}, QStringLiteral("Dunkel"), {}, 0,
+        {"a selection that does not occur", tool(QStringLiteral("gold"), h), QStringLiteral("Dunkel"), {}, 0,
          {}, true},
-        {"only case differs", MarkingTool{QStringLiteral("gold"), h}, QStringLiteral("das licht"), {}, 0, {}, true},
-        {"a tool of no known kind", MarkingTool{QStringLiteral("gold"), QStringLiteral("lasso")},
-         QStringLiteral("Licht"), {}, 0, {}, true},
-        {"highlight, trimmed", MarkingTool{QStringLiteral("emerald"), h}, QStringLiteral("  Licht "),
+        {"only case differs", tool(QStringLiteral("gold"), h), QStringLiteral("das licht"), {}, 0, {}, true},
+        {"highlight, trimmed", tool(QStringLiteral("emerald"), h), QStringLiteral("  Licht "),
          {QStringLiteral("highlight/emerald/Licht")}, 1, QStringLiteral("Markiert"), true},
-        {"underline", MarkingTool{QStringLiteral("blue"), QStringLiteral("underline")}, QStringLiteral("Nacht"),
+        {"underline", tool(QStringLiteral("blue"), QStringLiteral("underline")), QStringLiteral("Nacht"),
          {QStringLiteral("underline/blue/Nacht")}, 1, QStringLiteral("Unterstrichen"), true},
-        {"strike-through", MarkingTool{QStringLiteral("rose"), QStringLiteral("strikethrough")},
+        {"strike-through", tool(QStringLiteral("rose"), QStringLiteral("strikethrough")),
          QStringLiteral("dem Tal"), {QStringLiteral("strikethrough/rose/dem Tal")}, 1,
          QStringLiteral("Durchgestrichen"), true},
-        {"across a note icon", MarkingTool{QStringLiteral("gold"), h}, QStringLiteral("Licht") + icon + QStringLiteral(" und"),
+        {"across a note icon", tool(QStringLiteral("gold"), h), QStringLiteral("Licht") + icon + QStringLiteral(" und"),
          {QStringLiteral("highlight/gold/Licht und")}, 1, QStringLiteral("Markiert"), true},
     };
     for (const Case& c : cases) {
@@ -187,6 +187,24 @@ TEST_F(AnnotatedTextTest, ToolReleaseStoresWhatOccursAndDropsTheSelection)
         EXPECT_EQ(state_->selectionGen() != gen, c.cleared);
         EXPECT_EQ(state_->selection(), c.cleared ? QString() : c.selection);
     }
+}
+
+// The marking menu names its kind and colour: only the three marking kinds
+// store anything, and a colour the markings do not know is written as the
+// gold it is drawn in.
+TEST_F(AnnotatedTextTest, TheMenuStoresMarkingsByTheirNamesOnly)
+{
+    state_->setSelection(QStringLiteral("Licht"));
+    const int marks = ticks().marks;
+    for (const char* kind : {"lasso", "note", "eraser", ""})
+        state_->annotate(QStringLiteral("gold"), QString::fromLatin1(kind));
+    EXPECT_EQ(committed(), QStringList());
+    EXPECT_EQ(ticks().marks, marks);
+
+    state_->annotate(QStringLiteral("purple"), QStringLiteral("underline"));
+    state_->setSelection(QStringLiteral("Nacht"));
+    state_->annotate(QStringLiteral("rose"), QStringLiteral("highlight"));
+    EXPECT_EQ(committed(), (QStringList{QStringLiteral("underline/gold/Licht"), QStringLiteral("highlight/rose/Nacht")}));
 }
 
 TEST_F(AnnotatedTextTest, TheSameSelectionTwiceStoresTwoRowsAndTheOlderIsDrawn)

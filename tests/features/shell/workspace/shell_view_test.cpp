@@ -255,7 +255,7 @@ TEST_F(ShellViewTest, PenCursorFollowsThePointerOutsideQuranTabs)
     ASSERT_NE(pen, nullptr);
     EXPECT_FALSE(pen->property("engaged").toBool());
 
-    workspace().annotationToolProvider.set(MarkingTool{QStringLiteral("blue"), QStringLiteral("highlight")});
+    workspace().annotationToolProvider.set(MarkingTool{MarkingColor::blue, MarkingKind::highlight});
     QTest::qWait(30);
     EXPECT_TRUE(pen->property("engaged").toBool());
     EXPECT_EQ(pen->property("toolColor").value<QColor>(),
@@ -265,7 +265,7 @@ TEST_F(ShellViewTest, PenCursorFollowsThePointerOutsideQuranTabs)
     ASSERT_TRUE(QTest::qWaitFor([&] { return !pen->property("position").isNull(); }, 2000));
     grab(QStringLiteral("pen-cursor-highlight"));
 
-    workspace().annotationToolProvider.set(MarkingTool{QStringLiteral("gold"), QStringLiteral("underline")});
+    workspace().annotationToolProvider.set(MarkingTool{MarkingColor::gold, MarkingKind::underline});
     QTest::qWait(30);
     EXPECT_EQ(pen->property("toolColor").value<QColor>(), app_->theme().kalimorGold());
 
