@@ -16,7 +16,6 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -34,9 +33,9 @@
 #include "app/theme/fonts.h"
 #include "app/theme/theme.h"
 #include "app/ui/screen/screen_context.h"
-#include "tests/fixtures/fixture_builder.h"
 #include "tests/fixtures/search_fixture_rows.h"
 #include "tests/support/content_views.h"
+#include "tests/support/fixture_app.h"
 #include "tests/support/test_app.h"
 
 namespace kalimor {
@@ -86,19 +85,11 @@ class VerseMenusTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(assets_.isValid());
-        const QString dbDir = QDir(assets_.path()).filePath(QStringLiteral("db"));
-        test::FixtureDbs::build(dbDir);
-        // Adds the tafsir "klammer_de" with the author in parentheses.
-        test::addSearchFixtureRows(dbDir);
         // A recitation of 1:2 and the spoken word 1:2:3 ship.
         addAsset(audioAsset(1, 2));
         addAsset(wordAudioAsset(1, 2, 3));
-        test::TestAppOptions options;
-        options.assetsDir = assets_.path();
-        app_ = std::make_unique<test::TestApp>(options);
-        app_->providers().data.watchDb();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return context().ready(); }, 10000));
+        // Adds the tafsir "klammer_de" with the author in parentheses.
+        ASSERT_TRUE(fixture_.open(test::addSearchFixtureRows));
         menus_.setContext(&context());
     }
 
@@ -111,13 +102,14 @@ protected:
     }
     QString assetFile(const QString& assetPath) const
     {
-        return QDir(assets_.path()).filePath(assetPath.mid(QStringLiteral("assets/").size()));
+        return QDir(fixture_.assetsDir()).filePath(assetPath.mid(QStringLiteral("assets/").size()));
     }
 
-    ScreenContext& context() { return app_->root().screenContext(); }
+    ScreenContext& context() { return fixture_.context(); }
+    test::TestApp& app() { return fixture_.app(); }
     Repo& repo() { return context().repo(); }
-    QuranProviders& quran() { return app_->providers().quran; }
-    WorkspaceProviders& workspace() { return app_->providers().workspace; }
+    QuranProviders& quran() { return app().providers().quran; }
+    WorkspaceProviders& workspace() { return app().providers().workspace; }
     const WorkspaceTab& activeTab() { return workspace().tabsProvider.get().active(); }
 
     QuranWord word(int surah, int ayah, int pos)
@@ -139,8 +131,7 @@ protected:
         menus_.menuClosed();
     }
 
-    QTemporaryDir assets_;
-    std::unique_ptr<test::TestApp> app_;
+    test::FixtureApp fixture_;
     VerseMenus menus_;
 };
 
@@ -346,8 +337,8 @@ TEST_F(VerseMenusTest, TheWordMenusActions)
     // Spoken when asked for, also with word audio off.
     quran().wordAudioEnabledProvider.set(false);
     context().audio();
-    ASSERT_FALSE(app_->audioPlayers().created.isEmpty());
-    test::FakeAudioPlayer& player = *app_->audioPlayers().created.last();
+    ASSERT_FALSE(app().audioPlayers().created.isEmpty());
+    test::FakeAudioPlayer& player = *app().audioPlayers().created.last();
     menus_.runWordAction(QStringLiteral("speak"), w);
     ASSERT_FALSE(player.loaded.isEmpty());
     EXPECT_EQ(player.loaded.last(), QUrl::fromLocalFile(assetFile(wordAudioAsset(1, 2, 3))));
