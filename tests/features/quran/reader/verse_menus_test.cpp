@@ -36,6 +36,7 @@
 #include "tests/fixtures/search_fixture_rows.h"
 #include "tests/support/content_views.h"
 #include "tests/support/fixture_app.h"
+#include "tests/support/shown_quran_view.h"
 #include "tests/support/test_app.h"
 
 namespace kalimor {
@@ -485,8 +486,6 @@ TEST_F(VerseMenusTest, WithoutAContextNothingOpens)
 
 // ---- the menus in the reader, on the shipped content ----------------------
 
-const QSize kWindow(1512, 982);
-
 template <typename Pred>
 void collectItems(QQuickItem* item, const Pred& pred, QList<QQuickItem*>& out)
 {
@@ -498,53 +497,19 @@ void collectItems(QQuickItem* item, const Pred& pred, QList<QQuickItem*>& out)
         collectItems(child, pred, out);
 }
 
-class VerseMenusViewTest : public ::testing::Test {
+class VerseMenusViewTest : public test::ShownQuranViewTest {
 protected:
+    VerseMenusViewTest() : ShownQuranViewTest(QStringLiteral(KALIMOR_RENDER_DIR "/quran")) {}
+
     void SetUp() override
     {
-        if (!test::hasShippedContent(QStringLiteral("quran.db")))
-            GTEST_SKIP() << "the content is not built";
-        app_ = test::openShippedContent();
-        ASSERT_NE(app_, nullptr) << "the databases did not open";
+        ShownQuranViewTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
         app_->providers().appThemeProvider.set(AppTheme::dark);
-        QDir().mkpath(renderDir());
-        openReader(2);
-    }
-
-    void TearDown() override
-    {
-        view_.reset();
-        app_.reset();
-    }
-
-    static QString renderDir() { return QStringLiteral(KALIMOR_RENDER_DIR "/quran"); }
-    QuranProviders& quran() { return app_->providers().quran; }
-    WorkspaceProviders& workspace() { return app_->providers().workspace; }
-
-    void openReader(int surah)
-    {
-        const QString tabId = test::openQuranTab(workspace(), surah);
-        QString error;
-        ASSERT_TRUE(view_.show(QStringLiteral("Quran/reader/MushafView.qml"),
-                               {{QStringLiteral("surah"), surah}, {QStringLiteral("tabId"), tabId}}, kWindow,
-                               app_->theme().roles().surface, &error))
-            << error.toStdString();
-        reader_ = view_.item();
-        window_ = view_.window();
-        state_ = reader_->findChild<MushafViewState*>();
-        ASSERT_NE(state_, nullptr);
+        ASSERT_NO_FATAL_FAILURE(openReader(2));
         menu_ = reader_->findChild<QObject*>(QStringLiteral("readerContextMenu"));
         ASSERT_NE(menu_, nullptr);
-    }
-
-    void jumpTo(int surah, int ayah)
-    {
-        goToAyah(quran(), surah, ayah);
-        QQuickItem* list = test::findItem(reader_, QStringLiteral("mushafList"));
-        ASSERT_NE(list, nullptr);
-        const bool landed = QTest::qWaitFor([&] { return test::jumpLanded(*state_, list, surah, ayah); }, 8000);
-        ASSERT_TRUE(landed) << surah << ":" << ayah;
-        QTest::qWait(50);
     }
 
     // The shown verse block that holds the verse.
@@ -573,18 +538,6 @@ protected:
 
     bool menuOpen() { return menu_->property("opened").toBool(); }
 
-    QImage grab(const QString& name)
-    {
-        const QImage image = window_->grabWindow();
-        image.save(QDir(renderDir()).filePath(name + QStringLiteral(".png")));
-        return image;
-    }
-
-    std::unique_ptr<test::TestApp> app_;
-    test::ShownView view_;
-    QQuickWindow* window_ = nullptr;
-    QQuickItem* reader_ = nullptr;
-    MushafViewState* state_ = nullptr;
     QObject* menu_ = nullptr;
 };
 
