@@ -4,7 +4,6 @@
 // screen does not show the write as done. The marking's note editor keeps
 // the note for another try; a refused reading position is told once a run.
 #include <QDir>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -30,7 +29,7 @@
 #include "app/ui/screen/screen_context.h"
 #include "app/ui/toast_host.h"
 #include "tests/features/library/readers/book_fixture.h"
-#include "tests/fixtures/fixture_builder.h"
+#include "tests/support/fixture_app.h"
 #include "tests/support/test_app.h"
 
 namespace kalimor {
@@ -46,35 +45,26 @@ class RefusedWritesTest : public ::testing::Test {
 public:
     void SetUp() override
     {
-        ASSERT_TRUE(assets_.isValid());
-        const QDir db(QDir(assets_.path()).filePath(QStringLiteral("db")));
-        test::FixtureDbs::build(db.path());
-        test::addProbeBooks(db);
-        start();
+        ASSERT_TRUE(fixture_.open([](const QString& dbDir) { test::addProbeBooks(QDir(dbDir)); }));
     }
 
     // A program with a user.db of its own, the content shared.
     void start()
     {
         other_.reset();
-        app_.reset();
-        test::TestAppOptions options;
-        options.assetsDir = assets_.path();
-        app_ = std::make_unique<test::TestApp>(options);
-        app_->providers().data.watchDb();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return context().ready(); }, 10000));
+        ASSERT_TRUE(fixture_.restart());
     }
 
     void TearDown() override
     {
         other_.reset();
-        app_.reset();
+        fixture_.close();
     }
 
-    ScreenContext& context() { return app_->root().screenContext(); }
+    ScreenContext& context() { return fixture_.context(); }
     Repo& repo() { return context().repo(); }
     UserData& userData() { return context().userData(); }
-    WorkspaceProviders& workspace() { return app_->providers().workspace; }
+    WorkspaceProviders& workspace() { return fixture_.app().providers().workspace; }
 
     // Another program takes user.db's write lock; the program's wait for it
     // is cut short here.
@@ -114,8 +104,7 @@ public:
         return userData().addMarking(kKey, kSnippet, QStringLiteral("gold"), QStringLiteral("highlight"), note);
     }
 
-    QTemporaryDir assets_;
-    std::unique_ptr<test::TestApp> app_;
+    test::FixtureApp fixture_;
     std::optional<Database> other_;
 };
 

@@ -20,6 +20,7 @@
 #include "app/state/audio_controller.h"
 #include "tests/fixtures/fixture_builder.h"
 #include "tests/support/fake_services.h"
+#include "tests/support/fixture_app.h"
 #include "tests/support/test_app.h"
 
 namespace kalimor {
@@ -438,18 +439,17 @@ TEST_F(AudioControllerTest, AfterDisposeNothingPlays)
 // the shipped files in the container's assets folder.
 TEST(AudioControllerInTheContainer, UsesTheContainersCellPlayerAndAssets)
 {
-    QTemporaryDir assets;
-    ASSERT_TRUE(assets.isValid());
-    test::FixtureDbs::build(QDir(assets.path()).filePath(QStringLiteral("db")));
-    const QString verseFile = QDir(assets.path()).filePath(QStringLiteral("audio/tilawen/001002.mp3"));
+    test::FixtureApp fixture;
+    const QString verseFile = QDir(fixture.assetsDir()).filePath(QStringLiteral("audio/tilawen/001002.mp3"));
     ASSERT_TRUE(QDir().mkpath(QFileInfo(verseFile).path()));
     QFile f(verseFile);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.close();
 
-    test::TestAppOptions options;
-    options.assetsDir = assets.path();
-    test::TestApp app(options);
+    test::FixtureAppOptions closed;
+    closed.openDatabases = false;
+    ASSERT_TRUE(fixture.open({}, closed));
+    test::TestApp& app = fixture.app();
     Providers& p = app.providers();
     // The container's controller is made at its first use, once.
     EXPECT_FALSE(p.audioControllerProvider.made());

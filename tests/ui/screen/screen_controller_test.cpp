@@ -2,11 +2,9 @@
 // whatever the order its inputs arrive in, catches a failing refresh at its
 // edge, watches its context's cells only while it has that context, and a
 // QML singleton read before its instance is set fails softly.
-#include <QDir>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QStringList>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -18,7 +16,7 @@
 #include "app/state/qml/changes_qml.h"
 #include "app/state/workspace_providers.h"
 #include "app/ui/screen/screen_controller.h"
-#include "tests/fixtures/fixture_builder.h"
+#include "tests/support/fixture_app.h"
 #include "tests/support/test_app.h"
 
 namespace kalimor {
@@ -214,12 +212,11 @@ TEST(ScreenControllerWatch, MovesWithTheContextAndEndsWithTheScreen)
 
 TEST(ScreenControllerWatch, AScreenThatWaitsForTheDatabasesWatchesOnceTheyOpen)
 {
-    QTemporaryDir assets;
-    ASSERT_TRUE(assets.isValid());
-    test::FixtureDbs::build(QDir(assets.path()).filePath(QStringLiteral("db")));
-    test::TestAppOptions options;
-    options.assetsDir = assets.path();
-    test::TestApp app(options);
+    test::FixtureApp fixture;
+    test::FixtureAppOptions closed;
+    closed.openDatabases = false;
+    ASSERT_TRUE(fixture.open({}, closed));
+    test::TestApp& app = fixture.app();
     ScreenContext& context = app.root().screenContext();
     ASSERT_FALSE(context.ready());
 

@@ -7,7 +7,6 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSignalSpy>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -21,20 +20,25 @@
 #include "app/theme/fonts.h"
 #include "app/core/asset_paths.h"
 #include "app/theme/theme.h"
-#include "tests/fixtures/fixture_builder.h"
+#include "tests/support/fixture_app.h"
 #include "tests/support/render.h"
 #include "tests/support/test_app.h"
 
 namespace kalimor {
 namespace {
 
-std::unique_ptr<test::TestApp> appWithAccount(const std::optional<AccountState>& saved, const QString& assets = {})
+// A root's options with `saved` stored, as an earlier run left its account.
+test::TestAppOptions withAccount(const std::optional<AccountState>& saved)
 {
     test::TestAppOptions options;
-    options.assetsDir = assets;
     if (saved)
         options.storedPreferences.append({AccountState::kPreferenceKey, saved->toJsonText()});
-    return std::make_unique<test::TestApp>(options);
+    return options;
+}
+
+std::unique_ptr<test::TestApp> appWithAccount(const std::optional<AccountState>& saved)
+{
+    return std::make_unique<test::TestApp>(withAccount(saved));
 }
 
 TEST(OnboardingFlowState, StartsAtTheAccountStepOnlyWhenOnboardingIsDone)
@@ -358,12 +362,12 @@ TEST(OnboardingViews, TheAccountStepWorksFromTheKeyboard)
 // dark, into the build tree's render folder.
 TEST(OnboardingViews, RenderEveryStepAtTheBreakpoint)
 {
-    QTemporaryDir assets;
-    test::FixtureDbs::build(QDir(assets.path()).filePath(QStringLiteral("db")));
-    auto app = appWithAccount(AccountState::reset(), assets.path());
+    test::FixtureApp fixture;
+    test::FixtureAppOptions options;
+    options.app = withAccount(AccountState::reset());
+    ASSERT_TRUE(fixture.open({}, options));
+    test::TestApp& app = fixture.app();
     registerFonts(defaultAssetsDir() + QStringLiteral("/fonts"));
-    app->providers().data.watchDb();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return app->root().screenContext().ready(); }, 10000));
 
     const QString outDir = QStringLiteral(KALIMOR_RENDER_DIR "/onboarding");
     QDir().mkpath(outDir);
@@ -371,8 +375,8 @@ TEST(OnboardingViews, RenderEveryStepAtTheBreakpoint)
     engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
     const char* stepNames[] = {"welcome", "tour", "account", "prefs"};
     for (AppTheme theme : {AppTheme::light, AppTheme::dark}) {
-        app->providers().appThemeProvider.set(theme);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !app->theme().isAnimating(); }, 2000));
+        app.providers().appThemeProvider.set(theme);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !app.theme().isAnimating(); }, 2000));
         for (int width : {880, 879}) {
             QQmlComponent component(&engine, QUrl(QStringLiteral("qrc:/qt/qml/Kalimor/Account/onboarding/OnboardingFlow.qml")));
             std::unique_ptr<QObject> object(component.create());

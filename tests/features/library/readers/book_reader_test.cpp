@@ -10,7 +10,6 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -26,6 +25,7 @@
 #include "app/ui/screen/screen_context.h"
 #include "tests/features/library/readers/book_fixture.h"
 #include "tests/fixtures/fixture_builder.h"
+#include "tests/support/fixture_app.h"
 #include "tests/support/test_app.h"
 
 namespace kalimor {
@@ -71,19 +71,12 @@ class BookReaderTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(assets_.isValid());
-        const QDir db(QDir(assets_.path()).filePath(QStringLiteral("db")));
-        test::FixtureDbs::build(db.path());
-        test::addProbeBooks(db);
-        test::TestAppOptions options;
-        options.assetsDir = assets_.path();
-        app_ = std::make_unique<test::TestApp>(options);
-        app_->providers().data.watchDb();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return context().ready(); }, 10000));
+        ASSERT_TRUE(fixture_.open([](const QString& dbDir) { test::addProbeBooks(QDir(dbDir)); }));
     }
 
-    ScreenContext& context() { return app_->root().screenContext(); }
-    WorkspaceProviders& workspace() { return app_->providers().workspace; }
+    ScreenContext& context() { return fixture_.context(); }
+    test::TestApp& app() { return fixture_.app(); }
+    WorkspaceProviders& workspace() { return app().providers().workspace; }
     Repo& repo() { return context().repo(); }
 
     // A reader made as QML makes it, its list given or not.
@@ -122,8 +115,7 @@ protected:
         return list->data(list->index(row), list->roleNames().key(name));
     }
 
-    QTemporaryDir assets_;
-    std::unique_ptr<test::TestApp> app_;
+    test::FixtureApp fixture_;
     QQmlEngine engine_;
 };
 
@@ -471,7 +463,7 @@ TEST_F(BookReaderTest, TextSizesFollowTheFontScale)
 {
     auto german = reader(probe::book);
     auto arabic = reader(probe::oneChapterBook);
-    app_->providers().quran.fontScaleProvider.set(1.2);
+    app().providers().quran.fontScaleProvider.set(1.2);
     EXPECT_DOUBLE_EQ(german->contentSize(), 15.5 * 1.2);
     EXPECT_NEAR(german->contentSize(), 18.6, 1e-9);
     EXPECT_NEAR(german->headingSize(), 21.6, 1e-9);

@@ -24,9 +24,9 @@
 #include "app/ui/screen/screen_context.h"
 #include "tests/features/library/readers/book_fixture.h"
 #include "tests/features/library/readers/reader_header_checks.h"
-#include "tests/fixtures/fixture_builder.h"
 #include "tests/support/content_views.h"
 #include "tests/support/render.h"
+#include "tests/support/fixture_app.h"
 #include "tests/support/test_app.h"
 
 namespace kalimor {
@@ -42,33 +42,26 @@ protected:
     void TearDown() override
     {
         view_.reset();
-        app_.reset();
+        shipped_.reset();
+        fixture_.close();
     }
 
     // The fixture library with the probe books, its databases open.
     void openFixture()
     {
         registerFonts(defaultAssetsDir() + QStringLiteral("/fonts"));
-        ASSERT_TRUE(assets_.isValid());
-        const QDir db(QDir(assets_.path()).filePath(QStringLiteral("db")));
-        test::FixtureDbs::build(db.path());
-        test::addProbeBooks(db);
-        test::TestAppOptions options;
-        options.assetsDir = assets_.path();
-        app_ = std::make_unique<test::TestApp>(options);
-        app_->providers().data.watchDb();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return app_->root().screenContext().ready(); }, 10000));
+        ASSERT_TRUE(fixture_.open([](const QString& dbDir) { test::addProbeBooks(QDir(dbDir)); }));
     }
 
     // Built hidden (`visible` off) as the tab area builds the screens of the
     // tabs behind the active one.
     void open(int bookId, const QString& theme, bool visible = true, QSize size = kSize)
     {
-        app_->theme().setAppTheme(theme);
+        app().theme().setAppTheme(theme);
         QString error;
         ASSERT_TRUE(view_.show(QStringLiteral("Library/readers/BookReaderScreen.qml"),
                                {{QStringLiteral("bookId"), bookId}, {QStringLiteral("visible"), visible}}, size,
-                               app_->theme().roles().surface, &error))
+                               app().theme().roles().surface, &error))
             << error.toStdString();
         settle();
     }
@@ -88,8 +81,11 @@ protected:
         EXPECT_TRUE(image.save(renderDir() + u'/' + name + QStringLiteral(".png")));
     }
 
-    QTemporaryDir assets_;
-    std::unique_ptr<test::TestApp> app_;
+    // The root in use: over the shipped content, else over the fixture.
+    test::TestApp& app() { return shipped_ ? *shipped_ : fixture_.app(); }
+
+    std::unique_ptr<test::TestApp> shipped_;
+    test::FixtureApp fixture_;
     test::ShownView view_;
 };
 
@@ -97,9 +93,9 @@ TEST_F(BookReaderViewTest, TheSiraWithItsContents)
 {
     if (!test::hasShippedContent(QStringLiteral("library.db")))
         GTEST_SKIP() << "the content is not built";
-    app_ = test::openShippedContent();
-    ASSERT_NE(app_, nullptr);
-    const std::optional<Book> sira = app_->root().screenContext().repo().bookBySlug(QStringLiteral("sira-ibn-hisham"));
+    shipped_ = test::openShippedContent();
+    ASSERT_NE(shipped_, nullptr);
+    const std::optional<Book> sira = app().root().screenContext().repo().bookBySlug(QStringLiteral("sira-ibn-hisham"));
     if (!sira)
         GTEST_SKIP() << "the shipped library has no Sira";
     for (const QString& theme : {QStringLiteral("light"), QStringLiteral("dark")}) {
@@ -128,9 +124,9 @@ TEST_F(BookReaderViewTest, TheHeaderGivesWayToItsTitle)
 {
     if (!test::hasShippedContent(QStringLiteral("library.db")))
         GTEST_SKIP() << "the content is not built";
-    app_ = test::openShippedContent();
-    ASSERT_NE(app_, nullptr);
-    const std::optional<Book> sira = app_->root().screenContext().repo().bookBySlug(QStringLiteral("sira-ibn-hisham"));
+    shipped_ = test::openShippedContent();
+    ASSERT_NE(shipped_, nullptr);
+    const std::optional<Book> sira = app().root().screenContext().repo().bookBySlug(QStringLiteral("sira-ibn-hisham"));
     if (!sira)
         GTEST_SKIP() << "the shipped library has no Sira";
     for (const int width : {560, 894, 1512}) {
@@ -142,7 +138,7 @@ TEST_F(BookReaderViewTest, TheHeaderGivesWayToItsTitle)
             save(QStringLiteral("header-%1-").arg(width) + theme);
             if (width == 560) {
                 test::expectOverflowHoldsTools(view_.window(), view_.item(), QStringLiteral("bookHeader"),
-                                               app_->providers());
+                                               app().providers());
                 test::clickAt(view_.window(), test::shownItems(view_.item(), QStringLiteral("headerOverflow")).at(0));
                 save(QStringLiteral("header-560-menu-") + theme);
             }
@@ -161,9 +157,9 @@ TEST_F(BookReaderViewTest, TheSiraKeepsItsPlaceAcrossARestart)
     ASSERT_TRUE(support.isValid());
     test::TestAppOptions options;
     options.supportDir = support.path();
-    app_ = test::openShippedContent(options);
-    ASSERT_NE(app_, nullptr);
-    const std::optional<Book> sira = app_->root().screenContext().repo().bookBySlug(QStringLiteral("sira-ibn-hisham"));
+    shipped_ = test::openShippedContent(options);
+    ASSERT_NE(shipped_, nullptr);
+    const std::optional<Book> sira = app().root().screenContext().repo().bookBySlug(QStringLiteral("sira-ibn-hisham"));
     if (!sira)
         GTEST_SKIP() << "the shipped library has no Sira";
     open(int(sira->id), QStringLiteral("light"));
@@ -175,10 +171,10 @@ TEST_F(BookReaderViewTest, TheSiraKeepsItsPlaceAcrossARestart)
     EXPECT_EQ(reader()->currentChapterRow(), 40);
     // Closed before its throttle fired: the pending position is written now.
     view_.reset();
-    app_.reset();
+    shipped_.reset();
 
-    app_ = test::openShippedContent(options);
-    ASSERT_NE(app_, nullptr);
+    shipped_ = test::openShippedContent(options);
+    ASSERT_NE(shipped_, nullptr);
     open(int(sira->id), QStringLiteral("light"));
     ASSERT_TRUE(reader()->loaded());
     EXPECT_EQ(reader()->topIndex(), top);
@@ -190,9 +186,9 @@ TEST_F(BookReaderViewTest, ABilingualSectionOfTheShippedLibrary)
 {
     if (!test::hasShippedContent(QStringLiteral("library.db")))
         GTEST_SKIP() << "the content is not built";
-    app_ = test::openShippedContent();
-    ASSERT_NE(app_, nullptr);
-    Repo& repo = app_->root().screenContext().repo();
+    shipped_ = test::openShippedContent();
+    ASSERT_NE(shipped_, nullptr);
+    Repo& repo = app().root().screenContext().repo();
     std::optional<std::pair<Book, qint64>> found;
     for (const Book& b : repo.books()) {
         if (b.isHadithCollection() || b.category == QLatin1String("encyclopedia"))
@@ -250,7 +246,7 @@ TEST_F(BookReaderViewTest, AProfileCardAndAFlashingSection)
 TEST_F(BookReaderViewTest, OpeningKeepsTheStoredPlaceUntilTheUserScrolls)
 {
     ASSERT_NO_FATAL_FAILURE(openFixture());
-    Repo& repo = app_->root().screenContext().repo();
+    Repo& repo = app().root().screenContext().repo();
     const QString key = readingPositionKey(test::probe::book);
     constexpr int stored = 9;
     struct Case {
@@ -262,7 +258,7 @@ TEST_F(BookReaderViewTest, OpeningKeepsTheStoredPlaceUntilTheUserScrolls)
                                            {"behind another tab, then shown", true, true},
                                            {"behind another tab, closed unseen", true, false}}) {
         SCOPED_TRACE(c.what);
-        app_->root().screenContext().userData().saveReadingPosition(key, stored);
+        app().root().screenContext().userData().saveReadingPosition(key, stored);
         open(test::probe::book, QStringLiteral("light"), !c.hidden);
         BookReaderScreenState* r = reader();
         ASSERT_NE(r, nullptr);

@@ -15,7 +15,6 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSignalSpy>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -28,8 +27,8 @@
 #include "app/state/providers.h"
 #include "app/state/user_data.h"
 #include "app/ui/screen/screen_context.h"
-#include "tests/fixtures/fixture_builder.h"
 #include "tests/support/content_views.h"
+#include "tests/support/fixture_app.h"
 #include "tests/support/test_app.h"
 
 namespace kalimor {
@@ -68,18 +67,9 @@ protected:
     // Builds the fixtures, lets `prepare` change them, and opens them.
     void start(const std::function<void(const QString& dbDir)>& prepare = {})
     {
-        ASSERT_TRUE(assets_.isValid());
-        const QString dbDir = QDir(assets_.path()).filePath(QStringLiteral("db"));
-        test::FixtureDbs::build(dbDir);
-        if (prepare)
-            prepare(dbDir);
-        test::TestAppOptions options;
-        options.assetsDir = assets_.path();
-        app_ = std::make_unique<test::TestApp>(options);
-        app_->providers().data.watchDb();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return app_->root().screenContext().ready(); }, 10000));
+        ASSERT_TRUE(fixture_.open(prepare));
         nav_ = std::make_unique<QuranNavState>();
-        nav_->setContext(&app_->root().screenContext());
+        nav_->setContext(&fixture_.context());
     }
 
     void TearDown() override
@@ -88,13 +78,13 @@ protected:
         window_.reset();
         engine_.reset();
         nav_.reset();
-        app_.reset();
+        fixture_.close();
     }
 
-    QuranProviders& quran() { return app_->providers().quran; }
-    WorkspaceProviders& workspace() { return app_->providers().workspace; }
-    UserData& userData() { return app_->root().screenContext().userData(); }
-    Repo& repo() { return app_->root().screenContext().repo(); }
+    QuranProviders& quran() { return fixture_.app().providers().quran; }
+    WorkspaceProviders& workspace() { return fixture_.app().providers().workspace; }
+    UserData& userData() { return fixture_.context().userData(); }
+    Repo& repo() { return fixture_.context().repo(); }
     std::optional<VerseRef> jumpTarget()
     {
         const auto& t = quran().quranScrollTargetProvider.get();
@@ -137,8 +127,7 @@ protected:
 
     bool viewOpen() const { return panel_->property("visible").toBool(); }
 
-    QTemporaryDir assets_;
-    std::unique_ptr<test::TestApp> app_;
+    test::FixtureApp fixture_;
     std::unique_ptr<QuranNavState> nav_;
     std::unique_ptr<QQmlEngine> engine_;
     std::unique_ptr<QQuickWindow> window_;
@@ -187,7 +176,7 @@ TEST_F(QuranNavTest, AJuzJumpsToItsStart)
 TEST_F(QuranNavTest, WithAnEmptyPageTableEveryOf604PagesOpensAtTheStart)
 {
     nav_.reset();
-    app_.reset();
+    fixture_.close();
     start([](const QString& dbDir) {
         Database db = Database::open(QDir(dbDir).filePath(QStringLiteral("quran.db")), Database::Mode::readWriteCreate);
         db.exec(QStringLiteral("DELETE FROM page_starts"));

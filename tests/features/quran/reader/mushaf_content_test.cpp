@@ -5,7 +5,6 @@
 // only when their cell moves.
 #include <QDir>
 #include <QSignalSpy>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -18,7 +17,7 @@
 #include "app/ui/screen/screen_context.h"
 #include "app/theme/kalimor_colors.h"
 #include "app/theme/theme.h"
-#include "tests/fixtures/fixture_builder.h"
+#include "tests/support/fixture_app.h"
 #include "tests/support/test_app.h"
 
 namespace kalimor {
@@ -127,23 +126,16 @@ class MushafContentTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(assets_.isValid());
-        test::FixtureDbs::build(QDir(assets_.path()).filePath(QStringLiteral("db")));
-        test::TestAppOptions options;
-        options.assetsDir = assets_.path();
-        app_ = std::make_unique<test::TestApp>(options);
-        app_->providers().data.watchDb();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return app_->root().screenContext().ready(); }, 10000));
-        ScreenContext& context = app_->root().screenContext();
+        ASSERT_TRUE(fixture_.open());
+        ScreenContext& context = fixture_.context();
         content_ = std::make_unique<MushafContent>(context.repo(), quran(), workspace(), &context.theme());
     }
 
-    QuranProviders& quran() { return app_->providers().quran; }
-    WorkspaceProviders& workspace() { return app_->providers().workspace; }
-    Repo& repo() { return app_->root().screenContext().repo(); }
+    QuranProviders& quran() { return fixture_.app().providers().quran; }
+    WorkspaceProviders& workspace() { return fixture_.app().providers().workspace; }
+    Repo& repo() { return fixture_.context().repo(); }
 
-    QTemporaryDir assets_;
-    std::unique_ptr<test::TestApp> app_;
+    test::FixtureApp fixture_;
     std::unique_ptr<MushafContent> content_;
 };
 

@@ -5,7 +5,6 @@
 #include <QAbstractItemModelTester>
 #include <QDir>
 #include <QSignalSpy>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -16,8 +15,8 @@
 #include "app/features/quran/reader/mushaf_items.h"
 #include "app/features/quran/reader/mushaf_view.h"
 #include "app/state/providers.h"
-#include "tests/fixtures/fixture_builder.h"
 #include "tests/support/content_views.h"
+#include "tests/support/fixture_app.h"
 #include "tests/support/test_app.h"
 
 namespace kalimor {
@@ -191,18 +190,11 @@ public:
     // A new app over new fixture files; the cases of a table each take one.
     void fresh()
     {
-        app_.reset();
-        ASSERT_TRUE(assets_.isValid());
-        test::FixtureDbs::build(QDir(assets_.path()).filePath(QStringLiteral("db")));
-        test::TestAppOptions options;
-        options.assetsDir = assets_.path();
-        app_ = std::make_unique<test::TestApp>(options);
-        app_->providers().data.watchDb();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return app_->root().screenContext().ready(); }, 10000));
+        ASSERT_TRUE(fixture_.open());
     }
 
-    QuranProviders& quran() { return app_->providers().quran; }
-    WorkspaceProviders& workspace() { return app_->providers().workspace; }
+    QuranProviders& quran() { return fixture_.app().providers().quran; }
+    WorkspaceProviders& workspace() { return fixture_.app().providers().workspace; }
     TabsNotifier& tabs() { return workspace().tabsProvider; }
 
     // A Quran tab of `surah`, made active, without a jump request.
@@ -214,7 +206,7 @@ public:
         reader->setScroller(&scroll_);
         reader->setTabId(tabId);
         reader->setSurah(surah);
-        reader->setContext(&app_->root().screenContext());
+        reader->setContext(&fixture_.context());
         return reader;
     }
 
@@ -227,8 +219,7 @@ public:
         return {index, alignment, true, MushafViewState::kJumpScrollMs};
     }
 
-    QTemporaryDir assets_;
-    std::unique_ptr<test::TestApp> app_;
+    test::FixtureApp fixture_;
     // No view: what the reader asks of it waits, readable, until one comes.
     IndexScrollController scroll_;
 };

@@ -30,12 +30,11 @@
 #include "app/theme/fonts.h"
 #include "app/theme/theme.h"
 #include "tests/support/content_views.h"
+#include "tests/support/shown_quran_view.h"
 #include "tests/support/test_app.h"
 
 namespace kalimor {
 namespace {
-
-const QSize kWindow(1512, 982);
 
 // The shown items of a type below `root`, through the item tree (a list's
 // rows are not its QObject children).
@@ -77,82 +76,20 @@ T* findInTree(QQuickItem* root)
     return nullptr;
 }
 
-class ReaderViewTest : public ::testing::Test {
+class ReaderViewTest : public test::ShownQuranViewTest {
 protected:
-    void SetUp() override
-    {
-        if (!test::hasShippedContent(QStringLiteral("quran.db")))
-            GTEST_SKIP() << "the content is not built";
-        app_ = test::openShippedContent();
-        ASSERT_NE(app_, nullptr) << "the databases did not open";
-        QDir().mkpath(renderDir());
-    }
-
-    void TearDown() override
-    {
-        view_.reset();
-        app_.reset();
-    }
-
-    static QString renderDir() { return QStringLiteral(KALIMOR_RENDER_DIR "/quran"); }
-
-    QuranProviders& quran() { return app_->providers().quran; }
-    WorkspaceProviders& workspace() { return app_->providers().workspace; }
-
-    // A shown reader of a new, active Quran tab at `surah`.
-    void openReader(int surah)
-    {
-        const QString tabId = test::openQuranTab(workspace(), surah);
-        QString error;
-        ASSERT_TRUE(view_.show(QStringLiteral("Quran/reader/MushafView.qml"),
-                               {{QStringLiteral("surah"), surah}, {QStringLiteral("tabId"), tabId}}, kWindow,
-                               app_->theme().roles().surface, &error))
-            << error.toStdString();
-        reader_ = view_.item();
-        window_ = view_.window();
-        state_ = reader_->findChild<MushafViewState*>();
-        ASSERT_NE(state_, nullptr);
-    }
+    ReaderViewTest() : ShownQuranViewTest(QStringLiteral(KALIMOR_RENDER_DIR "/quran")) {}
 
     // A whole Quran tab (header, reader, bottom panel) of a new, active tab
     // at `surah`; its id.
     QString openTab(int surah)
     {
-        const QString tabId = test::openQuranTab(workspace(), surah);
-        QString error;
-        EXPECT_TRUE(view_.show(QStringLiteral("Quran/tab/QuranTab.qml"),
-                               {{QStringLiteral("surah"), surah}, {QStringLiteral("tabId"), tabId}}, kWindow,
-                               app_->theme().roles().surface, &error))
-            << error.toStdString();
-        reader_ = view_.item(); // the whole tab: the reader is below it
-        window_ = view_.window();
+        QString tabId;
+        showTabView(QStringLiteral("Quran/tab/QuranTab.qml"), surah, kWindow, {}, &tabId);
+        // reader_ is the whole tab: the reader is below it
         state_ = reader_ ? findInTree<MushafViewState>(reader_) : nullptr;
         return tabId;
     }
-
-    // Jumps to the verse and waits until it stands at the top.
-    void jumpTo(int surah, int ayah)
-    {
-        goToAyah(quran(), surah, ayah);
-        QQuickItem* list = test::findItem(reader_, QStringLiteral("mushafList"));
-        ASSERT_NE(list, nullptr);
-        const bool landed = QTest::qWaitFor([&] { return test::jumpLanded(*state_, list, surah, ayah); }, 8000);
-        ASSERT_TRUE(landed) << surah << ":" << ayah;
-        QTest::qWait(50);
-    }
-
-    QImage grab(const QString& name)
-    {
-        const QImage image = window_->grabWindow();
-        image.save(QDir(renderDir()).filePath(name + QStringLiteral(".png")));
-        return image;
-    }
-
-    std::unique_ptr<test::TestApp> app_;
-    test::ShownView view_;
-    QQuickWindow* window_ = nullptr;
-    QQuickItem* reader_ = nullptr;
-    MushafViewState* state_ = nullptr;
 };
 
 TEST_F(ReaderViewTest, AJumpLandsInEveryLayoutAndScriptWithTheRosettesBesideTheWords)

@@ -16,7 +16,6 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -34,9 +33,10 @@
 #include "app/theme/fonts.h"
 #include "app/theme/theme.h"
 #include "app/ui/screen/screen_context.h"
-#include "tests/fixtures/fixture_builder.h"
 #include "tests/fixtures/search_fixture_rows.h"
 #include "tests/support/content_views.h"
+#include "tests/support/fixture_app.h"
+#include "tests/support/shown_quran_view.h"
 #include "tests/support/test_app.h"
 
 namespace kalimor {
@@ -86,19 +86,11 @@ class VerseMenusTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(assets_.isValid());
-        const QString dbDir = QDir(assets_.path()).filePath(QStringLiteral("db"));
-        test::FixtureDbs::build(dbDir);
-        // Adds the tafsir "klammer_de" with the author in parentheses.
-        test::addSearchFixtureRows(dbDir);
         // A recitation of 1:2 and the spoken word 1:2:3 ship.
         addAsset(audioAsset(1, 2));
         addAsset(wordAudioAsset(1, 2, 3));
-        test::TestAppOptions options;
-        options.assetsDir = assets_.path();
-        app_ = std::make_unique<test::TestApp>(options);
-        app_->providers().data.watchDb();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return context().ready(); }, 10000));
+        // Adds the tafsir "klammer_de" with the author in parentheses.
+        ASSERT_TRUE(fixture_.open(test::addSearchFixtureRows));
         menus_.setContext(&context());
     }
 
@@ -111,13 +103,14 @@ protected:
     }
     QString assetFile(const QString& assetPath) const
     {
-        return QDir(assets_.path()).filePath(assetPath.mid(QStringLiteral("assets/").size()));
+        return QDir(fixture_.assetsDir()).filePath(assetPath.mid(QStringLiteral("assets/").size()));
     }
 
-    ScreenContext& context() { return app_->root().screenContext(); }
+    ScreenContext& context() { return fixture_.context(); }
+    test::TestApp& app() { return fixture_.app(); }
     Repo& repo() { return context().repo(); }
-    QuranProviders& quran() { return app_->providers().quran; }
-    WorkspaceProviders& workspace() { return app_->providers().workspace; }
+    QuranProviders& quran() { return app().providers().quran; }
+    WorkspaceProviders& workspace() { return app().providers().workspace; }
     const WorkspaceTab& activeTab() { return workspace().tabsProvider.get().active(); }
 
     QuranWord word(int surah, int ayah, int pos)
@@ -139,8 +132,7 @@ protected:
         menus_.menuClosed();
     }
 
-    QTemporaryDir assets_;
-    std::unique_ptr<test::TestApp> app_;
+    test::FixtureApp fixture_;
     VerseMenus menus_;
 };
 
@@ -346,8 +338,8 @@ TEST_F(VerseMenusTest, TheWordMenusActions)
     // Spoken when asked for, also with word audio off.
     quran().wordAudioEnabledProvider.set(false);
     context().audio();
-    ASSERT_FALSE(app_->audioPlayers().created.isEmpty());
-    test::FakeAudioPlayer& player = *app_->audioPlayers().created.last();
+    ASSERT_FALSE(app().audioPlayers().created.isEmpty());
+    test::FakeAudioPlayer& player = *app().audioPlayers().created.last();
     menus_.runWordAction(QStringLiteral("speak"), w);
     ASSERT_FALSE(player.loaded.isEmpty());
     EXPECT_EQ(player.loaded.last(), QUrl::fromLocalFile(assetFile(wordAudioAsset(1, 2, 3))));
@@ -494,8 +486,6 @@ TEST_F(VerseMenusTest, WithoutAContextNothingOpens)
 
 // ---- the menus in the reader, on the shipped content ----------------------
 
-const QSize kWindow(1512, 982);
-
 template <typename Pred>
 void collectItems(QQuickItem* item, const Pred& pred, QList<QQuickItem*>& out)
 {
@@ -507,53 +497,19 @@ void collectItems(QQuickItem* item, const Pred& pred, QList<QQuickItem*>& out)
         collectItems(child, pred, out);
 }
 
-class VerseMenusViewTest : public ::testing::Test {
+class VerseMenusViewTest : public test::ShownQuranViewTest {
 protected:
+    VerseMenusViewTest() : ShownQuranViewTest(QStringLiteral(KALIMOR_RENDER_DIR "/quran")) {}
+
     void SetUp() override
     {
-        if (!test::hasShippedContent(QStringLiteral("quran.db")))
-            GTEST_SKIP() << "the content is not built";
-        app_ = test::openShippedContent();
-        ASSERT_NE(app_, nullptr) << "the databases did not open";
+        ShownQuranViewTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
         app_->providers().appThemeProvider.set(AppTheme::dark);
-        QDir().mkpath(renderDir());
-        openReader(2);
-    }
-
-    void TearDown() override
-    {
-        view_.reset();
-        app_.reset();
-    }
-
-    static QString renderDir() { return QStringLiteral(KALIMOR_RENDER_DIR "/quran"); }
-    QuranProviders& quran() { return app_->providers().quran; }
-    WorkspaceProviders& workspace() { return app_->providers().workspace; }
-
-    void openReader(int surah)
-    {
-        const QString tabId = test::openQuranTab(workspace(), surah);
-        QString error;
-        ASSERT_TRUE(view_.show(QStringLiteral("Quran/reader/MushafView.qml"),
-                               {{QStringLiteral("surah"), surah}, {QStringLiteral("tabId"), tabId}}, kWindow,
-                               app_->theme().roles().surface, &error))
-            << error.toStdString();
-        reader_ = view_.item();
-        window_ = view_.window();
-        state_ = reader_->findChild<MushafViewState*>();
-        ASSERT_NE(state_, nullptr);
+        ASSERT_NO_FATAL_FAILURE(openReader(2));
         menu_ = reader_->findChild<QObject*>(QStringLiteral("readerContextMenu"));
         ASSERT_NE(menu_, nullptr);
-    }
-
-    void jumpTo(int surah, int ayah)
-    {
-        goToAyah(quran(), surah, ayah);
-        QQuickItem* list = test::findItem(reader_, QStringLiteral("mushafList"));
-        ASSERT_NE(list, nullptr);
-        const bool landed = QTest::qWaitFor([&] { return test::jumpLanded(*state_, list, surah, ayah); }, 8000);
-        ASSERT_TRUE(landed) << surah << ":" << ayah;
-        QTest::qWait(50);
     }
 
     // The shown verse block that holds the verse.
@@ -582,18 +538,6 @@ protected:
 
     bool menuOpen() { return menu_->property("opened").toBool(); }
 
-    QImage grab(const QString& name)
-    {
-        const QImage image = window_->grabWindow();
-        image.save(QDir(renderDir()).filePath(name + QStringLiteral(".png")));
-        return image;
-    }
-
-    std::unique_ptr<test::TestApp> app_;
-    test::ShownView view_;
-    QQuickWindow* window_ = nullptr;
-    QQuickItem* reader_ = nullptr;
-    MushafViewState* state_ = nullptr;
     QObject* menu_ = nullptr;
 };
 

@@ -5,7 +5,6 @@
 #include <QClipboard>
 #include <QDir>
 #include <QGuiApplication>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -18,7 +17,7 @@
 #include "app/state/providers.h"
 #include "app/ui/screen/screen_context.h"
 #include "app/ui/toast_host.h"
-#include "tests/fixtures/fixture_builder.h"
+#include "tests/support/fixture_app.h"
 #include "tests/support/test_app.h"
 
 namespace kalimor {
@@ -28,10 +27,7 @@ class VerseShareTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(assets_.isValid());
-        const QString dbDir = QDir(assets_.path()).filePath(QStringLiteral("db"));
-        test::FixtureDbs::build(dbDir);
-        {
+        ASSERT_TRUE(fixture_.open([](const QString& dbDir) {
             // 1:2 has an empty "tr_empty" text; 2:6 a German translation but
             // no verse text; 2:7 neither. (Written before the start, which
             // copies the databases out of the assets.)
@@ -42,21 +38,16 @@ protected:
             db.query(row, QStringLiteral("de_morvaken"), 2, 6, QStringLiteral("Nur die Übersetzung.")).run();
             // Blanks around a translation of 1:3 stay as they are.
             db.query(row, QStringLiteral("tr_empty"), 1, 3, QStringLiteral("  padded \n")).run();
-        }
-        test::TestAppOptions options;
-        options.assetsDir = assets_.path();
-        app_ = std::make_unique<test::TestApp>(options);
-        app_->providers().data.watchDb();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return context().ready(); }, 10000));
+        }));
     }
 
-    ScreenContext& context() { return app_->root().screenContext(); }
+    ScreenContext& context() { return fixture_.context(); }
+    test::TestApp& app() { return fixture_.app(); }
     Repo& repo() { return context().repo(); }
-    QuranProviders& quran() { return app_->providers().quran; }
+    QuranProviders& quran() { return app().providers().quran; }
     static QString clipboard() { return QGuiApplication::clipboard()->text(); }
 
-    QTemporaryDir assets_;
-    std::unique_ptr<test::TestApp> app_;
+    test::FixtureApp fixture_;
 };
 
 TEST_F(VerseShareTest, TheTextHasTheVerseTheTranslationAndTheSignature)

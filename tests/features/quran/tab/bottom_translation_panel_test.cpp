@@ -4,7 +4,6 @@
 // close button and the text size at a font scale.
 #include <QDir>
 #include <QSignalSpy>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -16,7 +15,7 @@
 #include "app/features/quran/tab/bottom_translation_panel.h"
 #include "app/state/providers.h"
 #include "app/ui/screen/screen_context.h"
-#include "tests/fixtures/fixture_builder.h"
+#include "tests/support/fixture_app.h"
 #include "tests/support/test_app.h"
 
 namespace kalimor {
@@ -27,24 +26,19 @@ protected:
     // `openDatabases` false leaves the app without a Repo, as while it starts.
     void open(bool openDatabases = true)
     {
-        ASSERT_TRUE(assets_.isValid());
-        test::FixtureDbs::build(QDir(assets_.path()).filePath(QStringLiteral("db")));
-        test::TestAppOptions options;
-        options.assetsDir = assets_.path();
-        app_ = std::make_unique<test::TestApp>(options);
-        if (openDatabases) {
-            app_->providers().data.watchDb();
-            ASSERT_TRUE(QTest::qWaitFor([&] { return app_->root().screenContext().ready(); }, 10000));
-        }
+        test::FixtureAppOptions options;
+        options.openDatabases = openDatabases;
+        ASSERT_TRUE(fixture_.open({}, options));
         panel_ = std::make_unique<BottomTranslationPanelState>();
         panel_->classBegin();
-        panel_->setContext(&app_->root().screenContext());
+        panel_->setContext(&fixture_.context());
         panel_->componentComplete();
     }
 
-    QuranProviders& quran() { return app_->providers().quran; }
-    WorkspaceProviders& workspace() { return app_->providers().workspace; }
-    Repo& repo() { return app_->root().screenContext().repo(); }
+    test::TestApp& app() { return fixture_.app(); }
+    QuranProviders& quran() { return app().providers().quran; }
+    WorkspaceProviders& workspace() { return app().providers().workspace; }
+    Repo& repo() { return fixture_.context().repo(); }
 
     QStringList entryKeys() const
     {
@@ -54,8 +48,7 @@ protected:
         return keys;
     }
 
-    QTemporaryDir assets_;
-    std::unique_ptr<test::TestApp> app_;
+    test::FixtureApp fixture_;
     std::unique_ptr<BottomTranslationPanelState> panel_;
 };
 
@@ -120,7 +113,7 @@ TEST_F(BottomTranslationPanelTest, WithoutARepoItStaysHiddenUntilTheDatabasesOpe
     EXPECT_FALSE(panel_->shown());
     EXPECT_EQ(panel_->entries()->count(), 0);
 
-    app_->providers().data.watchDb();
+    app().providers().data.watchDb();
     ASSERT_TRUE(QTest::qWaitFor([&] { return panel_->shown(); }, 10000));
     EXPECT_EQ(panel_->badge(), QStringLiteral("Die Eröffnende 1:1"));
     EXPECT_EQ(panel_->entries()->count(), 2);

@@ -7,7 +7,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSignalSpy>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -23,7 +22,7 @@
 #include "app/state/audio_files.h"
 #include "app/state/providers.h"
 #include "app/ui/screen/screen_context.h"
-#include "tests/fixtures/fixture_builder.h"
+#include "tests/support/fixture_app.h"
 #include "tests/support/test_app.h"
 
 namespace kalimor {
@@ -86,37 +85,33 @@ protected:
     void open(const DbSetup& setup = completeSurahs)
     {
         header_.reset();
-        app_.reset();
-        assets_ = std::make_unique<QTemporaryDir>();
-        ASSERT_TRUE(assets_->isValid());
-        const QDir db(QDir(assets_->path()).filePath(QStringLiteral("db")));
-        test::FixtureDbs::build(db.path());
-        if (setup)
-            setup(db);
+        fixture_ = std::make_unique<test::FixtureApp>();
         // The one shipped recitation file the tests play.
         const QString verseFile =
-            QDir(assets_->path()).filePath(audioAsset(2, 255).mid(QStringLiteral("assets/").size()));
+            QDir(fixture_->assetsDir()).filePath(audioAsset(2, 255).mid(QStringLiteral("assets/").size()));
         ASSERT_TRUE(QDir().mkpath(QFileInfo(verseFile).path()));
         QFile file(verseFile);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.close();
-        test::TestAppOptions options;
-        options.assetsDir = assets_->path();
-        options.audioHosts = {QStringLiteral("https://verses.example"), QStringLiteral("https://words.example")};
-        app_ = std::make_unique<test::TestApp>(options);
-        app_->providers().data.watchDb();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return app_->root().screenContext().ready(); }, 10000));
+        test::FixtureAppOptions options;
+        options.app.audioHosts = {QStringLiteral("https://verses.example"), QStringLiteral("https://words.example")};
+        ASSERT_TRUE(fixture_->open(
+            [&](const QString& dbDir) {
+                if (setup)
+                    setup(QDir(dbDir));
+            },
+            options));
         header_ = std::make_unique<QuranHeaderState>();
         header_->classBegin();
-        header_->setContext(&app_->root().screenContext());
+        header_->setContext(&fixture_->context());
         header_->componentComplete();
     }
 
-    QuranProviders& quran() { return app_->providers().quran; }
-    WorkspaceProviders& workspace() { return app_->providers().workspace; }
+    test::TestApp& app() { return fixture_->app(); }
+    QuranProviders& quran() { return app().providers().quran; }
+    WorkspaceProviders& workspace() { return app().providers().workspace; }
 
-    std::unique_ptr<QTemporaryDir> assets_;
-    std::unique_ptr<test::TestApp> app_;
+    std::unique_ptr<test::FixtureApp> fixture_;
     std::unique_ptr<QuranHeaderState> header_;
 };
 
@@ -305,7 +300,7 @@ TEST_F(QuranHeaderTest, AContextVerseInAnotherSurahCountsAsVerseOne)
 
     header_->toggleRecitation();
     EXPECT_EQ(quran().playingAyahProvider.get(), (VerseRef{2, 1}));
-    app_->root().screenContext().audio().stop();
+    app().root().screenContext().audio().stop();
 
     header_->openTafsir();
     ASSERT_TRUE(quran().tafsirScrollTargetProvider.get().has_value());
@@ -379,7 +374,7 @@ TEST_F(QuranHeaderTest, ReciteStartsTheShownSurahAndStopStopsIt)
     header_->toggleRecitation();
     EXPECT_EQ(quran().playingAyahProvider.get(), (VerseRef{4, 1}));
     EXPECT_TRUE(header_->playsHere());
-    test::FakeAudioPlayer* player = app_->audioPlayers().created.first();
+    test::FakeAudioPlayer* player = app().audioPlayers().created.first();
     ASSERT_EQ(player->loaded.size(), 2);
     EXPECT_TRUE(player->loaded.last().toString().contains(QStringLiteral("004001")))
         << player->loaded.last().toString().toStdString();

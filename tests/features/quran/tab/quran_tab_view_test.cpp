@@ -27,6 +27,7 @@
 #include "app/theme/theme_data.h"
 #include "app/ui/toast_host.h"
 #include "tests/support/content_views.h"
+#include "tests/support/shown_quran_view.h"
 #include "tests/support/test_app.h"
 
 namespace kalimor {
@@ -57,42 +58,24 @@ bool shown(QQuickItem* item)
     return item->width() > 0;
 }
 
-class QuranTabViewTest : public ::testing::Test {
+class QuranTabViewTest : public test::ShownQuranViewTest {
 protected:
+    QuranTabViewTest() : ShownQuranViewTest(QStringLiteral(KALIMOR_RENDER_DIR "/quran_tab")) {}
+
     void SetUp() override
     {
-        if (!test::hasShippedContent(QStringLiteral("quran.db")))
-            GTEST_SKIP() << "the content is not built";
-        app_ = test::openShippedContent();
-        ASSERT_NE(app_, nullptr) << "the databases did not open";
+        ShownQuranViewTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
         ASSERT_EQ(app_->providers().appThemeProvider.get(), AppTheme::dark);
-        QDir().mkpath(renderDir());
     }
-
-    void TearDown() override
-    {
-        view_.reset();
-        app_.reset();
-    }
-
-    static QString renderDir() { return QStringLiteral(KALIMOR_RENDER_DIR "/quran_tab"); }
-
-    QuranProviders& quran() { return app_->providers().quran; }
-    WorkspaceProviders& workspace() { return app_->providers().workspace; }
 
     // A new, active Quran tab at `surah` and its content in a window `width` wide.
     void openTab(int surah, int width)
     {
-        const QString tabId = test::openQuranTab(workspace(), surah);
-        QString error;
-        ASSERT_TRUE(view_.show(QStringLiteral("Quran/tab/QuranTab.qml"),
-                               {{QStringLiteral("surah"), surah},
-                                {QStringLiteral("tabId"), tabId},
-                                {QStringLiteral("toast"), QVariant::fromValue(&toast_)}},
-                               QSize(width, kWindowHeight), app_->theme().roles().surface, &error))
-            << error.toStdString();
+        ASSERT_TRUE(showTabView(QStringLiteral("Quran/tab/QuranTab.qml"), surah, QSize(width, kWindowHeight),
+                                {{QStringLiteral("toast"), QVariant::fromValue(&toast_)}}));
         tab_ = view_.item();
-        window_ = view_.window();
         header_ = findInTree<QuranHeaderState>(tab_);
         panel_ = findInTree<BottomTranslationPanelState>(tab_);
         ASSERT_NE(header_, nullptr);
@@ -110,21 +93,9 @@ protected:
         QTest::qWait(50);
     }
 
-    QImage grab(const QString& name, int height = 0)
-    {
-        QImage image = window_->grabWindow();
-        if (height > 0)
-            image = image.copy(0, 0, image.width(), height);
-        image.save(QDir(renderDir()).filePath(name + QStringLiteral(".png")));
-        return image;
-    }
-
     QQuickItem* item(const QString& name) const { return test::findItem(tab_, name); }
 
-    std::unique_ptr<test::TestApp> app_;
     ToastHost toast_;
-    test::ShownView view_;
-    QQuickWindow* window_ = nullptr;
     QQuickItem* tab_ = nullptr;
     QuranHeaderState* header_ = nullptr;
     BottomTranslationPanelState* panel_ = nullptr;

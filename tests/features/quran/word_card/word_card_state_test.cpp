@@ -5,7 +5,6 @@
 // selected word and its close button clears it.
 #include <QDir>
 #include <QSignalSpy>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -18,7 +17,7 @@
 #include "app/state/quran_providers.h"
 #include "app/state/workspace_providers.h"
 #include "app/ui/screen/screen_context.h"
-#include "tests/fixtures/fixture_builder.h"
+#include "tests/support/fixture_app.h"
 #include "tests/support/test_app.h"
 
 namespace kalimor {
@@ -28,18 +27,13 @@ class WordCardStateTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(assets_.isValid());
-        test::FixtureDbs::build(QDir(assets_.path()).filePath(QStringLiteral("db")));
-        test::TestAppOptions options;
-        options.assetsDir = assets_.path();
-        app_ = std::make_unique<test::TestApp>(options);
-        app_->providers().data.watchDb();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return context().ready(); }, 10000));
+        ASSERT_TRUE(fixture_.open());
     }
 
-    ScreenContext& context() { return app_->root().screenContext(); }
-    QuranProviders& quran() { return app_->providers().quran; }
-    WorkspaceProviders& workspace() { return app_->providers().workspace; }
+    ScreenContext& context() { return fixture_.context(); }
+    test::TestApp& app() { return fixture_.app(); }
+    QuranProviders& quran() { return app().providers().quran; }
+    WorkspaceProviders& workspace() { return app().providers().workspace; }
 
     // A card on the word, made as QML makes it: inputs first, then complete.
     std::unique_ptr<WordSignatureState> card(int surah, int ayah, int pos)
@@ -54,8 +48,7 @@ protected:
         return c;
     }
 
-    QTemporaryDir assets_;
-    std::unique_ptr<test::TestApp> app_;
+    test::FixtureApp fixture_;
 };
 
 TEST_F(WordCardStateTest, TheCardShowsItsWordWithTheRootsCount)

@@ -24,12 +24,11 @@
 #include "app/theme/theme.h"
 #include "app/ui/screen/screen_context.h"
 #include "tests/support/content_views.h"
+#include "tests/support/shown_quran_view.h"
 #include "tests/support/test_app.h"
 
 namespace kalimor {
 namespace {
-
-const QSize kWindow(1512, 982);
 
 void collectFlows(QQuickItem* item, QList<FlowTextItem*>& out)
 {
@@ -41,46 +40,17 @@ void collectFlows(QQuickItem* item, QList<FlowTextItem*>& out)
         collectFlows(child, out);
 }
 
-class WordCardViewTest : public ::testing::Test {
+class WordCardViewTest : public test::ShownQuranViewTest {
 protected:
+    WordCardViewTest() : ShownQuranViewTest(QStringLiteral(KALIMOR_RENDER_DIR "/word_card")) {}
+
     void SetUp() override
     {
-        if (!test::hasShippedContent(QStringLiteral("quran.db")))
-            GTEST_SKIP() << "the content is not built";
-        app_ = test::openShippedContent();
-        ASSERT_NE(app_, nullptr) << "the databases did not open";
-        QDir().mkpath(renderDir());
-        const QString tabId = test::openQuranTab(workspace(), 2);
-        QString error;
-        ASSERT_TRUE(view_.show(QStringLiteral("Quran/reader/MushafView.qml"),
-                               {{QStringLiteral("surah"), 2}, {QStringLiteral("tabId"), tabId}}, kWindow,
-                               app_->theme().roles().surface, &error))
-            << error.toStdString();
-        reader_ = view_.item();
-        window_ = view_.window();
-        state_ = reader_->findChild<MushafViewState*>();
-        ASSERT_NE(state_, nullptr);
+        ShownQuranViewTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        ASSERT_NO_FATAL_FAILURE(openReader(2));
         quran().mushafLayoutProvider.set(MushafLayout::arabic);
-    }
-
-    void TearDown() override
-    {
-        view_.reset();
-        app_.reset();
-    }
-
-    static QString renderDir() { return QStringLiteral(KALIMOR_RENDER_DIR "/word_card"); }
-    QuranProviders& quran() { return app_->providers().quran; }
-    WorkspaceProviders& workspace() { return app_->providers().workspace; }
-
-    void jumpTo(int surah, int ayah)
-    {
-        goToAyah(quran(), surah, ayah);
-        QQuickItem* list = test::findItem(reader_, QStringLiteral("mushafList"));
-        ASSERT_NE(list, nullptr);
-        const bool landed = QTest::qWaitFor([&] { return test::jumpLanded(*state_, list, surah, ayah); }, 8000);
-        ASSERT_TRUE(landed) << surah << ":" << ayah;
-        QTest::qWait(50);
     }
 
     // The running text that holds the verse, and the scene point of its
@@ -150,19 +120,6 @@ protected:
         ASSERT_TRUE(waitShown(true));
         QTest::qWait(250); // the entrance
     }
-
-    QImage grab(const QString& name)
-    {
-        const QImage image = window_->grabWindow();
-        image.save(QDir(renderDir()).filePath(name + QStringLiteral(".png")));
-        return image;
-    }
-
-    std::unique_ptr<test::TestApp> app_;
-    test::ShownView view_;
-    QQuickWindow* window_ = nullptr;
-    QQuickItem* reader_ = nullptr;
-    MushafViewState* state_ = nullptr;
 };
 
 TEST_F(WordCardViewTest, ATapOpensTheCardAndTheStripAndTheLayerTakesTheNextPress)

@@ -13,7 +13,6 @@
 #include <QTextDocument>
 #include <QQuickWindow>
 #include <QSignalSpy>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -32,8 +31,8 @@
 #include "app/theme/fonts.h"
 #include "app/theme/theme.h"
 #include "app/ui/screen/screen_context.h"
-#include "tests/fixtures/fixture_builder.h"
 #include "tests/support/content_views.h"
+#include "tests/support/fixture_app.h"
 #include "tests/support/test_app.h"
 
 namespace kalimor {
@@ -81,13 +80,7 @@ protected:
 
     void SetUp() override
     {
-        ASSERT_TRUE(assets_.isValid());
-        test::FixtureDbs::build(QDir(assets_.path()).filePath(QStringLiteral("db")));
-        test::TestAppOptions options;
-        options.assetsDir = assets_.path();
-        app_ = std::make_unique<test::TestApp>(options);
-        app_->providers().data.watchDb();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return context().ready(); }, 10000));
+        ASSERT_TRUE(fixture_.open());
         // Later rows are newer, whatever the clock's resolution.
         repo().setClock([this] { return ++now_; });
     }
@@ -96,13 +89,14 @@ protected:
     {
         screen_.reset();
         engine_.reset();
-        app_.reset();
+        fixture_.close();
     }
 
-    ScreenContext& context() { return app_->root().screenContext(); }
+    ScreenContext& context() { return fixture_.context(); }
+    test::TestApp& app() { return fixture_.app(); }
     Repo& repo() { return context().repo(); }
     UserData& userData() { return context().userData(); }
-    WorkspaceProviders& workspace() { return app_->providers().workspace; }
+    WorkspaceProviders& workspace() { return app().providers().workspace; }
 
     std::unique_ptr<NotesTabScreenState> makeScreen()
     {
@@ -132,8 +126,7 @@ protected:
         userData().addNote(2, 255, QStringLiteral("Der Thronvers: Er ist der Lebendige, der Beständige."));
     }
 
-    QTemporaryDir assets_;
-    std::unique_ptr<test::TestApp> app_;
+    test::FixtureApp fixture_;
     std::unique_ptr<QQmlEngine> engine_;
     std::unique_ptr<QQuickItem> screen_;
     qint64 now_ = 1'700'000'000'000;
@@ -295,9 +288,9 @@ TEST_F(NotesTabTest, ExportAndBackupReportTheirOutcome)
     auto screen = makeScreen();
     ToastHost toast;
     screen->setToast(&toast);
-    const QString markdown = app_->tempPath(QStringLiteral("notizen.md"));
-    const QString backup = app_->tempPath(QStringLiteral("sicherung.db"));
-    const QString nowhere = app_->tempPath(QStringLiteral("fehlt/notizen.md"));
+    const QString markdown = app().tempPath(QStringLiteral("notizen.md"));
+    const QString backup = app().tempPath(QStringLiteral("sicherung.db"));
+    const QString nowhere = app().tempPath(QStringLiteral("fehlt/notizen.md"));
     struct Case {
         const char* name;
         void (NotesTabScreenState::*run)();
@@ -319,7 +312,7 @@ TEST_F(NotesTabTest, ExportAndBackupReportTheirOutcome)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         toast.hide();
-        app_->saveDialog().answers.push_back(c.answer);
+        app().saveDialog().answers.push_back(c.answer);
         (screen.get()->*c.run)();
         EXPECT_EQ(toast.isVisible(), c.message.has_value());
         if (c.message) {
@@ -539,8 +532,8 @@ TEST_F(NotesTabTest, AMarkingsBarStaysBesideItsSnippetFromTheFirstFrame)
     QDir().mkpath(dir);
     for (const char* theme : {"light", "dark"}) {
         SCOPED_TRACE(theme);
-        app_->theme().setAppTheme(QString::fromLatin1(theme));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !app_->theme().isAnimating(); }, 3000));
+        app().theme().setAppTheme(QString::fromLatin1(theme));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !app().theme().isAnimating(); }, 3000));
         engine_ = std::make_unique<QQmlEngine>();
         engine_->addImportPath(QStringLiteral("qrc:/qt/qml"));
         QQmlComponent component(engine_.get(),
@@ -600,9 +593,9 @@ TEST_F(NotesTabTest, RendersTheNotesCentre)
     const QString dir = QStringLiteral(KALIMOR_RENDER_DIR "/notes");
     QDir().mkpath(dir);
     for (const char* theme : {"light", "dark"}) {
-        app_->theme().setAppTheme(QString::fromLatin1(theme));
+        app().theme().setAppTheme(QString::fromLatin1(theme));
         // The palette fades to the new theme; the picture shows where it lands.
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !app_->theme().isAnimating(); }, 3000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !app().theme().isAnimating(); }, 3000));
         engine_ = std::make_unique<QQmlEngine>();
         engine_->addImportPath(QStringLiteral("qrc:/qt/qml"));
         QQmlComponent component(engine_.get(),

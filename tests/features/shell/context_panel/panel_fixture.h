@@ -5,7 +5,6 @@
 // surah table, and a word article for "حمد"), and controllers made as QML
 // makes them, given the root's screen context.
 
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -16,6 +15,7 @@
 #include "app/state/providers.h"
 #include "app/ui/screen/screen_context.h"
 #include "tests/features/study/word_study/word_study_fixture.h"
+#include "tests/support/fixture_app.h"
 #include "tests/support/test_app.h"
 
 namespace kalimor::test {
@@ -24,15 +24,10 @@ class PanelTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(assets_.isValid());
-        const QString dir = QDir(assets_.path()).filePath(QStringLiteral("db"));
-        buildWordStudyFixture(dir);
-        addRows(dir);
-        TestAppOptions options;
-        options.assetsDir = assets_.path();
-        app_ = std::make_unique<TestApp>(options);
-        app_->providers().data.watchDb();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return context().ready(); }, 10000));
+        ASSERT_TRUE(fixture_.open([this](const QString& dbDir) {
+            addWordStudyRows(dbDir);
+            addRows(dbDir);
+        }));
     }
 
     // Rows a test adds to its copy of the databases before they open.
@@ -49,10 +44,10 @@ protected:
         return controller;
     }
 
-    ScreenContext& context() { return app_->root().screenContext(); }
+    ScreenContext& context() { return fixture_.context(); }
     Repo& repo() { return context().repo(); }
-    QuranProviders& quran() { return app_->providers().quran; }
-    WorkspaceProviders& workspace() { return app_->providers().workspace; }
+    QuranProviders& quran() { return fixture_.app().providers().quran; }
+    WorkspaceProviders& workspace() { return fixture_.app().providers().workspace; }
     TabsNotifier& tabs() { return workspace().tabsProvider; }
 
     // Words of the fixture by place.
@@ -66,8 +61,7 @@ protected:
         return {};
     }
 
-    QTemporaryDir assets_;
-    std::unique_ptr<TestApp> app_;
+    FixtureApp fixture_;
 };
 
 } // namespace kalimor::test

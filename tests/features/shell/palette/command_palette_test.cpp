@@ -13,7 +13,6 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSignalSpy>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -26,8 +25,8 @@
 #include "app/state/providers.h"
 #include "app/theme/theme.h"
 #include "app/ui/screen/screen_context.h"
-#include "tests/fixtures/fixture_builder.h"
 #include "tests/support/content_views.h"
+#include "tests/support/fixture_app.h"
 #include "tests/support/test_app.h"
 
 namespace kalimor {
@@ -45,11 +44,12 @@ protected:
         view_.reset();
         window_.reset();
         engine_.reset();
-        app_.reset();
+        shipped_.reset();
+        fixture_.close();
     }
 
-    WorkspaceProviders& workspace() { return app_->providers().workspace; }
-    QuranProviders& quran() { return app_->providers().quran; }
+    WorkspaceProviders& workspace() { return app().providers().workspace; }
+    QuranProviders& quran() { return app().providers().quran; }
 
     // The palette as the shell makes it, in a shown window.
     void showView(QSize size = {1000, 760})
@@ -100,15 +100,19 @@ protected:
         return out;
     }
 
-    int searchTabs() const
+    int searchTabs()
     {
         int n = 0;
-        for (const WorkspaceTab& t : app_->providers().workspace.tabsProvider.get().tabs)
+        for (const WorkspaceTab& t : app().providers().workspace.tabsProvider.get().tabs)
             n += t.kind == TabKind::search;
         return n;
     }
 
-    std::unique_ptr<test::TestApp> app_;
+    // The root in use: over the shipped content, else over the fixture.
+    test::TestApp& app() { return shipped_ ? *shipped_ : fixture_.app(); }
+
+    std::unique_ptr<test::TestApp> shipped_;
+    test::FixtureApp fixture_;
     std::unique_ptr<QQmlEngine> engine_;
     std::unique_ptr<QQuickWindow> window_;
     std::unique_ptr<QQuickItem> view_;
@@ -120,10 +124,7 @@ class CommandPaletteTest : public PaletteViewBase {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(assets_.isValid());
-        const QString dbDir = QDir(assets_.path()).filePath(QStringLiteral("db"));
-        test::FixtureDbs::build(dbDir);
-        {
+        ASSERT_TRUE(fixture_.open([](const QString& dbDir) {
             // Seven surahs at least, for the seven suggestions.
             Database quran =
                 Database::open(QDir(dbDir).filePath(QStringLiteral("quran.db")), Database::Mode::readWriteCreate);
@@ -134,16 +135,9 @@ protected:
                            n, QStringLiteral("Test-") + QString::number(n),
                            QStringLiteral("Sure Nummer ") + QString::number(n))
                     .run();
-        }
-        test::TestAppOptions options;
-        options.assetsDir = assets_.path();
-        app_ = std::make_unique<test::TestApp>(options);
-        app_->providers().data.watchDb();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return app_->root().screenContext().ready(); }, 10000));
+        }));
         showView();
     }
-
-    QTemporaryDir assets_;
 };
 
 TEST_F(CommandPaletteTest, OpeningShowsTheSevenSuggestions)
@@ -280,7 +274,7 @@ TEST_F(CommandPaletteTest, CtrlKInTheShellOpensItAndEnterLandsOnTheVerse)
     test::ShownView shell;
     QString error;
     ASSERT_TRUE(shell.show(QStringLiteral("Shell/workspace/AppShell.qml"), {}, QSize(1280, 820),
-                           app_->theme().colors().background, &error))
+                           app().theme().colors().background, &error))
         << error.toStdString();
     shell.item()->forceActiveFocus();
     QTest::keyClick(shell.window(), Qt::Key_K, Qt::ControlModifier);
@@ -311,8 +305,8 @@ protected:
     {
         if (!test::hasShippedContent(QStringLiteral("library.db")))
             GTEST_SKIP() << "the content is not built";
-        app_ = test::openShippedContent();
-        ASSERT_NE(app_, nullptr) << "the databases did not open";
+        shipped_ = test::openShippedContent();
+        ASSERT_NE(shipped_, nullptr) << "the databases did not open";
         QDir().mkpath(QStringLiteral(KALIMOR_RENDER_DIR "/palette"));
     }
 };
@@ -340,7 +334,7 @@ TEST_F(PaletteRenderTest, EachGroupFilled)
     };
     showView({1280, 820});
     for (const Shot& shot : shots) {
-        app_->theme().setAppTheme(shot.dark ? QStringLiteral("dark") : QStringLiteral("light"));
+        app().theme().setAppTheme(shot.dark ? QStringLiteral("dark") : QStringLiteral("light"));
         openView();
         state_->setText(s(shot.query));
         field()->setProperty("text", s(shot.query));

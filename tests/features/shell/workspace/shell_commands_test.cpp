@@ -20,8 +20,8 @@
 #include "app/state/providers.h"
 #include "app/ui/screen/screen_context.h"
 #include "app/ui/toast_host.h"
-#include "tests/fixtures/fixture_builder.h"
 #include "tests/support/content_views.h"
+#include "tests/support/fixture_app.h"
 #include "tests/support/test_app.h"
 
 namespace kalimor {
@@ -31,21 +31,15 @@ class ShellCommandsTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(assets_.isValid());
-        test::FixtureDbs::build(QDir(assets_.path()).filePath(QStringLiteral("db")));
-        test::TestAppOptions options;
-        options.assetsDir = assets_.path();
-        app_ = std::make_unique<test::TestApp>(options);
-        app_->providers().data.watchDb();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return context().ready(); }, 10000));
+        ASSERT_TRUE(fixture_.open());
     }
 
-    ScreenContext& context() { return app_->root().screenContext(); }
-    WorkspaceProviders& workspace() { return app_->providers().workspace; }
-    QuranProviders& quran() { return app_->providers().quran; }
+    ScreenContext& context() { return fixture_.context(); }
+    test::TestApp& app() { return fixture_.app(); }
+    WorkspaceProviders& workspace() { return app().providers().workspace; }
+    QuranProviders& quran() { return app().providers().quran; }
 
-    QTemporaryDir assets_;
-    std::unique_ptr<test::TestApp> app_;
+    test::FixtureApp fixture_;
 };
 
 TEST_F(ShellCommandsTest, BreadcrumbJumpsAndClamps)

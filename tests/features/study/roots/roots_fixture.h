@@ -8,7 +8,6 @@
 
 #include <QDir>
 #include <QString>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <iterator>
@@ -18,6 +17,7 @@
 #include "app/data/db.h"
 #include "app/ui/screen/screen_context.h"
 #include "tests/fixtures/fixture_builder.h"
+#include "tests/support/fixture_app.h"
 #include "tests/support/test_app.h"
 
 namespace kalimor::test {
@@ -59,28 +59,9 @@ inline void addKtbWords(const QString& dbDir)
 
 // The program's root over the fixture databases with the ktb words, its
 // databases open.
-class RootsFixture {
+class RootsFixture : public FixtureApp {
 public:
-    bool open()
-    {
-        if (!assets_.isValid())
-            return false;
-        const QString dbDir = QDir(assets_.path()).filePath(QStringLiteral("db"));
-        FixtureDbs::build(dbDir);
-        addKtbWords(dbDir);
-        TestAppOptions options;
-        options.assetsDir = assets_.path();
-        app_ = std::make_unique<TestApp>(options);
-        app_->providers().data.watchDb();
-        return QTest::qWaitFor([&] { return app_->root().screenContext().ready(); }, 10000);
-    }
-
-    TestApp& app() { return *app_; }
-    ScreenContext& context() { return app_->root().screenContext(); }
-
-private:
-    QTemporaryDir assets_;
-    std::unique_ptr<TestApp> app_;
+    bool open() { return FixtureApp::open(addKtbWords); }
 };
 
 } // namespace kalimor::test

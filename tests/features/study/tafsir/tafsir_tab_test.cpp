@@ -15,7 +15,6 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -33,7 +32,7 @@
 #include "app/state/providers.h"
 #include "app/ui/list/index_scroll_controller.h"
 #include "app/ui/screen/screen_context.h"
-#include "tests/fixtures/fixture_builder.h"
+#include "tests/support/fixture_app.h"
 #include "tests/support/test_app.h"
 
 namespace kalimor {
@@ -122,28 +121,22 @@ class TafsirTabTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(assets_.isValid());
-        const QDir db(QDir(assets_.path()).filePath(QStringLiteral("db")));
-        test::FixtureDbs::build(db.path());
-        addTafsirRows(db);
         // The one shipped recitation file the tests play.
         const QString verseFile =
-            QDir(assets_.path()).filePath(audioAsset(2, 255).mid(QStringLiteral("assets/").size()));
+            QDir(fixture_.assetsDir()).filePath(audioAsset(2, 255).mid(QStringLiteral("assets/").size()));
         ASSERT_TRUE(QDir().mkpath(QFileInfo(verseFile).path()));
         QFile file(verseFile);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.close();
-        test::TestAppOptions options;
-        options.assetsDir = assets_.path();
-        options.audioHosts = {QStringLiteral("https://verses.example"), QStringLiteral("https://words.example")};
-        app_ = std::make_unique<test::TestApp>(options);
-        app_->providers().data.watchDb();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return context().ready(); }, 10000));
+        test::FixtureAppOptions options;
+        options.app.audioHosts = {QStringLiteral("https://verses.example"), QStringLiteral("https://words.example")};
+        ASSERT_TRUE(fixture_.open([](const QString& dbDir) { addTafsirRows(QDir(dbDir)); }, options));
     }
 
-    ScreenContext& context() { return app_->root().screenContext(); }
-    QuranProviders& quran() { return app_->providers().quran; }
-    WorkspaceProviders& workspace() { return app_->providers().workspace; }
+    ScreenContext& context() { return fixture_.context(); }
+    test::TestApp& app() { return fixture_.app(); }
+    QuranProviders& quran() { return app().providers().quran; }
+    WorkspaceProviders& workspace() { return app().providers().workspace; }
 
     // A screen made as QML makes it: every input set before it completes.
     std::unique_ptr<TafsirTabScreenState> screen(const QString& tabId, const QString& key, int surah,
@@ -217,8 +210,7 @@ protected:
     }
     static int rowOf(TafsirEntryList* list, int ayah) { return ayahs(list).indexOf(ayah); }
 
-    QTemporaryDir assets_;
-    std::unique_ptr<test::TestApp> app_;
+    test::FixtureApp fixture_;
     QQmlEngine engine_;
 };
 

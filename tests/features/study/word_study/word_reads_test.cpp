@@ -1,7 +1,6 @@
 // The screens' read cache gives the answers of the Repo it stands in front
 // of, and a shorter list never stands in for a longer one.
 #include <QDir>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -11,7 +10,7 @@
 #include "app/data/repo.h"
 #include "app/features/study/word_study/word_reads.h"
 #include "app/ui/screen/screen_context.h"
-#include "tests/fixtures/fixture_builder.h"
+#include "tests/support/fixture_app.h"
 #include "tests/support/test_app.h"
 
 namespace kalimor {
@@ -21,19 +20,12 @@ class WordReadsTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(assets_.isValid());
-        test::FixtureDbs::build(QDir(assets_.path()).filePath(QStringLiteral("db")));
-        test::TestAppOptions options;
-        options.assetsDir = assets_.path();
-        app_ = std::make_unique<test::TestApp>(options);
-        app_->providers().data.watchDb();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return app_->root().screenContext().ready(); }, 10000));
+        ASSERT_TRUE(fixture_.open());
     }
 
-    Repo& repo() { return app_->root().screenContext().repo(); }
+    Repo& repo() { return fixture_.context().repo(); }
 
-    QTemporaryDir assets_;
-    std::unique_ptr<test::TestApp> app_;
+    test::FixtureApp fixture_;
 };
 
 TEST_F(WordReadsTest, AnswersAsTheRepoDoes)

@@ -12,7 +12,6 @@
 
 #include "app/data/arabic_normalize.h"
 #include "app/data/db.h"
-#include "tests/fixtures/fixture_builder.h"
 
 namespace kalimor::test {
 
@@ -40,10 +39,9 @@ inline const char* kNineBlockArticle = R"({"blocks":[
   {"t":"prose","x":"Lob (ḥamd) und Dank (šukr) liegen nah beieinander.\n\n   Das Lob gilt der Eigenschaft,\nحمد وشكر\n  der Dank der Wohltat."}
 ]})";
 
-// Builds the fixture databases into `dir` and adds the rows above.
-inline void buildWordStudyFixture(const QString& dir)
+// Adds the rows above to the fixture databases in `dir`.
+inline void addWordStudyRows(const QString& dir)
 {
-    FixtureDbs::build(dir);
     {
         Database quran = Database::open(QDir(dir).filePath(QStringLiteral("quran.db")), Database::Mode::readWriteCreate);
         const QString insert = QStringLiteral(

@@ -3,7 +3,6 @@
 // Arabic root and when the chip shows, and what a click on an occurrence or
 // on the way to the root study writes, in which order.
 #include <QDir>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -14,6 +13,7 @@
 #include "app/state/providers.h"
 #include "app/ui/screen/screen_context.h"
 #include "tests/features/study/word_study/word_study_fixture.h"
+#include "tests/support/fixture_app.h"
 #include "tests/support/test_app.h"
 
 namespace kalimor {
@@ -23,13 +23,7 @@ class WordStudyScreenTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(assets_.isValid());
-        test::buildWordStudyFixture(QDir(assets_.path()).filePath(QStringLiteral("db")));
-        test::TestAppOptions options;
-        options.assetsDir = assets_.path();
-        app_ = std::make_unique<test::TestApp>(options);
-        app_->providers().data.watchDb();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return app_->root().screenContext().ready(); }, 10000));
+        ASSERT_TRUE(fixture_.open(test::addWordStudyRows));
     }
 
     // A screen as the shell would make it for a word-study tab.
@@ -38,15 +32,15 @@ protected:
         auto s = std::make_unique<WordStudyScreenState>();
         s->setWord(word);
         s->setRoot(root);
-        s->setContext(&app_->root().screenContext());
+        s->setContext(&fixture_.context());
         return s;
     }
 
-    WorkspaceProviders& workspace() { return app_->providers().workspace; }
-    QuranProviders& quran() { return app_->providers().quran; }
+    test::TestApp& app() { return fixture_.app(); }
+    WorkspaceProviders& workspace() { return app().providers().workspace; }
+    QuranProviders& quran() { return app().providers().quran; }
 
-    QTemporaryDir assets_;
-    std::unique_ptr<test::TestApp> app_;
+    test::FixtureApp fixture_;
 };
 
 TEST_F(WordStudyScreenTest, TheTabsRootWinsOverTheLookup)
@@ -261,7 +255,7 @@ TEST_F(WordStudyScreenTest, AHalfConfiguredScreenShowsNothingAndWritesNothing)
     s.openRootStudy();
     EXPECT_EQ(workspace().tabsProvider.get().tabs.size(), 1);
     // Given its context later, it reads.
-    s.setContext(&app_->root().screenContext());
+    s.setContext(&fixture_.context());
     EXPECT_GT(s.occurrences()->count(), 0);
     EXPECT_EQ(s.rootBw(), QStringLiteral("rHm"));
 }

@@ -5,7 +5,6 @@
 #include <QDir>
 #include <QQuickItem>
 #include <QQuickWindow>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -21,6 +20,7 @@
 #include "app/ui/screen/screen_context.h"
 #include "tests/features/study/word_study/word_study_fixture.h"
 #include "tests/support/content_views.h"
+#include "tests/support/fixture_app.h"
 #include "tests/support/render.h"
 #include "tests/support/test_app.h"
 
@@ -56,7 +56,8 @@ protected:
     void TearDown() override
     {
         view_.reset();
-        app_.reset();
+        shipped_.reset();
+        fixture_.close();
         qInstallMessageHandler(previousHandler);
         qmlWarnings = nullptr;
         EXPECT_TRUE(warnings_.isEmpty()) << warnings_.join(u'\n').toStdString();
@@ -67,7 +68,7 @@ protected:
         QString error;
         ASSERT_TRUE(view_.show(QStringLiteral("Study/word_study/WordStudyScreen.qml"),
                                {{QStringLiteral("word"), word}, {QStringLiteral("root"), root}}, size,
-                               app_->theme().colors().background, &error))
+                               app().theme().colors().background, &error))
             << error.toStdString();
         state_ = view_.item()->findChild<WordStudyScreenState*>();
         ASSERT_NE(state_, nullptr);
@@ -78,9 +79,9 @@ protected:
     void grabBoth(const QString& name)
     {
         for (const AppTheme theme : {AppTheme::light, AppTheme::dark}) {
-            app_->providers().appThemeProvider.set(theme);
+            app().providers().appThemeProvider.set(theme);
             QTest::qWait(Theme::kAnimationMs + 150);
-            view_.window()->setColor(app_->theme().colors().background);
+            view_.window()->setColor(app().theme().colors().background);
             QTest::qWait(50);
             const QImage image = view_.window()->grabWindow();
             ASSERT_FALSE(image.isNull());
@@ -97,8 +98,12 @@ protected:
         QTest::mouseClick(view_.window(), Qt::LeftButton, {}, centre.toPoint());
     }
 
+    // The root in use: over the shipped content, else over the fixture.
+    test::TestApp& app() { return shipped_ ? *shipped_ : fixture_.app(); }
+
     QStringList warnings_;
-    std::unique_ptr<test::TestApp> app_;
+    std::unique_ptr<test::TestApp> shipped_;
+    test::FixtureApp fixture_;
     test::ShownView view_;
     WordStudyScreenState* state_ = nullptr;
 };
@@ -107,8 +112,8 @@ TEST_F(WordStudyViewTest, AWordOfALargeRootOnTheShippedContent)
 {
     if (!test::hasShippedContent(QStringLiteral("quran.db")) || !test::hasShippedContent(QStringLiteral("dict.db")))
         GTEST_SKIP() << "the content is not built";
-    app_ = test::openShippedContent();
-    ASSERT_NE(app_, nullptr) << "the databases did not open";
+    shipped_ = test::openShippedContent();
+    ASSERT_NE(shipped_, nullptr) << "the databases did not open";
 
     struct Case {
         const char* name;
@@ -145,22 +150,15 @@ TEST_F(WordStudyViewTest, AWordOfALargeRootOnTheShippedContent)
 
     // The root chip opens the root study.
     click(test::findItem(view_.item(), QStringLiteral("wordStudyRootChip")));
-    EXPECT_EQ(app_->providers().workspace.tabsProvider.get().active().kind, TabKind::rootStudy);
-    EXPECT_EQ(app_->providers().workspace.tabsProvider.get().active().rootBw, QStringLiteral("qwl"));
+    EXPECT_EQ(app().providers().workspace.tabsProvider.get().active().kind, TabKind::rootStudy);
+    EXPECT_EQ(app().providers().workspace.tabsProvider.get().active().rootBw, QStringLiteral("qwl"));
 }
 
 TEST_F(WordStudyViewTest, AnArticleOfEveryBlockTypeWithItsFoldOpen)
 {
     static const bool fonts = (registerFonts(defaultAssetsDir() + QStringLiteral("/fonts")), true);
     (void)fonts;
-    QTemporaryDir assets;
-    ASSERT_TRUE(assets.isValid());
-    test::buildWordStudyFixture(QDir(assets.path()).filePath(QStringLiteral("db")));
-    test::TestAppOptions options;
-    options.assetsDir = assets.path();
-    app_ = std::make_unique<test::TestApp>(options);
-    app_->providers().data.watchDb();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return app_->root().screenContext().ready(); }, 10000));
+    ASSERT_TRUE(fixture_.open(test::addWordStudyRows));
 
     show(test::kArticleWord, QStringLiteral("Hmd"), QSize(1100, 1700));
     ASSERT_TRUE(state_->hasArticle());
@@ -180,8 +178,8 @@ TEST_F(WordStudyViewTest, AnArticleOfEveryBlockTypeWithItsFoldOpen)
     // A click on an occurrence row goes through to the screen.
     show(QStringLiteral("ٱلرَّحْمَٰنِ"), {}, QSize(1100, 800));
     click(test::findItem(view_.item(), QStringLiteral("wordStudyOccRow")));
-    EXPECT_EQ(app_->providers().workspace.contextAyahProvider.get(), (VerseRef{1, 1}));
-    EXPECT_EQ(app_->providers().workspace.tabsProvider.get().active().kind, TabKind::quran);
+    EXPECT_EQ(app().providers().workspace.contextAyahProvider.get(), (VerseRef{1, 1}));
+    EXPECT_EQ(app().providers().workspace.tabsProvider.get().active().kind, TabKind::quran);
     grabBoth(QStringLiteral("no-article"));
 }
 
