@@ -36,6 +36,7 @@
 #include "app/ui/screen/screen_context.h"
 #include "app/ui/toast_host.h"
 #include "tests/fixtures/fixture_builder.h"
+#include "tests/support/fixture_app.h"
 #include "tests/support/render.h"
 #include "tests/support/test_app.h"
 
@@ -56,13 +57,8 @@ protected:
 
     void SetUp() override
     {
-        ASSERT_TRUE(assets_.isValid());
-        test::FixtureDbs::build(QDir(assets_.path()).filePath(QStringLiteral("db")));
-        test::TestAppOptions options;
-        options.assetsDir = assets_.path();
-        app_ = std::make_unique<test::TestApp>(options);
-        app_->providers().data.watchDb();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return context().ready(); }, 10000));
+        ASSERT_TRUE(fixture_.open());
+        app_ = &fixture_.app();
         state_ = std::make_unique<AnnotatedTextState>();
         state_->setContext(&context());
         state_->setToast(&toast_);
@@ -74,7 +70,7 @@ protected:
     void TearDown() override
     {
         state_.reset();
-        app_.reset();
+        fixture_.close();
     }
 
     ScreenContext& context() { return app_->root().screenContext(); }
@@ -127,8 +123,8 @@ protected:
         return layout->position() + QPointF(x, line.y() + line.height() / 2);
     }
 
-    QTemporaryDir assets_;
-    std::unique_ptr<test::TestApp> app_;
+    test::FixtureApp fixture_;
+    test::TestApp* app_ = nullptr;
     ToastHost toast_;
     std::unique_ptr<AnnotatedTextState> state_;
 };
