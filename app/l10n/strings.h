@@ -7,7 +7,8 @@
 // `S::loading()`, and QML reads the same text as `Strings.loading`
 // (app/l10n/qml_strings.h), both made from that one line. Written as UTF-8:
 // "…" is U+2026, "·" U+00B7, "—" U+2014, the German quotes U+201E and
-// U+201C, the apostrophe of "Dschuzʼ" U+02BC; "\n" is a line break.
+// U+201C, the apostrophe of "Dschuzʼ" U+02BC, the minus of "Ctrl−" U+2212;
+// "\n" is a line break.
 
 #include <QString>
 
@@ -18,6 +19,8 @@
     X(fontSmaller, "Schrift kleiner") \
     X(fontLarger, "Schrift größer") \
     X(dbError, "Datenbank konnte nicht geladen werden:") \
+    /* start-up splash, under the Arabic wordmark */ \
+    X(splashWordmark, "KALIMOR") \
     /* a damaged user database at start */ \
     X(userDbDamagedTitle, "Die Datenbank mit deinen Notizen ist beschädigt") \
     X(userDbDamagedBody, "Beim Start ließ sich ein Teil der Datei mit deinen Notizen, Markierungen, Lesezeichen und Lesepositionen nicht lesen. Eine unveränderte Kopie der Datei liegt hier:") \
@@ -245,6 +248,7 @@
     X(brandName, "Kalimor") \
     X(searchPillHint, "Suchen — Sure, Vers, Buch, Inhalt …") \
     X(quickJumpTip, "Schnellsprung (Ctrl+K)") \
+    X(quickJumpKeys, "Ctrl K") \
     X(shortcutHelpTip, "Tastaturkürzel (F1)") \
     X(themePrefix, "Thema: ") \
     X(themeLight, "Hell") \
@@ -369,7 +373,64 @@
     X(translationTagEn, "ENGLISCH") \
     X(otherHadiths, "Weitere Hadithe") \
     X(sharhWorkTitle, "Câmiu'l-Ulûm ve'l-Hikem") \
-    X(sharhAuthor, "Orvane")
+    X(sharhAuthor, "Orvane") \
+    /* library home (its title and the root button use `library` and `rootAnalysis`) */ \
+    X(homeQuranEyebrow, "DER EDLE KORAN") \
+    X(homeQuranContents, "114 Suren · Wort-für-Wort-Analyse · Übersetzungen · Tafsir · Rezitation") \
+    X(homeDailyVerse, "VERS DES TAGES") \
+    X(homeReadInQuran, "Im Koran lesen") \
+    X(homeShare, "Teilen") \
+    X(homeContinueShelf, "Weiterlesen") \
+    X(homeBookmarkShelf, "LESEZEICHEN") \
+    /* first run: the brand panel beside the steps (its wordmark is `brandName`) */ \
+    X(onboardingTagline, "Koran, Tafsir, Hadith und eine ganze Bibliothek — an einem Ort, schön zu lesen.") \
+    X(onboardingBismillah, "Bismillāh") \
+    /* first run: welcome */ \
+    X(onboardingWelcomeEyebrow, "WILLKOMMEN") \
+    X(onboardingWelcomeHeading, "Friede sei mit dir.") \
+    X(onboardingWelcomeIntro, "In wenigen Schritten richten wir Kalimor für dich ein — dein Konto, deine Sprache und die Schrift, die dir am besten gefällt. Das dauert keine Minute.") \
+    X(onboardingOfferQuran, "Koran mit Übersetzung & Rezitation") \
+    X(onboardingOfferLibrary, "Tafsir, Hadith und Bibliothek") \
+    X(onboardingOfferNotes, "Notizen, Lesezeichen & Markierungen") \
+    X(onboardingStart, "Los geht's") \
+    /* first run: the tour of the workspace, a title and a text per item */ \
+    X(onboardingTourEyebrow, "RUNDGANG") \
+    X(onboardingTourHeading, "So findest du dich zurecht") \
+    X(onboardingTourIntro, "Ein kurzer Überblick — alles ist später jederzeit erreichbar.") \
+    X(onboardingTourTabsTitle, "Arbeitsbereich mit Tabs") \
+    X(onboardingTourTabsText, "Öffne Koran, Tafsir, Hadith und Bücher in beliebig vielen Tabs nebeneinander.") \
+    X(onboardingTourTreeTitle, "Bibliothek im Seitenbaum") \
+    X(onboardingTourTreeText, "Alle 114 Suren und die ganze Bibliothek links — ein Klick genügt.") \
+    X(onboardingTourJumpTitle, "Schnellsprung mit Ctrl+K") \
+    X(onboardingTourJumpText, "Tippe „Bakara 255\" oder „2:255\" und springe sofort zum Vers.") \
+    X(onboardingTourPanelTitle, "Kontext-Panel rechts") \
+    X(onboardingTourPanelText, "Übersetzung, Tafsir und Wortanalyse zum gewählten Vers — immer zur Hand.") \
+    X(onboardingTourSplitTitle, "Geteilte Ansicht") \
+    X(onboardingTourSplitText, "Ziehe einen Tab nach rechts oder per Rechtsklick — bis zu vier Spalten.") \
+    X(onboardingTourZoomTitle, "Zoom & Lesemodus") \
+    X(onboardingTourZoomText, "Mit Ctrl+ / Ctrl− größer und kleiner; der Lesemodus blendet alles aus.") \
+    X(onboardingTourNext, "Weiter") \
+    /* first run: sign-in */ \
+    X(onboardingAccountEyebrow, "KONTO") \
+    X(onboardingAccountHeading, "Anmelden") \
+    X(onboardingAccountIntro, "Melde dich mit deiner E-Mail-Adresse an.") \
+    X(onboardingDemoAccountHint, "Demo-Testkonto ist vorausgefüllt — einfach auf „Anmelden\" tippen.") \
+    X(onboardingEmail, "E-Mail") \
+    X(onboardingPassword, "Passwort") \
+    X(onboardingSignIn, "Anmelden") \
+    /* first run: preferences */ \
+    X(onboardingPrefsEyebrow, "EINSTELLUNGEN") \
+    X(onboardingPrefsHeading, "Ganz nach deinem Geschmack") \
+    X(onboardingPrefsIntro, "Du kannst all das später jederzeit ändern.") \
+    X(onboardingPrefLanguage, "Sprache") \
+    X(onboardingPrefScript, "Arabische Schrift") \
+    X(onboardingPrefAppearance, "Erscheinungsbild") \
+    X(onboardingPrefTranslation, "Übersetzung") \
+    X(onboardingPrefTafsir, "Tafsir-Quelle") \
+    X(onboardingPrefLayout, "Leseansicht") \
+    X(onboardingPrefFontSize, "Schriftgröße") \
+    X(onboardingFinish, "Kalimor öffnen") \
+    X(onboardingSkip, "Überspringen")
 
 namespace kalimor {
 

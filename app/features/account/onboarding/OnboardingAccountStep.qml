@@ -15,11 +15,11 @@ OnboardingStepFrame {
         onAdvanced: step.advance()
     }
 
-    OnboardingEyebrow { text: "KONTO" }
+    OnboardingEyebrow { text: Strings.onboardingAccountEyebrow }
     OnboardingGap { size: 14 }
-    OnboardingHeading { text: "Anmelden" }
+    OnboardingHeading { text: Strings.onboardingAccountHeading }
     OnboardingGap { size: 6 }
-    OnboardingProse { text: "Melde dich mit deiner E-Mail-Adresse an." }
+    OnboardingProse { text: Strings.onboardingAccountIntro }
     OnboardingGap { size: 20 }
     Rectangle {
         visible: form.demoHintVisible
@@ -39,7 +39,7 @@ OnboardingStepFrame {
             Icon { name: "verified_user"; filled: false; size: 16; color: Theme.colors.accent }
             Text {
                 Layout.fillWidth: true
-                text: "Demo-Testkonto ist vorausgefüllt — einfach auf „Anmelden\" tippen."
+                text: Strings.onboardingDemoAccountHint
                 textFormat: Text.PlainText
                 wrapMode: Text.WordWrap
                 font: Theme.withWeight(Theme.text.bodySmall.font, Font.DemiBold)
@@ -49,7 +49,7 @@ OnboardingStepFrame {
     }
     OnboardingField {
         id: emailField
-        label: "E-Mail"
+        label: Strings.onboardingEmail
         icon: "alternate_email"
         hint: form.emailHint
         input.text: form.email
@@ -62,7 +62,7 @@ OnboardingStepFrame {
     OnboardingGap { size: 12 }
     OnboardingField {
         id: passwordField
-        label: "Passwort"
+        label: Strings.onboardingPassword
         icon: "lock"
         hint: "••••••"
         hidden: true
@@ -86,7 +86,7 @@ OnboardingStepFrame {
         }
     }
     OnboardingGap { size: 22 }
-    OnboardingPrimaryButton { text: "Anmelden"; busy: form.busy; onClicked: form.submit() }
+    OnboardingPrimaryButton { text: Strings.onboardingSignIn; busy: form.busy; onClicked: form.submit() }
     OnboardingGap { size: 10 }
     Text {
         Layout.fillWidth: true

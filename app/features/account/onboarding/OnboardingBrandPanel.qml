@@ -48,7 +48,7 @@ Item {
         }
         OnboardingGap { size: 18 }
         Text {
-            text: "Kalimor"
+            text: Strings.brandName
             textFormat: Text.PlainText
             font.family: Theme.serifFontFamily
             font.pixelSize: 40
@@ -58,7 +58,7 @@ Item {
         OnboardingGap { size: 12 }
         Text {
             Layout.fillWidth: true
-            text: "Koran, Tafsir, Hadith und eine ganze Bibliothek — an einem Ort, schön zu lesen."
+            text: Strings.onboardingTagline
             textFormat: Text.PlainText
             wrapMode: Text.WordWrap
             font.family: Theme.serifFontFamily
@@ -71,7 +71,7 @@ Item {
             spacing: 10
             Rectangle { implicitWidth: 7; implicitHeight: 7; rotation: 45; color: Theme.kalimorGold }
             Text {
-                text: "Bismillāh"
+                text: Strings.onboardingBismillah
                 textFormat: Text.PlainText
                 font.family: Theme.serifFontFamily
                 font.pixelSize: 13

@@ -13,17 +13,17 @@ OnboardingStepFrame {
         context: ScreenContext
     }
 
-    OnboardingEyebrow { text: "EINSTELLUNGEN" }
+    OnboardingEyebrow { text: Strings.onboardingPrefsEyebrow }
     OnboardingGap { size: 14 }
-    OnboardingHeading { size: 26; text: "Ganz nach deinem Geschmack" }
+    OnboardingHeading { size: 26; text: Strings.onboardingPrefsHeading }
     OnboardingGap { size: 6 }
-    OnboardingProse { lh: 1.0; text: "Du kannst all das später jederzeit ändern." }
+    OnboardingProse { lh: 1.0; text: Strings.onboardingPrefsIntro }
     Item { Layout.preferredHeight: 2 }
 
-    OnboardingPrefLabel { text: "Sprache" }
+    OnboardingPrefLabel { text: Strings.onboardingPrefLanguage }
     OnboardingChipGroup { model: prefs.languages; onChosen: key => prefs.chooseLanguage(key) }
 
-    OnboardingPrefLabel { text: "Arabische Schrift" }
+    OnboardingPrefLabel { text: Strings.onboardingPrefScript }
     Repeater {
         model: prefs.scripts
         AbstractButton {
@@ -85,7 +85,7 @@ OnboardingStepFrame {
         }
     }
 
-    OnboardingPrefLabel { text: "Erscheinungsbild" }
+    OnboardingPrefLabel { text: Strings.onboardingPrefAppearance }
     RowLayout {
         Layout.fillWidth: true
         spacing: 10
@@ -138,25 +138,25 @@ OnboardingStepFrame {
         }
     }
 
-    OnboardingPrefLabel { text: "Übersetzung" }
+    OnboardingPrefLabel { text: Strings.onboardingPrefTranslation }
     OnboardingChipGroup { model: prefs.translations; chipName: "translationChip"; onChosen: key => prefs.chooseTranslation(key) }
 
-    OnboardingPrefLabel { text: "Tafsir-Quelle" }
+    OnboardingPrefLabel { text: Strings.onboardingPrefTafsir }
     OnboardingChipGroup { model: prefs.tafsirs; onChosen: key => prefs.chooseTafsir(key) }
 
-    OnboardingPrefLabel { text: "Leseansicht" }
+    OnboardingPrefLabel { text: Strings.onboardingPrefLayout }
     OnboardingChipGroup { model: prefs.layouts; onChosen: key => prefs.chooseLayout(key) }
 
-    OnboardingPrefLabel { text: "Schriftgröße" }
+    OnboardingPrefLabel { text: Strings.onboardingPrefFontSize }
     OnboardingChipGroup { model: prefs.fontSizes; onChosen: key => prefs.chooseFontSize(key) }
 
     OnboardingGap { size: 28 }
-    OnboardingPrimaryButton { text: "Kalimor öffnen"; onClicked: prefs.finish() }
+    OnboardingPrimaryButton { text: Strings.onboardingFinish; onClicked: prefs.finish() }
     OnboardingGap { size: 10 }
     AbstractButton {
         id: skip
         Layout.alignment: Qt.AlignHCenter
-        text: "Überspringen"
+        text: Strings.onboardingSkip
         Accessible.name: text
         padding: 8
         onClicked: prefs.skip()

@@ -7,20 +7,20 @@ import Kalimor
 OnboardingStepFrame {
     id: tour
     signal advance()
-    OnboardingEyebrow { text: "RUNDGANG" }
+    OnboardingEyebrow { text: Strings.onboardingTourEyebrow }
     OnboardingGap { size: 14 }
-    OnboardingHeading { text: "So findest du dich zurecht" }
+    OnboardingHeading { text: Strings.onboardingTourHeading }
     OnboardingGap { size: 6 }
-    OnboardingProse { text: "Ein kurzer Überblick — alles ist später jederzeit erreichbar." }
+    OnboardingProse { text: Strings.onboardingTourIntro }
     OnboardingGap { size: 22 }
     Repeater {
         model: [
-            { icon: "tab", title: "Arbeitsbereich mit Tabs", text: "Öffne Koran, Tafsir, Hadith und Bücher in beliebig vielen Tabs nebeneinander." },
-            { icon: "account_tree", title: "Bibliothek im Seitenbaum", text: "Alle 114 Suren und die ganze Bibliothek links — ein Klick genügt." },
-            { icon: "bolt", title: "Schnellsprung mit Ctrl+K", text: "Tippe „Bakara 255\" oder „2:255\" und springe sofort zum Vers." },
-            { icon: "view_sidebar", title: "Kontext-Panel rechts", text: "Übersetzung, Tafsir und Wortanalyse zum gewählten Vers — immer zur Hand." },
-            { icon: "vertical_split", title: "Geteilte Ansicht", text: "Ziehe einen Tab nach rechts oder per Rechtsklick — bis zu vier Spalten." },
-            { icon: "zoom_in", title: "Zoom & Lesemodus", text: "Mit Ctrl+ / Ctrl− größer und kleiner; der Lesemodus blendet alles aus." }
+            { icon: "tab", title: Strings.onboardingTourTabsTitle, text: Strings.onboardingTourTabsText },
+            { icon: "account_tree", title: Strings.onboardingTourTreeTitle, text: Strings.onboardingTourTreeText },
+            { icon: "bolt", title: Strings.onboardingTourJumpTitle, text: Strings.onboardingTourJumpText },
+            { icon: "view_sidebar", title: Strings.onboardingTourPanelTitle, text: Strings.onboardingTourPanelText },
+            { icon: "vertical_split", title: Strings.onboardingTourSplitTitle, text: Strings.onboardingTourSplitText },
+            { icon: "zoom_in", title: Strings.onboardingTourZoomTitle, text: Strings.onboardingTourZoomText }
         ]
         RowLayout {
             required property var modelData
@@ -63,5 +63,5 @@ OnboardingStepFrame {
         }
     }
     OnboardingGap { size: 14 }
-    OnboardingPrimaryButton { text: "Weiter"; onClicked: tour.advance() }
+    OnboardingPrimaryButton { text: Strings.onboardingTourNext; onClicked: tour.advance() }
 }

@@ -7,22 +7,22 @@ import Kalimor
 OnboardingStepFrame {
     id: welcome
     signal advance()
-    OnboardingEyebrow { text: "WILLKOMMEN" }
+    OnboardingEyebrow { text: Strings.onboardingWelcomeEyebrow }
     OnboardingGap { size: 14 }
-    OnboardingHeading { size: 30; text: "Friede sei mit dir." }
+    OnboardingHeading { size: 30; text: Strings.onboardingWelcomeHeading }
     OnboardingGap { size: 14 }
     OnboardingProse {
         size: 15.5
         lh: 1.75
         color: Theme.withAlpha(Theme.colors.text, 0.9)
-        text: "In wenigen Schritten richten wir Kalimor für dich ein — dein Konto, deine Sprache und die Schrift, die dir am besten gefällt. Das dauert keine Minute."
+        text: Strings.onboardingWelcomeIntro
     }
     OnboardingGap { size: 28 }
     Repeater {
         model: [
-            { icon: "menu_book", text: "Koran mit Übersetzung & Rezitation" },
-            { icon: "auto_stories", text: "Tafsir, Hadith und Bibliothek" },
-            { icon: "edit_note", text: "Notizen, Lesezeichen & Markierungen" }
+            { icon: "menu_book", text: Strings.onboardingOfferQuran },
+            { icon: "auto_stories", text: Strings.onboardingOfferLibrary },
+            { icon: "edit_note", text: Strings.onboardingOfferNotes }
         ]
         RowLayout {
             required property var modelData
@@ -43,5 +43,5 @@ OnboardingStepFrame {
         }
     }
     OnboardingGap { size: 24 }
-    OnboardingPrimaryButton { text: "Los geht's"; onClicked: welcome.advance() }
+    OnboardingPrimaryButton { text: Strings.onboardingStart; onClicked: welcome.advance() }
 }

@@ -24,7 +24,7 @@ Rectangle {
         Text {
             anchors.horizontalCenter: parent.horizontalCenter
             topPadding: 4
-            text: "KALIMOR"
+            text: Strings.splashWordmark
             textFormat: Text.PlainText
             font.family: Theme.text.labelLarge.font.family
             font.pointSize: Theme.text.labelLarge.font.pointSize

@@ -157,7 +157,7 @@ Rectangle {
                 anchors.right: parent.right
                 anchors.rightMargin: 8
                 anchors.verticalCenter: parent.verticalCenter
-                text: "Ctrl K"
+                text: Strings.quickJumpKeys
             }
         }
 
@@ -181,7 +181,7 @@ Rectangle {
                 Icon { anchors.verticalCenter: parent.verticalCenter; name: "bolt"; size: 15; color: Theme.colors.textMuted }
                 PlainText {
                     anchors.verticalCenter: parent.verticalCenter
-                    text: "Ctrl K"
+                    text: Strings.quickJumpKeys
                     font: Theme.text.labelSmall.font
                     color: Theme.colors.textMuted
                 }

@@ -20,7 +20,7 @@ ColumnLayout {
 
     HomeShelfCaption {
         Layout.leftMargin: shelf.margin
-        label: "LESEZEICHEN"
+        label: Strings.homeBookmarkShelf
         count: String(shelf.home?.bookmarks.count ?? 0)
     }
 

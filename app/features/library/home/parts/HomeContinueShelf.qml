@@ -20,7 +20,7 @@ ColumnLayout {
 
     HomeShelfCaption {
         Layout.leftMargin: shelf.margin
-        label: "Weiterlesen"
+        label: Strings.homeContinueShelf
     }
 
     ListView {

@@ -37,7 +37,7 @@ Rectangle {
             }
             PlainText {
                 Layout.fillWidth: true
-                text: "VERS DES TAGES"
+                text: Strings.homeDailyVerse
                 font: Theme.withWeightAndSpacing(Theme.text.labelSmall.font, Font.ExtraBold, 2.0)
                 color: Theme.kalimorGold
             }
@@ -95,13 +95,13 @@ Rectangle {
             HomeTonalButton {
                 objectName: "dailyOpenButton"
                 glyph: "menu_book"
-                text: "Im Koran lesen"
+                text: Strings.homeReadInQuran
                 onClicked: daily.home?.openDailyVerse()
             }
             HomeTextButton {
                 objectName: "dailyShareButton"
                 iconName: "content_copy"
-                text: "Teilen"
+                text: Strings.homeShare
                 onClicked: daily.home?.shareDailyVerse()
             }
         }

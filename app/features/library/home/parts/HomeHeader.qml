@@ -28,7 +28,7 @@ RowLayout {
         }
         PlainText {
             Layout.fillWidth: true
-            text: "Bibliothek"
+            text: Strings.library
             font: Qt.font({ family: Theme.serifFontFamily, pixelSize: 36, weight: Font.DemiBold })
             color: Theme.roles.onSurface
         }

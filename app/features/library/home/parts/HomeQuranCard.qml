@@ -60,7 +60,7 @@ PressableScale {
                 spacing: 6
 
                 PlainText {
-                    text: "DER EDLE KORAN"
+                    text: Strings.homeQuranEyebrow
                     font: Theme.withWeightAndSpacing(Theme.text.labelSmall.font, Font.ExtraBold, 2.2)
                     color: Theme.kalimorGold
                 }
@@ -73,7 +73,7 @@ PressableScale {
                 }
                 PlainText {
                     Layout.fillWidth: true
-                    text: "114 Suren · Wort-für-Wort-Analyse · Übersetzungen · Tafsir · Rezitation"
+                    text: Strings.homeQuranContents
                     font: Theme.text.bodyMedium.font
                     color: Theme.roles.onSurfaceVariant
                     wrapMode: Text.Wrap
@@ -92,7 +92,7 @@ PressableScale {
                     HomeTextButton {
                         objectName: "rootAnalysisButton"
                         iconName: "account_tree"
-                        text: "Wurzel-Analyse"
+                        text: Strings.rootAnalysis
                         onClicked: hero.home?.openRoots()
                     }
                 }
