@@ -275,8 +275,23 @@ void InterlinearRow::setSelectedPos(int pos)
     Q_EMIT selectedPosChanged();
 }
 
+void InterlinearRow::classBegin()
+{
+    QQuickPaintedItem::classBegin();
+    building_ = true;
+}
+
+void InterlinearRow::componentComplete()
+{
+    building_ = false;
+    measureAll();
+    QQuickPaintedItem::componentComplete();
+}
+
 void InterlinearRow::measureAll()
 {
+    if (building_)
+        return;
     fonts_ = interlinearFonts(fontFamily_);
     words_.clear();
     words_.reserve(input_.size());
@@ -287,6 +302,8 @@ void InterlinearRow::measureAll()
 
 void InterlinearRow::measureWord(int pos)
 {
+    if (building_)
+        return;
     for (qsizetype i = 0; i < input_.size(); ++i) {
         if (input_[i].pos == pos)
             words_[i] = measureWordCell(input_[i], pos == selectedPos_, fonts_);
@@ -295,6 +312,8 @@ void InterlinearRow::measureWord(int pos)
 
 void InterlinearRow::reflow()
 {
+    if (building_)
+        return;
     QList<QSizeF> sizes;
     sizes.reserve(words_.size() + 1);
     for (const WordCell& cell : words_)

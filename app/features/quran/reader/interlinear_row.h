@@ -206,6 +206,8 @@ Q_SIGNALS:
     void rosetteSecondaryTapped(QPointF globalPos);
 
 protected:
+    void classBegin() override;
+    void componentComplete() override;
     void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
@@ -230,6 +232,11 @@ private:
     QList<InterlinearWord> input_;
     int ayah_ = 0;
     QString fontFamily_;
+    // Between the start and the end of a QML build: the words are measured
+    // once at its end, not for each property as it is set (the cells come
+    // before the font family, and shaping them in the fallback font first
+    // costs as much again).
+    bool building_ = false;
     QColor textColor_ = Qt::black;
     QColor primaryColor_ = Qt::darkGreen;
     QColor glossColor_ = Qt::darkGray;

@@ -59,9 +59,16 @@ void TranslationParagraphText::setFontScale(double scale)
     changedAndFill();
 }
 
+void TranslationParagraphText::componentComplete()
+{
+    building_ = false;
+    fill();
+}
+
 void TranslationParagraphText::changedAndFill()
 {
-    fill();
+    if (!building_)
+        fill();
     Q_EMIT changed();
 }
 

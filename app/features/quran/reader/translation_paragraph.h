@@ -9,14 +9,16 @@
 #include <QColor>
 #include <QObject>
 #include <QPointer>
+#include <QQmlParserStatus>
 #include <QQuickTextDocument>
 #include <QString>
 #include <QtQmlIntegration>
 
 namespace kalimor {
 
-class TranslationParagraphText : public QObject {
+class TranslationParagraphText : public QObject, public QQmlParserStatus {
     Q_OBJECT
+    Q_INTERFACES(QQmlParserStatus)
     QML_ELEMENT
     Q_PROPERTY(QQuickTextDocument* document READ document WRITE setDocument NOTIFY changed)
     Q_PROPERTY(QString name READ name WRITE setName NOTIFY changed)
@@ -46,6 +48,11 @@ public:
     double fontScale() const { return fontScale_; }
     void setFontScale(double scale);
 
+    // A QML build sets the six properties one by one: the document is filled
+    // once at its end, not laid out again for each of them.
+    void classBegin() override { building_ = true; }
+    void componentComplete() override;
+
 Q_SIGNALS:
     void changed();
 
@@ -59,6 +66,7 @@ private:
     QColor nameColor_;
     QColor textColor_;
     double fontScale_ = 1.0;
+    bool building_ = false;
 };
 
 } // namespace kalimor
