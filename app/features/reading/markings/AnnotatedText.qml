@@ -52,7 +52,9 @@ Item {
         return loader.item
     }
 
-    implicitWidth: edit.implicitWidth
+    // No implicit width: every passage is given its width, and reading the
+    // text's would lay a long passage out a second time as one unbroken
+    // line at each change.
     implicitHeight: edit.implicitHeight
 
     AnnotatedTextState {
