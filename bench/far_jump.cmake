@@ -3,7 +3,6 @@
 # painted verse, in the assembled program. It starts the program through the
 # journey tests' driver, so it is built with the tests.
 if(TARGET KalimorJourney)
-    add_executable(far_jump_bench ${CMAKE_CURRENT_LIST_DIR}/far_jump_bench.cpp
-        ${CMAKE_CURRENT_LIST_DIR}/shell_stage.h ${CMAKE_CURRENT_LIST_DIR}/shell_stage.cpp)
-    target_link_libraries(far_jump_bench PRIVATE App KalimorJourney)
+    add_executable(far_jump_bench ${CMAKE_CURRENT_LIST_DIR}/far_jump_bench.cpp)
+    target_link_libraries(far_jump_bench PRIVATE KalimorBenchShellStage)
 endif()

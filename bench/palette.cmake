@@ -4,7 +4,6 @@
 # starts the program through the journey tests' driver, so it is built with
 # the tests.
 if(TARGET KalimorJourney)
-    add_executable(palette_bench ${CMAKE_CURRENT_LIST_DIR}/palette_bench.cpp
-        ${CMAKE_CURRENT_LIST_DIR}/shell_stage.h ${CMAKE_CURRENT_LIST_DIR}/shell_stage.cpp)
-    target_link_libraries(palette_bench PRIVATE App KalimorJourney)
+    add_executable(palette_bench ${CMAKE_CURRENT_LIST_DIR}/palette_bench.cpp)
+    target_link_libraries(palette_bench PRIVATE KalimorBenchShellStage)
 endif()

@@ -4,10 +4,6 @@
 # program's root the way the tests do, so it compiles their composition root.
 add_executable(reader_bench
     ${CMAKE_CURRENT_LIST_DIR}/reader_bench.cpp
-    ${CMAKE_SOURCE_DIR}/tests/support/test_app.h
-    ${CMAKE_SOURCE_DIR}/tests/support/fake_services.h
-    ${CMAKE_SOURCE_DIR}/tests/support/memory_preferences.h
-    ${CMAKE_SOURCE_DIR}/tests/support/test_app.cpp
     ${CMAKE_SOURCE_DIR}/tests/support/content_views.h
     ${CMAKE_SOURCE_DIR}/tests/support/content_views.cpp)
-target_link_libraries(reader_bench PRIVATE App Qt6::Test)
+target_link_libraries(reader_bench PRIVATE KalimorBenchSupport)

@@ -3,10 +3,5 @@
 # It builds the program's root the way the tests do, so it compiles their
 # composition root.
 add_executable(roots_bench
-    ${CMAKE_CURRENT_LIST_DIR}/roots_bench.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/screen_bench.h ${CMAKE_CURRENT_LIST_DIR}/screen_bench.cpp
-    ${CMAKE_SOURCE_DIR}/tests/support/test_app.h
-    ${CMAKE_SOURCE_DIR}/tests/support/fake_services.h
-    ${CMAKE_SOURCE_DIR}/tests/support/memory_preferences.h
-    ${CMAKE_SOURCE_DIR}/tests/support/test_app.cpp)
-target_link_libraries(roots_bench PRIVATE App Qt6::Test)
+    ${CMAKE_CURRENT_LIST_DIR}/roots_bench.cpp)
+target_link_libraries(roots_bench PRIVATE KalimorBenchSupport)

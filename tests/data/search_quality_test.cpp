@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QHash>
 #include <QRegularExpression>
 #include <QSet>
 #include <QString>
@@ -373,14 +374,27 @@ struct LibraryDoc {
     std::vector<Position> words;
 };
 
+// A word of the library as its position's forms; the library repeats its
+// words so often that each is folded once.
+const Position& libraryForms(const QString& word)
+{
+    static QHash<QString, Position> folded;
+    auto it = folded.constFind(word);
+    if (it == folded.constEnd()) {
+        Position p{foldWord(word, true), foldWord(word, false), foldWord(word, true, true)};
+        p.remove(QString());
+        it = folded.insert(word, p);
+    }
+    return *it;
+}
+
 std::vector<Position> libraryPositions(const QString& text)
 {
     std::vector<Position> positions;
     QString word;
     const auto flush = [&] {
         if (!word.isEmpty()) {
-            Position p{foldWord(word, true), foldWord(word, false), foldWord(word, true, true)};
-            p.remove(QString());
+            const Position& p = libraryForms(word);
             if (!p.isEmpty())
                 positions.push_back(p);
         }
@@ -396,6 +410,13 @@ std::vector<Position> libraryPositions(const QString& text)
     return positions;
 }
 
+// A table's rows, and for each form a word may be typed as, the rows that
+// hold it.
+struct LibraryTable {
+    std::vector<LibraryDoc> docs;
+    QHash<QString, QSet<qsizetype>> rowsByForm;
+};
+
 class LibrarySearchQuality : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
@@ -404,13 +425,22 @@ protected:
             return;
         db_ = new Database(Database::open(defaultAssetsDir() + QStringLiteral("/db/library.db"),
                                           Database::Mode::readOnly));
-        hadiths_ = new std::vector<LibraryDoc>(
-            db_->query(QStringLiteral("SELECT id, COALESCE(arabic, '') AS text FROM hadiths ORDER BY id"))
-                .collect([](const Row& row) { return LibraryDoc{row.int64("id"), libraryPositions(row.text("text"))}; }));
-        sections_ = new std::vector<LibraryDoc>(
-            db_->query(QStringLiteral("SELECT id, content || char(10) || COALESCE(content_ar, '') AS text FROM sections "
-                                      "ORDER BY id"))
-                .collect([](const Row& row) { return LibraryDoc{row.int64("id"), libraryPositions(row.text("text"))}; }));
+        hadiths_ = new LibraryTable(readTable(QStringLiteral("SELECT id, COALESCE(arabic, '') AS text FROM hadiths ORDER BY id")));
+        sections_ = new LibraryTable(readTable(QStringLiteral(
+            "SELECT id, content || char(10) || COALESCE(content_ar, '') AS text FROM sections ORDER BY id")));
+    }
+    static LibraryTable readTable(const QString& sql)
+    {
+        LibraryTable table;
+        table.docs = db_->query(sql).collect(
+            [](const Row& row) { return LibraryDoc{row.int64("id"), libraryPositions(row.text("text"))}; });
+        for (std::size_t row = 0; row < table.docs.size(); ++row) {
+            for (const Position& p : table.docs[row].words) {
+                for (const QString& form : p)
+                    table.rowsByForm[form].insert(qsizetype(row));
+            }
+        }
+        return table;
     }
     static void TearDownTestSuite()
     {
@@ -426,21 +456,26 @@ protected:
             GTEST_SKIP() << "no built library.db in " << defaultAssetsDir().toStdString();
     }
 
-    static QSet<qint64> expected(const std::vector<LibraryDoc>& docs, const QString& query, bool phrase)
+    // The rows whose words hold every query word in one of its forms: the
+    // rows holding any of a word's forms, for each word, taken together.
+    // Only those rows can hold the phrase, so only they are scanned for it.
+    static QSet<qint64> expected(const LibraryTable& table, const QString& query, bool phrase)
     {
         const std::vector<QSet<QString>> words = typedPhrase(query);
-        QSet<qint64> ids;
-        for (const LibraryDoc& d : docs) {
-            bool hit = false;
-            if (phrase) {
-                hit = containsPhrase(d.words, words);
-            } else {
-                hit = std::all_of(words.begin(), words.end(), [&](const QSet<QString>& forms) {
-                    return std::any_of(d.words.begin(), d.words.end(),
-                                       [&](const Position& p) { return p.intersects(forms); });
-                });
+        QSet<qsizetype> rows;
+        for (std::size_t w = 0; w < words.size(); ++w) {
+            QSet<qsizetype> withWord;
+            for (const QString& form : words[w]) {
+                const auto it = table.rowsByForm.constFind(form);
+                if (it != table.rowsByForm.constEnd())
+                    withWord.unite(*it);
             }
-            if (hit)
+            rows = w == 0 ? withWord : rows.intersect(withWord);
+        }
+        QSet<qint64> ids;
+        for (const qsizetype row : std::as_const(rows)) {
+            const LibraryDoc& d = table.docs[std::size_t(row)];
+            if (!phrase || containsPhrase(d.words, words))
                 ids.insert(d.id);
         }
         return ids;
@@ -457,8 +492,8 @@ protected:
     }
 
     static inline Database* db_ = nullptr;
-    static inline std::vector<LibraryDoc>* hadiths_ = nullptr;
-    static inline std::vector<LibraryDoc>* sections_ = nullptr;
+    static inline LibraryTable* hadiths_ = nullptr;
+    static inline LibraryTable* sections_ = nullptr;
 };
 
 TEST_F(LibrarySearchQuality, TypedFormsFindTheHadithsAndSections)
