@@ -26,6 +26,7 @@ qt_target_qml_sources(KalimorBase QML_FILES
     ui/MenuEntry.qml
     ui/SoftShadow.qml
     ui/OccurrenceRow.qml
-    ui/BarIcon.qml)
+    ui/BarIcon.qml
+    ui/PopupSlot.qml)
 add_subdirectory(${CMAKE_CURRENT_LIST_DIR}/style ${CMAKE_BINARY_DIR}/app/ui/style)
 target_link_libraries(KalimorBase PRIVATE KalimorStyle)

@@ -21,10 +21,17 @@ Item {
         navigator.open()
     }
 
-    QuranNavigator {
+    // Made at its first opening: most tabs are read without it.
+    PopupSlot {
         id: navigator
-        objectName: "quranNavigator"
-        toast: tab.toast
+
+        host: tab
+        component: Component {
+            QuranNavigator {
+                objectName: "quranNavigator"
+                toast: tab.toast
+            }
+        }
     }
 
     ColumnLayout {

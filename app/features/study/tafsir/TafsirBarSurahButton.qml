@@ -20,7 +20,7 @@ B.AbstractButton {
     rightPadding: 6
     hoverEnabled: true
     Accessible.name: anchor.screenState ? anchor.screenState.surahNameDe : ""
-    onClicked: surahMenu.visible ? surahMenu.close() : surahMenu.open()
+    onClicked: surahMenuSlot.toggle()
 
     contentItem: Row {
         spacing: 3
@@ -44,53 +44,60 @@ B.AbstractButton {
 
     background: Rectangle {
         radius: 8
-        color: ControlTint.background(Theme.roles, anchor.enabled, anchor.hovered || surahMenu.visible, anchor.down,
+        color: ControlTint.background(Theme.roles, anchor.enabled, anchor.hovered || surahMenuSlot.visible, anchor.down,
                                       false)
     }
 
-    AppMenu {
-        id: surahMenu
+    PopupSlot {
+        id: surahMenuSlot
 
-        objectName: "surahMenu"
-        y: anchor.height + 4
-        width: Math.min(300, implicitWidth)
-        height: Math.min(420, implicitHeight)
-        closePolicy: B.Popup.CloseOnEscape | B.Popup.CloseOnPressOutsideParent
+        host: anchor
+        component: Component {
+            AppMenu {
+                id: surahMenu
 
-        // The entries are made when the menu opens, not with every tab.
-        Instantiator {
-            active: surahMenu.visible
-            model: anchor.screenState ? anchor.screenState.surahList : []
-            delegate: AppMenuItem {
-                id: surahRow
+                objectName: "surahMenu"
+                y: anchor.height + 4
+                width: Math.min(300, implicitWidth)
+                height: Math.min(420, implicitHeight)
+                closePolicy: B.Popup.CloseOnEscape | B.Popup.CloseOnPressOutsideParent
 
-                required property var modelData
+                // The entries are made when the menu opens, not with every tab.
+                Instantiator {
+                    active: surahMenu.visible
+                    model: anchor.screenState ? anchor.screenState.surahList : []
+                    delegate: AppMenuItem {
+                        id: surahRow
 
-                text: surahRow.modelData.nameDe
-                onTriggered: anchor.screenState.chooseSurah(surahRow.modelData.number)
+                        required property var modelData
 
-                contentItem: RowLayout {
-                    implicitWidth: 220
-                    spacing: 6
-
-                    PlainText {
-                        Layout.preferredWidth: 28
-                        text: String(surahRow.modelData.number)
-                        font: Theme.text.labelSmall.font
-                        color: Theme.text.labelSmall.color
-                    }
-
-                    PlainText {
-                        Layout.fillWidth: true
                         text: surahRow.modelData.nameDe
-                        font: Theme.text.bodyMedium.font
-                        color: Theme.text.bodyMedium.color
-                        elide: Text.ElideRight
+                        onTriggered: anchor.screenState.chooseSurah(surahRow.modelData.number)
+
+                        contentItem: RowLayout {
+                            implicitWidth: 220
+                            spacing: 6
+
+                            PlainText {
+                                Layout.preferredWidth: 28
+                                text: String(surahRow.modelData.number)
+                                font: Theme.text.labelSmall.font
+                                color: Theme.text.labelSmall.color
+                            }
+
+                            PlainText {
+                                Layout.fillWidth: true
+                                text: surahRow.modelData.nameDe
+                                font: Theme.text.bodyMedium.font
+                                color: Theme.text.bodyMedium.color
+                                elide: Text.ElideRight
+                            }
+                        }
                     }
+                    onObjectAdded: (index, object) => surahMenu.insertItem(index, object)
+                    onObjectRemoved: (index, object) => surahMenu.removeItem(object)
                 }
             }
-            onObjectAdded: (index, object) => surahMenu.insertItem(index, object)
-            onObjectRemoved: (index, object) => surahMenu.removeItem(object)
         }
     }
 }

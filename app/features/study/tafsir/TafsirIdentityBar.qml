@@ -24,7 +24,7 @@ Rectangle {
     readonly property color gold: Theme.kalimorGold
 
     function openSearchDialog() {
-        searchDialog.open()
+        searchDialogSlot.open()
     }
 
     implicitHeight: bar.twoRows ? 88 : 52
@@ -188,83 +188,94 @@ Rectangle {
             iconSize: 15
             text: Strings.tafsirTools
             showLabel: fit.toolsLabelShown
-            onClicked: toolsMenu.visible ? toolsMenu.close() : toolsMenu.open()
+            onClicked: toolsMenuSlot.toggle()
 
-            AppMenu {
-                id: toolsMenu
+            PopupSlot {
+                id: toolsMenuSlot
 
-                objectName: "toolsMenu"
-                x: parent.width - width
-                y: parent.height + 4
-                width: 340
-                height: Math.min(540, implicitHeight)
-                closePolicy: B.Popup.CloseOnEscape | B.Popup.CloseOnPressOutsideParent
-                delegate: TafsirBarToolItem {
-                    glyph: subMenu && subMenu.glyph ? subMenu.glyph : ""
-                    ink: bar.tafsirColor
-                }
+                host: toolsButton
+                component: Component {
+                    AppMenu {
+                        id: toolsMenu
 
-                TafsirBarToolItem {
-                    objectName: "followItem"
-                    readonly property bool following: bar.screenState !== null && bar.screenState.follow
-                    glyph: following ? "gps_fixed" : "gps_not_fixed"
-                    ink: following ? bar.tafsirColor : Theme.icon.color
-                    text: following ? Strings.tafsirFollowingItem : Strings.tafsirFollowTooltip
-                    onTriggered: bar.screenState?.toggleFollow()
-                }
-
-                TafsirBarToolItem {
-                    objectName: "searchItem"
-                    glyph: "search"
-                    text: Strings.tafsirFilterHint
-                    onTriggered: bar.openSearchDialog()
-                }
-
-                TafsirBarToolSeparator {}
-
-                TafsirBarToolItem {
-                    glyph: "text_increase"
-                    text: Strings.tafsirFontLarger
-                    onTriggered: bar.screenState?.fontLarger()
-                }
-
-                TafsirBarToolItem {
-                    glyph: "text_decrease"
-                    text: Strings.tafsirFontSmaller
-                    onTriggered: bar.screenState?.fontSmaller()
-                }
-
-                TafsirBarToolSeparator {}
-
-                TafsirBarToolSubMenu {
-                    id: sourceSubMenu
-
-                    title: Strings.tafsirChooseSource
-                    glyph: "swap_horiz"
-
-                    Instantiator {
-                        model: bar.screenState ? bar.screenState.tafsirs : []
-                        delegate: TafsirBarSourceItem {
-                            screenState: bar.screenState
+                        objectName: "toolsMenu"
+                        x: parent.width - width
+                        y: parent.height + 4
+                        width: 340
+                        height: Math.min(540, implicitHeight)
+                        closePolicy: B.Popup.CloseOnEscape | B.Popup.CloseOnPressOutsideParent
+                        delegate: TafsirBarToolItem {
+                            glyph: subMenu && subMenu.glyph ? subMenu.glyph : ""
+                            ink: bar.tafsirColor
                         }
-                        onObjectAdded: (index, object) => sourceSubMenu.insertItem(index, object)
-                        onObjectRemoved: (index, object) => sourceSubMenu.removeItem(object)
-                    }
-                }
 
-                TafsirBarToolSubMenu {
-                    id: compareSubMenu
-
-                    title: Strings.tafsirCompareSplit
-                    glyph: "compare"
-
-                    Instantiator {
-                        model: bar.screenState ? bar.screenState.tafsirs : []
-                        delegate: TafsirBarCompareItem {
-                            screenState: bar.screenState
+                        TafsirBarToolItem {
+                            objectName: "followItem"
+                            readonly property bool following: bar.screenState !== null && bar.screenState.follow
+                            glyph: following ? "gps_fixed" : "gps_not_fixed"
+                            ink: following ? bar.tafsirColor : Theme.icon.color
+                            text: following ? Strings.tafsirFollowingItem : Strings.tafsirFollowTooltip
+                            onTriggered: bar.screenState?.toggleFollow()
                         }
-                        onObjectAdded: (index, object) => compareSubMenu.insertItem(index, object)
-                        onObjectRemoved: (index, object) => compareSubMenu.removeItem(object)
+
+                        TafsirBarToolItem {
+                            objectName: "searchItem"
+                            glyph: "search"
+                            text: Strings.tafsirFilterHint
+                            onTriggered: bar.openSearchDialog()
+                        }
+
+                        TafsirBarToolSeparator {}
+
+                        TafsirBarToolItem {
+                            glyph: "text_increase"
+                            text: Strings.tafsirFontLarger
+                            onTriggered: bar.screenState?.fontLarger()
+                        }
+
+                        TafsirBarToolItem {
+                            glyph: "text_decrease"
+                            text: Strings.tafsirFontSmaller
+                            onTriggered: bar.screenState?.fontSmaller()
+                        }
+
+                        TafsirBarToolSeparator {}
+
+                        TafsirBarToolSubMenu {
+                            id: sourceSubMenu
+
+                            objectName: "sourceSubMenu"
+
+                            title: Strings.tafsirChooseSource
+                            glyph: "swap_horiz"
+
+                            Instantiator {
+                                model: bar.screenState ? bar.screenState.tafsirs : []
+                                delegate: TafsirBarSourceItem {
+                                    screenState: bar.screenState
+                                }
+                                onObjectAdded: (index, object) => sourceSubMenu.insertItem(index, object)
+                                onObjectRemoved: (index, object) => sourceSubMenu.removeItem(object)
+                            }
+                        }
+
+                        TafsirBarToolSubMenu {
+                            id: compareSubMenu
+
+                            objectName: "compareSubMenu"
+
+                            title: Strings.tafsirCompareSplit
+                            glyph: "compare"
+
+                            Instantiator {
+                                model: bar.screenState ? bar.screenState.tafsirs : []
+                                delegate: TafsirBarCompareItem {
+                                    screenState: bar.screenState
+                                }
+                                onObjectAdded: (index, object) => compareSubMenu.insertItem(index, object)
+                                onObjectRemoved: (index, object) => compareSubMenu.removeItem(object)
+                            }
+                        }
                     }
                 }
             }
@@ -301,54 +312,72 @@ Rectangle {
         }
 
         TafsirBarTextButton {
+            id: sourceButton
+
             objectName: "sourceButton"
             tafsirColor: bar.tafsirColor
             Layout.leftMargin: 6
             iconName: "swap_horiz"
             text: Strings.tafsirSource
-            onClicked: sourceMenu.visible ? sourceMenu.close() : sourceMenu.open()
+            onClicked: sourceMenuSlot.toggle()
 
-            AppMenu {
-                id: sourceMenu
+            PopupSlot {
+                id: sourceMenuSlot
 
-                objectName: "sourceMenu"
-                y: parent.height + 4
-                closePolicy: B.Popup.CloseOnEscape | B.Popup.CloseOnPressOutsideParent
+                host: sourceButton
+                component: Component {
+                    AppMenu {
+                        id: sourceMenu
 
-                Instantiator {
-                    active: sourceMenu.visible
-                    model: bar.screenState ? bar.screenState.tafsirs : []
-                    delegate: TafsirBarSourceItem {
-                        screenState: bar.screenState
+                        objectName: "sourceMenu"
+                        y: parent.height + 4
+                        closePolicy: B.Popup.CloseOnEscape | B.Popup.CloseOnPressOutsideParent
+
+                        Instantiator {
+                            active: sourceMenu.visible
+                            model: bar.screenState ? bar.screenState.tafsirs : []
+                            delegate: TafsirBarSourceItem {
+                                screenState: bar.screenState
+                            }
+                            onObjectAdded: (index, object) => sourceMenu.insertItem(index, object)
+                            onObjectRemoved: (index, object) => sourceMenu.removeItem(object)
+                        }
                     }
-                    onObjectAdded: (index, object) => sourceMenu.insertItem(index, object)
-                    onObjectRemoved: (index, object) => sourceMenu.removeItem(object)
                 }
             }
         }
 
         TafsirBarTextButton {
+            id: compareButton
+
             objectName: "compareButton"
             tafsirColor: bar.tafsirColor
             Layout.leftMargin: 6
             iconName: "compare"
             text: Strings.tafsirCompare
-            onClicked: compareMenu.visible ? compareMenu.close() : compareMenu.open()
+            onClicked: compareMenuSlot.toggle()
 
-            AppMenu {
-                id: compareMenu
+            PopupSlot {
+                id: compareMenuSlot
 
-                y: parent.height + 4
-                closePolicy: B.Popup.CloseOnEscape | B.Popup.CloseOnPressOutsideParent
+                host: compareButton
+                component: Component {
+                    AppMenu {
+                        id: compareMenu
 
-                Instantiator {
-                    active: compareMenu.visible
-                    model: bar.screenState ? bar.screenState.tafsirs : []
-                    delegate: TafsirBarCompareItem {
-                        screenState: bar.screenState
+                        y: parent.height + 4
+                        closePolicy: B.Popup.CloseOnEscape | B.Popup.CloseOnPressOutsideParent
+
+                        Instantiator {
+                            active: compareMenu.visible
+                            model: bar.screenState ? bar.screenState.tafsirs : []
+                            delegate: TafsirBarCompareItem {
+                                screenState: bar.screenState
+                            }
+                            onObjectAdded: (index, object) => compareMenu.insertItem(index, object)
+                            onObjectRemoved: (index, object) => compareMenu.removeItem(object)
+                        }
                     }
-                    onObjectAdded: (index, object) => compareMenu.insertItem(index, object)
-                    onObjectRemoved: (index, object) => compareMenu.removeItem(object)
                 }
             }
         }
@@ -384,51 +413,58 @@ Rectangle {
     }
 
     // The narrow bar's filter: a dialog on the same filter text as the wide field.
-    DialogFrame {
-        id: searchDialog
+    PopupSlot {
+        id: searchDialogSlot
 
-        objectName: "tafsirSearchDialog"
-        title: Strings.tafsirSearchTitle
-        icon: "search"
-        iconColor: bar.tafsirColor
-        onOpened: dialogField.focusField()
+        host: bar
+        component: Component {
+            DialogFrame {
+                id: searchDialog
 
-        TafsirBarFilterField {
-            id: dialogField
+                objectName: "tafsirSearchDialog"
+                title: Strings.tafsirSearchTitle
+                icon: "search"
+                iconColor: bar.tafsirColor
+                onOpened: dialogField.focusField()
 
-            objectName: "dialogFilterField"
-            screenState: bar.screenState
-            tafsirColor: bar.tafsirColor
-            Layout.preferredWidth: 360
-            Layout.preferredHeight: 36
-            hint: Strings.searchFieldHint
-            outlined: true
-        }
+                TafsirBarFilterField {
+                    id: dialogField
 
-        RowLayout {
-            Layout.fillWidth: true
-            Layout.topMargin: 6
-            spacing: 8
-
-            Item { Layout.fillWidth: true }
-
-            DialogButton {
-                objectName: "searchReset"
-                accent: bar.tafsirColor
-                text: Strings.tafsirSearchReset
-                onClicked: {
-                    dialogField.clear()
-                    bar.screenState?.setFilterText("")
-                    searchDialog.close()
+                    objectName: "dialogFilterField"
+                    screenState: bar.screenState
+                    tafsirColor: bar.tafsirColor
+                    Layout.preferredWidth: 360
+                    Layout.preferredHeight: 36
+                    hint: Strings.searchFieldHint
+                    outlined: true
                 }
-            }
 
-            DialogButton {
-                objectName: "searchDone"
-                accent: bar.tafsirColor
-                text: Strings.tafsirSearchDone
-                tonal: true
-                onClicked: searchDialog.close()
+                RowLayout {
+                    Layout.fillWidth: true
+                    Layout.topMargin: 6
+                    spacing: 8
+
+                    Item { Layout.fillWidth: true }
+
+                    DialogButton {
+                        objectName: "searchReset"
+                        accent: bar.tafsirColor
+                        text: Strings.tafsirSearchReset
+                        onClicked: {
+                            dialogField.clear()
+                            bar.screenState?.setFilterText("")
+                            searchDialog.close()
+                        }
+                    }
+
+                    DialogButton {
+                        objectName: "searchDone"
+                        accent: bar.tafsirColor
+                        text: Strings.tafsirSearchDone
+                        tonal: true
+                        onClicked: searchDialog.close()
+                    }
+                }
             }
         }
     }

@@ -127,7 +127,7 @@ Item {
                         gold: root.gold
                         tafsirColor: root.tafsirColor
                         toast: root.toast
-                        onMenuRequested: (ayah, at) => entryMenu.openAt(ayah, block, at)
+                        onMenuRequested: (ayah, at) => entryMenu.ensure().openAt(ayah, block, at)
                     }
                 }
             }
@@ -150,8 +150,14 @@ Item {
         color: Theme.colors.textMuted
     }
 
-    TafsirEntryMenu {
+    PopupSlot {
         id: entryMenu
-        screenState: screen
+
+        host: root
+        component: Component {
+            TafsirEntryMenu {
+                screenState: screen
+            }
+        }
     }
 }

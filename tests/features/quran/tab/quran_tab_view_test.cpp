@@ -252,14 +252,19 @@ TEST_F(QuranTabViewTest, AnotherTabIdMakesAFreshReader)
 TEST_F(QuranTabViewTest, ThePillOpensTheNavigatorAndAPageJumpLandsInTheReader)
 {
     openTab(1, 1340);
-    QObject* navigator = tab_->findChild<QObject*>(QStringLiteral("quranNavigator"));
-    ASSERT_NE(navigator, nullptr);
-    ASSERT_FALSE(navigator->property("visible").toBool());
+    // The navigator is made when it is first asked for, not with the tab.
+    EXPECT_EQ(tab_->findChild<QObject*>(QStringLiteral("quranNavigator")), nullptr);
     QQuickItem* pill = item(QStringLiteral("navigationPill"));
     ASSERT_NE(pill, nullptr);
     QTest::mouseClick(window_, Qt::LeftButton, {},
                       pill->mapToScene(QPointF(pill->width() / 2, pill->height() / 2)).toPoint());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return navigator->property("visible").toBool(); }, 2000));
+    QObject* navigator = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            navigator = tab_->findChild<QObject*>(QStringLiteral("quranNavigator"));
+            return navigator && navigator->property("visible").toBool();
+        },
+        2000));
     QTest::qWait(300);
 
     // The page tab by a click; the digits typed next land in its field.
@@ -402,9 +407,9 @@ TEST_F(QuranTabViewTest, RendersInTheLightAndTheDarkTheme)
         QTest::qWait(700);
         const QImage tab = grab(QStringLiteral("tab-2-255-%1").arg(QString::fromLatin1(theme)));
         EXPECT_FALSE(tab.isNull());
+        ASSERT_TRUE(QMetaObject::invokeMethod(tab_, "openNavigator"));
         QObject* navigator = tab_->findChild<QObject*>(QStringLiteral("quranNavigator"));
         ASSERT_NE(navigator, nullptr);
-        QMetaObject::invokeMethod(navigator, "open");
         QTest::qWait(400);
         grab(QStringLiteral("navigator-%1").arg(QString::fromLatin1(theme)));
         QMetaObject::invokeMethod(navigator, "close");

@@ -69,6 +69,20 @@ protected:
 
     void settle() { QTest::qWait(300); }
 
+    // The popup named `name` once it is made and open; null if it does not
+    // open within two seconds.
+    QObject* openedPopup(const char* name)
+    {
+        QObject* popup = nullptr;
+        const bool opened = QTest::qWaitFor(
+            [&] {
+                popup = screen_->findChild<QObject*>(QLatin1String(name));
+                return popup && popup->property("opened").toBool();
+            },
+            2000);
+        return opened ? popup : nullptr;
+    }
+
     QObject* state() const { return screen_->property("screenState").value<QObject*>(); }
 
     void save(const QString& name)
@@ -151,11 +165,10 @@ TEST_F(TafsirViewTest, SourceMenuClosesAfterAChoice)
     openTab(QStringLiteral("sundrel_en"), 2, 1400);
     const QList<QQuickItem*> buttons = test::shownItems(screen_, QStringLiteral("sourceButton"));
     ASSERT_EQ(buttons.size(), 1);
-    QObject* menu = screen_->findChild<QObject*>(QStringLiteral("sourceMenu"));
-    ASSERT_NE(menu, nullptr);
     QTest::mouseClick(window_, Qt::LeftButton, {},
                       buttons.first()->mapToScene(QPointF(buttons.first()->width() / 2, 14)).toPoint());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return menu->property("opened").toBool(); }, 2000));
+    QObject* menu = openedPopup("sourceMenu");
+    ASSERT_NE(menu, nullptr);
     // The first entry that is not the tafsir shown.
     QQuickItem* other = nullptr;
     QString otherKey;
@@ -201,13 +214,22 @@ TEST_F(TafsirViewTest, ToolsButtonOpensItsMenu)
     openTab(QStringLiteral("sundrel_en"), 2, 879);
     const QList<QQuickItem*> buttons = test::shownItems(screen_, QStringLiteral("toolsButton"));
     ASSERT_EQ(buttons.size(), 1);
-    QObject* menu = screen_->findChild<QObject*>(QStringLiteral("toolsMenu"));
-    ASSERT_NE(menu, nullptr);
+    // The menu is made at its first opening, not with the tab.
+    EXPECT_EQ(screen_->findChild<QObject*>(QStringLiteral("toolsMenu")), nullptr);
     const QPointF centre = buttons.first()->mapToScene(QPointF(buttons.first()->width() / 2, buttons.first()->height() / 2));
     QTest::mouseClick(window_, Qt::LeftButton, {}, centre.toPoint());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return menu->property("opened").toBool(); }, 2000));
+    QObject* menu = openedPopup("toolsMenu");
+    ASSERT_NE(menu, nullptr);
     settle();
     save(QStringLiteral("tools-menu"));
+    // Its two sub menus are filled once it is open: one entry per tafsir.
+    const qsizetype tafsirs = state()->property("tafsirs").toList().size();
+    ASSERT_GT(tafsirs, 1);
+    for (const char* name : {"sourceSubMenu", "compareSubMenu"}) {
+        QObject* sub = menu->findChild<QObject*>(QLatin1String(name));
+        ASSERT_NE(sub, nullptr) << name;
+        EXPECT_EQ(sub->property("count").toInt(), tafsirs) << name;
+    }
     // A second click on the button closes it again.
     QTest::mouseClick(window_, Qt::LeftButton, {}, centre.toPoint());
     EXPECT_TRUE(QTest::qWaitFor([&] { return !menu->property("visible").toBool(); }, 2000));
@@ -224,10 +246,11 @@ TEST_F(TafsirViewTest, SearchDialogResetClearsTheFilter)
     EXPECT_EQ(test::shownItems(screen_, QStringLiteral("tafsirEmptyText")).size(), 1);
     save(QStringLiteral("filter-empty"));
 
-    QObject* dialog = screen_->findChild<QObject*>(QStringLiteral("tafsirSearchDialog"));
+    QObject* bar = screen_->findChild<QObject*>(QStringLiteral("tafsirIdentityBar"));
+    ASSERT_NE(bar, nullptr);
+    ASSERT_TRUE(QMetaObject::invokeMethod(bar, "openSearchDialog"));
+    QObject* dialog = openedPopup("tafsirSearchDialog");
     ASSERT_NE(dialog, nullptr);
-    ASSERT_TRUE(QMetaObject::invokeMethod(dialog, "open"));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return dialog->property("opened").toBool(); }, 2000));
     const QList<QQuickItem*> fields = test::shownItems(window_->contentItem(), QStringLiteral("dialogFilterField"));
     ASSERT_EQ(fields.size(), 1);
     EXPECT_EQ(fields.first()->property("text").toString(), QStringLiteral("zzzz-no-such-text"));
@@ -249,11 +272,9 @@ TEST_F(TafsirViewTest, ChipSecondaryClickOpensTheEntryMenu)
     openTab(QStringLiteral("sundrel_en"), 2, 1000);
     const QList<QQuickItem*> chips = test::shownItems(screen_, QStringLiteral("tafsirVerseChip"));
     ASSERT_FALSE(chips.isEmpty());
-    QObject* menu = screen_->findChild<QObject*>(QStringLiteral("tafsirEntryMenu"));
-    ASSERT_NE(menu, nullptr);
     const QPointF at = chips.first()->mapToScene(QPointF(chips.first()->width() / 2, chips.first()->height() / 2));
     QTest::mouseClick(window_, Qt::RightButton, {}, at.toPoint());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return menu->property("opened").toBool(); }, 2000));
+    ASSERT_NE(openedPopup("tafsirEntryMenu"), nullptr);
     settle();
     save(QStringLiteral("entry-menu"));
 }
