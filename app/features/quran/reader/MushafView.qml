@@ -36,15 +36,22 @@ Item {
     }
 
     VerseMenus {
-        id: menus
+        id: verseMenus
         context: ScreenContext
         toast: reader.toast
     }
 
-    VerseMenu {
+    // The verse and word menu, made at its first opening.
+    PopupSlot {
         id: contextMenu
-        objectName: "readerContextMenu"
-        menus: menus
+
+        host: reader
+        component: Component {
+            VerseMenu {
+                objectName: "readerContextMenu"
+                menus: verseMenus
+            }
+        }
     }
 
     ZoomableReader {
@@ -105,7 +112,7 @@ Item {
                             reader.wordTapped(s, a, pos, at)
                         }
                         onWordSecondaryTapped: (s, a, pos, at) => {
-                            contextMenu.openWord(s, a, pos, ayahBlock, at)
+                            contextMenu.ensure().openWord(s, a, pos, ayahBlock, at)
                             reader.wordSecondaryTapped(s, a, pos, at)
                         }
                         onAyahTapped: (s, a) => {
@@ -113,7 +120,7 @@ Item {
                             reader.ayahTapped(s, a)
                         }
                         onAyahSecondaryTapped: (s, a, at) => {
-                            contextMenu.openVerse(s, a, ayahBlock, at)
+                            contextMenu.ensure().openVerse(s, a, ayahBlock, at)
                             reader.ayahSecondaryTapped(s, a, at)
                         }
                     }

@@ -383,7 +383,7 @@ Rectangle {
         rightPadding: 6
         hoverEnabled: true
         Accessible.name: headerState.surahTitle
-        onClicked: surahMenu.visible ? surahMenu.close() : surahMenu.open()
+        onClicked: surahMenuSlot.toggle()
 
         contentItem: RowLayout {
             spacing: 4
@@ -406,67 +406,74 @@ Rectangle {
 
         background: Rectangle {
             radius: 8
-            color: ControlTint.background(Theme.roles, anchor.enabled, anchor.hovered || surahMenu.visible, anchor.down,
+            color: ControlTint.background(Theme.roles, anchor.enabled, anchor.hovered || surahMenuSlot.visible, anchor.down,
                                           false)
         }
 
-        AppMenu {
-            id: surahMenu
+        PopupSlot {
+            id: surahMenuSlot
 
-            objectName: "surahMenu"
-            y: anchor.height + 4
-            width: Math.min(300, implicitWidth)
-            height: Math.min(420, implicitHeight)
-            // A press on the anchor is left to its click, which closes the menu.
-            closePolicy: B.Popup.CloseOnEscape | B.Popup.CloseOnPressOutsideParent
+            host: anchor
+            component: Component {
+                AppMenu {
+                    id: surahMenu
 
-            // The entries are made when the menu opens, not with every header.
-            Instantiator {
-                active: surahMenu.visible
-                model: headerState.surahs
-                delegate: AppMenuItem {
-                    id: row
+                    objectName: "surahMenu"
+                    y: anchor.height + 4
+                    width: Math.min(300, implicitWidth)
+                    height: Math.min(420, implicitHeight)
+                    // A press on the anchor is left to its click, which closes the menu.
+                    closePolicy: B.Popup.CloseOnEscape | B.Popup.CloseOnPressOutsideParent
 
-                    required property int number
-                    required property string nameDe
-                    required property string nameAr
+                    // The entries are made when the menu opens, not with every header.
+                    Instantiator {
+                        active: surahMenu.visible
+                        model: headerState.surahs
+                        delegate: AppMenuItem {
+                            id: row
 
-                    text: row.nameDe
-                    onTriggered: headerState.goToSurah(row.number)
+                            required property int number
+                            required property string nameDe
+                            required property string nameAr
 
-                    contentItem: RowLayout {
-                        implicitWidth: 240
-                        spacing: 6
-
-                        PlainText {
-                            Layout.preferredWidth: 28
-                            text: String(row.number)
-                            font: Theme.text.labelSmall.font
-                            color: row.number === headerState.currentSurah ? header.gold : Theme.text.labelSmall.color
-                        }
-
-                        PlainText {
-                            Layout.fillWidth: true
                             text: row.nameDe
-                            font: Theme.text.bodyMedium.font
-                            color: Theme.text.bodyMedium.color
-                            elide: Text.ElideRight
-                        }
+                            onTriggered: headerState.goToSurah(row.number)
 
-                        PlainText {
-                            // The Quran face's tall line box would double the row.
-                            Layout.preferredHeight: 18
-                            verticalAlignment: Text.AlignVCenter
-                            text: row.nameAr
-                            font.family: Theme.quranFontFamily
-                            font.pixelSize: 13
-                            color: Theme.colors.textMuted
-                            horizontalAlignment: Text.AlignRight
+                            contentItem: RowLayout {
+                                implicitWidth: 240
+                                spacing: 6
+
+                                PlainText {
+                                    Layout.preferredWidth: 28
+                                    text: String(row.number)
+                                    font: Theme.text.labelSmall.font
+                                    color: row.number === headerState.currentSurah ? header.gold : Theme.text.labelSmall.color
+                                }
+
+                                PlainText {
+                                    Layout.fillWidth: true
+                                    text: row.nameDe
+                                    font: Theme.text.bodyMedium.font
+                                    color: Theme.text.bodyMedium.color
+                                    elide: Text.ElideRight
+                                }
+
+                                PlainText {
+                                    // The Quran face's tall line box would double the row.
+                                    Layout.preferredHeight: 18
+                                    verticalAlignment: Text.AlignVCenter
+                                    text: row.nameAr
+                                    font.family: Theme.quranFontFamily
+                                    font.pixelSize: 13
+                                    color: Theme.colors.textMuted
+                                    horizontalAlignment: Text.AlignRight
+                                }
+                            }
                         }
+                        onObjectAdded: (index, object) => surahMenu.insertItem(index, object)
+                        onObjectRemoved: (index, object) => surahMenu.removeItem(object)
                     }
                 }
-                onObjectAdded: (index, object) => surahMenu.insertItem(index, object)
-                onObjectRemoved: (index, object) => surahMenu.removeItem(object)
             }
         }
     }
@@ -489,7 +496,7 @@ Rectangle {
         signal chosen(string name)
 
         function toggle() {
-            menu.visible ? menu.close() : menu.open()
+            menuSlot.toggle()
         }
 
         implicitWidth: headerState.menusLabelled ? textForm.implicitWidth : iconForm.implicitWidth
@@ -517,27 +524,34 @@ Rectangle {
             onClicked: menuAnchor.toggle()
         }
 
-        AppMenu {
-            id: menu
+        PopupSlot {
+            id: menuSlot
 
-            y: menuAnchor.height + 4
-            closePolicy: B.Popup.CloseOnEscape | B.Popup.CloseOnPressOutsideParent
+            host: menuAnchor
+            component: Component {
+                AppMenu {
+                    id: menu
 
-            Instantiator {
-                model: menuAnchor.choices
-                delegate: AppMenuItem {
-                    id: entry
+                    y: menuAnchor.height + 4
+                    closePolicy: B.Popup.CloseOnEscape | B.Popup.CloseOnPressOutsideParent
 
-                    required property string name
-                    required property string entryText
-                    required property bool current
+                    Instantiator {
+                        model: menuAnchor.choices
+                        delegate: AppMenuItem {
+                            id: entry
 
-                    text: entry.entryText
-                    iconName: entry.current ? "radio_button_checked" : "radio_button_unchecked"
-                    onTriggered: menuAnchor.chosen(entry.name)
+                            required property string name
+                            required property string entryText
+                            required property bool current
+
+                            text: entry.entryText
+                            iconName: entry.current ? "radio_button_checked" : "radio_button_unchecked"
+                            onTriggered: menuAnchor.chosen(entry.name)
+                        }
+                        onObjectAdded: (index, object) => menu.insertItem(index, object)
+                        onObjectRemoved: (index, object) => menu.removeItem(object)
+                    }
                 }
-                onObjectAdded: (index, object) => menu.insertItem(index, object)
-                onObjectRemoved: (index, object) => menu.removeItem(object)
             }
         }
     }

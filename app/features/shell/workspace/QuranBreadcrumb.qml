@@ -77,60 +77,67 @@ Item {
             // The part that gives way when the bar is short of room.
             width: Math.max(0, Math.min(implicitWidth, crumb.width - verseChip.width - 4))
             label: crumbState.surahName
-            onClicked: surahMenu.visible ? surahMenu.close() : surahMenu.open()
+            onClicked: surahMenuSlot.toggle()
 
-            AppMenu {
-                id: surahMenu
-                objectName: "crumbSurahMenu"
-                y: surahChip.height + 4
-                width: 300
-                height: Math.min(420, implicitHeight)
-                closePolicy: B.Popup.CloseOnEscape | B.Popup.CloseOnPressOutsideParent
+            PopupSlot {
+                id: surahMenuSlot
 
-                // The entries are made when the menu opens: 114 menu items
-                // at every start would cost more than the whole bar.
-                Instantiator {
-                    active: surahMenu.visible
-                    model: crumbState.surahs
-                    delegate: AppMenuItem {
-                        id: entry
-                        required property var modelData
-                        text: entry.modelData.nameDe
-                        onTriggered: crumbState.goSurah(entry.modelData.number)
-                        contentItem: Row {
-                            width: entry.availableWidth
-                            spacing: 6
-                            PlainText {
-                                width: 28
-                                anchors.verticalCenter: parent.verticalCenter
-                                text: String(entry.modelData.number)
-                                font: Theme.text.labelSmall.font
-                                color: Theme.text.labelSmall.color
-                            }
-                            PlainText {
-                                width: entry.availableWidth - 28 - 12 - arabicName.width
-                                anchors.verticalCenter: parent.verticalCenter
+                host: surahChip
+                component: Component {
+                    AppMenu {
+                        id: surahMenu
+                        objectName: "crumbSurahMenu"
+                        y: surahChip.height + 4
+                        width: 300
+                        height: Math.min(420, implicitHeight)
+                        closePolicy: B.Popup.CloseOnEscape | B.Popup.CloseOnPressOutsideParent
+
+                        // The entries are made when the menu opens: 114 menu items
+                        // at every start would cost more than the whole bar.
+                        Instantiator {
+                            active: surahMenu.visible
+                            model: crumbState.surahs
+                            delegate: AppMenuItem {
+                                id: entry
+                                required property var modelData
                                 text: entry.modelData.nameDe
-                                elide: Text.ElideRight
-                                font: Theme.text.bodyMedium.font
-                                color: Theme.colors.text
+                                onTriggered: crumbState.goSurah(entry.modelData.number)
+                                contentItem: Row {
+                                    width: entry.availableWidth
+                                    spacing: 6
+                                    PlainText {
+                                        width: 28
+                                        anchors.verticalCenter: parent.verticalCenter
+                                        text: String(entry.modelData.number)
+                                        font: Theme.text.labelSmall.font
+                                        color: Theme.text.labelSmall.color
+                                    }
+                                    PlainText {
+                                        width: entry.availableWidth - 28 - 12 - arabicName.width
+                                        anchors.verticalCenter: parent.verticalCenter
+                                        text: entry.modelData.nameDe
+                                        elide: Text.ElideRight
+                                        font: Theme.text.bodyMedium.font
+                                        color: Theme.colors.text
+                                    }
+                                    PlainText {
+                                        id: arabicName
+                                        height: 18
+                                        anchors.verticalCenter: parent.verticalCenter
+                                        verticalAlignment: Text.AlignVCenter
+                                        text: entry.modelData.nameAr
+                                        textFormat: Text.PlainText
+                                        font.family: Theme.quranFontFamily
+                                        font.pixelSize: 13
+                                        color: Theme.colors.textMuted
+                                        LayoutMirroring.enabled: true
+                                    }
+                                }
                             }
-                            PlainText {
-                                id: arabicName
-                                height: 18
-                                anchors.verticalCenter: parent.verticalCenter
-                                verticalAlignment: Text.AlignVCenter
-                                text: entry.modelData.nameAr
-                                textFormat: Text.PlainText
-                                font.family: Theme.quranFontFamily
-                                font.pixelSize: 13
-                                color: Theme.colors.textMuted
-                                LayoutMirroring.enabled: true
-                            }
+                            onObjectAdded: (index, object) => surahMenu.insertItem(index, object)
+                            onObjectRemoved: (index, object) => surahMenu.removeItem(object)
                         }
                     }
-                    onObjectAdded: (index, object) => surahMenu.insertItem(index, object)
-                    onObjectRemoved: (index, object) => surahMenu.removeItem(object)
                 }
             }
         }
@@ -140,31 +147,38 @@ Item {
             objectName: "crumbVerse"
             label: crumbState.verseLabel
             muted: crumbState.selectedAyah === 0
-            onClicked: verseMenu.visible ? verseMenu.close() : verseMenu.open()
+            onClicked: verseMenuSlot.toggle()
 
-            AppMenu {
-                id: verseMenu
-                objectName: "crumbVerseMenu"
-                y: verseChip.height + 4
-                width: 120
-                height: Math.min(360, implicitHeight)
-                closePolicy: B.Popup.CloseOnEscape | B.Popup.CloseOnPressOutsideParent
+            PopupSlot {
+                id: verseMenuSlot
 
-                // Made when the menu opens, not at every change of surah.
-                Instantiator {
-                    active: verseMenu.visible
-                    model: crumbState.ayahCount
-                    delegate: AppMenuItem {
-                        id: verseEntry
-                        required property int index
-                        implicitWidth: 70
-                        text: Strings.crumbVerse + " " + (verseEntry.index + 1)
-                        font: Theme.withWeight(Theme.text.bodyMedium.font,
-                                               verseEntry.index + 1 === crumbState.selectedAyah ? 700 : 400)
-                        onTriggered: crumbState.goAyah(verseEntry.index + 1)
+                host: verseChip
+                component: Component {
+                    AppMenu {
+                        id: verseMenu
+                        objectName: "crumbVerseMenu"
+                        y: verseChip.height + 4
+                        width: 120
+                        height: Math.min(360, implicitHeight)
+                        closePolicy: B.Popup.CloseOnEscape | B.Popup.CloseOnPressOutsideParent
+
+                        // Made when the menu opens, not at every change of surah.
+                        Instantiator {
+                            active: verseMenu.visible
+                            model: crumbState.ayahCount
+                            delegate: AppMenuItem {
+                                id: verseEntry
+                                required property int index
+                                implicitWidth: 70
+                                text: Strings.crumbVerse + " " + (verseEntry.index + 1)
+                                font: Theme.withWeight(Theme.text.bodyMedium.font,
+                                                       verseEntry.index + 1 === crumbState.selectedAyah ? 700 : 400)
+                                onTriggered: crumbState.goAyah(verseEntry.index + 1)
+                            }
+                            onObjectAdded: (index, object) => verseMenu.insertItem(index, object)
+                            onObjectRemoved: (index, object) => verseMenu.removeItem(object)
+                        }
                     }
-                    onObjectAdded: (index, object) => verseMenu.insertItem(index, object)
-                    onObjectRemoved: (index, object) => verseMenu.removeItem(object)
                 }
             }
         }

@@ -41,9 +41,10 @@ Item {
     }
 
     function openMenu(tabId, pinned, at) {
-        tabMenu.tabId = tabId
-        tabMenu.entries = ShellGeometry.tabMenu(pinned, SplitColumns.count)
-        tabMenu.popup(area.mapFromItem(null, at.x, at.y))
+        const menu = tabMenuSlot.ensure()
+        menu.tabId = tabId
+        menu.entries = ShellGeometry.tabMenu(pinned, SplitColumns.count)
+        menu.popup(area.mapFromItem(null, at.x, at.y))
     }
 
     TabContentTable {
@@ -280,29 +281,36 @@ Item {
         }
     }
 
-    AppMenu {
-        id: tabMenu
+    PopupSlot {
+        id: tabMenuSlot
 
-        property string tabId
-        property var entries: []
+        host: area
+        component: Component {
+            AppMenu {
+                id: tabMenu
 
-        Instantiator {
-            model: tabMenu.entries
-            delegate: AppMenuItem {
-                required property string modelData
-                text: modelData === "split" ? Strings.splitRight
-                      : modelData === "unsplit" ? Strings.closeSplit : Strings.close
-                onTriggered: {
-                    if (modelData === "split")
-                        SplitColumns.add(tabMenu.tabId)
-                    else if (modelData === "unsplit")
-                        SplitColumns.closeAll()
-                    else
-                        Tabs.close(tabMenu.tabId)
+                property string tabId
+                property var entries: []
+
+                Instantiator {
+                    model: tabMenu.entries
+                    delegate: AppMenuItem {
+                        required property string modelData
+                        text: modelData === "split" ? Strings.splitRight
+                              : modelData === "unsplit" ? Strings.closeSplit : Strings.close
+                        onTriggered: {
+                            if (modelData === "split")
+                                SplitColumns.add(tabMenu.tabId)
+                            else if (modelData === "unsplit")
+                                SplitColumns.closeAll()
+                            else
+                                Tabs.close(tabMenu.tabId)
+                        }
+                    }
+                    onObjectAdded: (index, object) => tabMenu.insertItem(index, object)
+                    onObjectRemoved: (index, object) => tabMenu.removeItem(object)
                 }
             }
-            onObjectAdded: (index, object) => tabMenu.insertItem(index, object)
-            onObjectRemoved: (index, object) => tabMenu.removeItem(object)
         }
     }
 }

@@ -508,8 +508,8 @@ protected:
             return;
         app_->providers().appThemeProvider.set(AppTheme::dark);
         ASSERT_NO_FATAL_FAILURE(openReader(2));
-        menu_ = reader_->findChild<QObject*>(QStringLiteral("readerContextMenu"));
-        ASSERT_NE(menu_, nullptr);
+        // The menu is made at its first opening.
+        EXPECT_EQ(reader_->findChild<QObject*>(QStringLiteral("readerContextMenu")), nullptr);
     }
 
     // The shown verse block that holds the verse.
@@ -536,9 +536,9 @@ protected:
         return found.isEmpty() ? nullptr : found.first();
     }
 
-    bool menuOpen() { return menu_->property("opened").toBool(); }
-
-    QObject* menu_ = nullptr;
+    // The reader's context menu, once it has been made.
+    QObject* menu() const { return reader_->findChild<QObject*>(QStringLiteral("readerContextMenu")); }
+    bool menuOpen() const { return menu() && menu()->property("opened").toBool(); }
 };
 
 TEST_F(VerseMenusViewTest, BothMenusOpenAtThePointerOnAShownVerse)
@@ -551,7 +551,7 @@ TEST_F(VerseMenusViewTest, BothMenusOpenAtThePointerOnAShownVerse)
     QMetaObject::invokeMethod(block, "ayahSecondaryTapped", Q_ARG(int, 2), Q_ARG(int, 255), Q_ARG(QPointF, at));
     ASSERT_TRUE(QTest::qWaitFor([&] { return menuOpen(); }, 3000));
     QTest::qWait(200);
-    auto* popupItem = qvariant_cast<QQuickItem*>(menu_->property("contentItem"));
+    auto* popupItem = qvariant_cast<QQuickItem*>(menu()->property("contentItem"));
     ASSERT_NE(popupItem, nullptr);
     // Anchored at the pointer: its top left corner lies there (or is held in the window).
     const QPointF corner = popupItem->parentItem()->mapToScene(QPointF(0, 0));
@@ -564,7 +564,7 @@ TEST_F(VerseMenusViewTest, BothMenusOpenAtThePointerOnAShownVerse)
     ASSERT_NE(menus, nullptr);
     setClipboard(QStringLiteral("vorher"));
     menus->pick(QStringLiteral("copy"));
-    QMetaObject::invokeMethod(menu_, "close");
+    QMetaObject::invokeMethod(menu(), "close");
     ASSERT_TRUE(QTest::qWaitFor([&] { return !menuOpen(); }, 3000));
     EXPECT_EQ(clipboard(), *app_->root().screenContext().repo().ayahText(2, 255));
 
@@ -574,7 +574,7 @@ TEST_F(VerseMenusViewTest, BothMenusOpenAtThePointerOnAShownVerse)
     QTest::qWait(200);
     EXPECT_EQ(menus->entries()->records().first().value, QStringLiteral("speak"));
     EXPECT_FALSE(grab(QStringLiteral("word-menu-2-255-dark")).isNull());
-    QMetaObject::invokeMethod(menu_, "close");
+    QMetaObject::invokeMethod(menu(), "close");
     ASSERT_TRUE(QTest::qWaitFor([&] { return !menuOpen(); }, 3000));
 }
 
@@ -594,7 +594,7 @@ TEST_F(VerseMenusViewTest, AChoiceIsDroppedWhenTheListLetTheBlockGo)
     jumpTo(50, 10);
     ASSERT_TRUE(QTest::qWaitFor([&] { return block.isNull(); }, 3000));
     setClipboard(QStringLiteral("vorher"));
-    QMetaObject::invokeMethod(menu_, "close");
+    QMetaObject::invokeMethod(menu(), "close");
     ASSERT_TRUE(QTest::qWaitFor([&] { return !menuOpen(); }, 3000));
     EXPECT_EQ(clipboard(), QStringLiteral("vorher"));
 }

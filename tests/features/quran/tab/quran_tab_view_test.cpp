@@ -193,11 +193,12 @@ TEST_F(QuranTabViewTest, TheAnchorsToggleTheirMenusAndAChosenEntryActs)
     };
     QQuickItem* anchor = item(QStringLiteral("surahMenuAnchor"));
     ASSERT_NE(anchor, nullptr);
+    // The menu is made at its first opening; a second click on the anchor
+    // closes the menu it opened.
+    EXPECT_EQ(anchor->findChild<QObject*>(QStringLiteral("surahMenu")), nullptr);
+    click(anchor);
     QObject* menu = anchor->findChild<QObject*>(QStringLiteral("surahMenu"));
     ASSERT_NE(menu, nullptr);
-
-    // A second click on the anchor closes the menu it opened.
-    click(anchor);
     ASSERT_TRUE(menu->property("visible").toBool());
     EXPECT_LE(menu->property("width").toReal(), 300);
     EXPECT_LE(menu->property("height").toReal(), 420);

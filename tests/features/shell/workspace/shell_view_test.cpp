@@ -520,10 +520,11 @@ TEST_F(ShellViewTest, BreadcrumbMenusListEverySurahAndVerseWhenOpened)
     for (const auto& m : menus) {
         QQuickItem* chip = item(QString::fromLatin1(m.chip));
         ASSERT_NE(chip, nullptr) << m.chip;
+        // Neither the menu nor its entries exist before it is opened.
+        EXPECT_EQ(chip->findChild<QObject*>(QString::fromLatin1(m.menu)), nullptr) << m.menu;
+        ASSERT_TRUE(QMetaObject::invokeMethod(chip, "clicked"));
         auto* menu = chip->findChild<QObject*>(QString::fromLatin1(m.menu));
         ASSERT_NE(menu, nullptr) << m.menu;
-        EXPECT_EQ(menu->property("count").toInt(), 0) << m.menu << " holds entries before it is opened";
-        QMetaObject::invokeMethod(menu, "open");
         ASSERT_TRUE(QTest::qWaitFor([&] { return menu->property("count").toInt() == m.entries; }, 3000))
             << m.menu << ": " << menu->property("count").toInt();
         grab(QString::fromLatin1(m.menu));
