@@ -61,20 +61,27 @@ QStringList glossLines(const QString& gloss, const QFont& font, qreal maxWidth, 
     option.setWrapMode(QTextOption::WordWrap);
     layout.setTextOption(option);
     QList<int> starts;
+    QList<qreal> widths;
     layout.beginLayout();
     for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
         line.setLineWidth(maxWidth);
         starts.append(line.textStart());
+        widths.append(line.naturalTextWidth());
     }
     layout.endLayout();
 
     const QFontMetricsF metrics(font);
     QStringList out;
     for (qsizetype i = 0; i < starts.size(); ++i) {
-        const bool last = i + 1 == starts.size() || out.size() + 1 == maxLines;
+        const bool end = i + 1 == starts.size();
+        const bool last = end || out.size() + 1 == maxLines;
         // The last line allowed takes all that is left, elided.
-        const QString piece = last ? text.mid(starts[i]) : text.mid(starts[i], starts[i + 1] - starts[i]);
-        out.append(metrics.elidedText(piece.trimmed(), Qt::ElideRight, maxWidth));
+        const QString piece = (last ? text.mid(starts[i]) : text.mid(starts[i], starts[i + 1] - starts[i])).trimmed();
+        // A line the wrap left well inside the width needs no eliding, and
+        // measuring it again would shape it a second time (most glosses are
+        // one short line).
+        const bool fits = (end || !last) && widths[i] <= maxWidth - 0.5;
+        out.append(fits ? piece : metrics.elidedText(piece, Qt::ElideRight, maxWidth));
         if (last)
             break;
     }
