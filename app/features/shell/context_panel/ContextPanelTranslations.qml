@@ -40,42 +40,49 @@ Column {
             objectName: "chooseTranslations"
             iconName: "tune"
             tooltip: Strings.chooseTranslations
-            active: menu.visible
-            onClicked: menu.visible ? menu.close() : menu.open()
+            active: menuSlot.visible
+            onClicked: menuSlot.toggle()
 
-            AppMenu {
-                id: menu
+            PopupSlot {
+                id: menuSlot
 
-                objectName: "translationMenu"
-                x: chooser.width - width
-                y: chooser.height + 4
-                width: 260
-                // A press on the button is left to its click, which closes the menu.
-                closePolicy: B.Popup.CloseOnEscape | B.Popup.CloseOnPressOutsideParent
+                host: chooser
+                component: Component {
+                    AppMenu {
+                        id: menu
 
-                Instantiator {
-                    model: translationsState.choices
-                    delegate: AppMenuItem {
-                        id: entry
+                        objectName: "translationMenu"
+                        x: chooser.width - width
+                        y: chooser.height + 4
+                        width: 260
+                        // A press on the button is left to its click, which closes the menu.
+                        closePolicy: B.Popup.CloseOnEscape | B.Popup.CloseOnPressOutsideParent
 
-                        required property string key
-                        required property string name
-                        required property bool ticked
+                        Instantiator {
+                            model: translationsState.choices
+                            delegate: AppMenuItem {
+                                id: entry
 
-                        text: entry.name
-                        checkable: true
-                        checked: entry.ticked
-                        // The selection decides: the last one cannot be
-                        // cleared, so the tick shows what it holds.
-                        onToggled: {
-                            translationsState.setTicked(entry.key, entry.checked)
-                            entry.checked = entry.ticked
+                                required property string key
+                                required property string name
+                                required property bool ticked
+
+                                text: entry.name
+                                checkable: true
+                                checked: entry.ticked
+                                // The selection decides: the last one cannot be
+                                // cleared, so the tick shows what it holds.
+                                onToggled: {
+                                    translationsState.setTicked(entry.key, entry.checked)
+                                    entry.checked = entry.ticked
+                                }
+                                // A change made elsewhere (the tree, the settings) shows here too.
+                                onTickedChanged: entry.checked = entry.ticked
+                            }
+                            onObjectAdded: (index, object) => menu.insertItem(index, object)
+                            onObjectRemoved: (index, object) => menu.removeItem(object)
                         }
-                        // A change made elsewhere (the tree, the settings) shows here too.
-                        onTickedChanged: entry.checked = entry.ticked
                     }
-                    onObjectAdded: (index, object) => menu.insertItem(index, object)
-                    onObjectRemoved: (index, object) => menu.removeItem(object)
                 }
             }
         }

@@ -57,37 +57,44 @@ Item {
             iconSize: 17
             name: "language"
             tooltip: Strings.chooseTranslations
-            iconColor: menu.visible ? tree.primary : Theme.colors.textMuted
-            onClicked: menu.visible ? menu.close() : menu.open()
+            iconColor: menuSlot.visible ? tree.primary : Theme.colors.textMuted
+            onClicked: menuSlot.toggle()
 
-            AppMenu {
-                id: menu
+            PopupSlot {
+                id: menuSlot
 
-                objectName: "translationsMenu"
-                y: globe.height + 4
-                width: Math.max(240, implicitWidth)
-                // A press on the button is left to its click, which closes the menu.
-                closePolicy: B.Popup.CloseOnEscape | B.Popup.CloseOnPressOutsideParent
+                host: globe
+                component: Component {
+                    AppMenu {
+                        id: menu
 
-                Instantiator {
-                    model: treeState.translations
-                    delegate: AppMenuItem {
-                        id: entry
+                        objectName: "translationsMenu"
+                        y: globe.height + 4
+                        width: Math.max(240, implicitWidth)
+                        // A press on the button is left to its click, which closes the menu.
+                        closePolicy: B.Popup.CloseOnEscape | B.Popup.CloseOnPressOutsideParent
 
-                        required property string key
-                        required property string name
-                        required property bool ticked
+                        Instantiator {
+                            model: treeState.translations
+                            delegate: AppMenuItem {
+                                id: entry
 
-                        objectName: "translation_" + entry.key
-                        text: entry.name
-                        checkable: true
-                        checked: entry.ticked
-                        // The tick shows the selection, also when the last one refuses to go.
-                        onToggled: entry.checked = treeState.toggleTranslation(entry.key, entry.checked)
-                        onTickedChanged: entry.checked = entry.ticked
+                                required property string key
+                                required property string name
+                                required property bool ticked
+
+                                objectName: "translation_" + entry.key
+                                text: entry.name
+                                checkable: true
+                                checked: entry.ticked
+                                // The tick shows the selection, also when the last one refuses to go.
+                                onToggled: entry.checked = treeState.toggleTranslation(entry.key, entry.checked)
+                                onTickedChanged: entry.checked = entry.ticked
+                            }
+                            onObjectAdded: (index, object) => menu.insertItem(index, object)
+                            onObjectRemoved: (index, object) => menu.removeItem(object)
+                        }
                     }
-                    onObjectAdded: (index, object) => menu.insertItem(index, object)
-                    onObjectRemoved: (index, object) => menu.removeItem(object)
                 }
             }
         }
