@@ -81,8 +81,8 @@ bool runWay(bench::ShellStage& stage, const Way& way, Figures& figures)
     }
     QElapsedTimer since;
     since.start();
-    way.act();
-    const std::optional<double> shown = stage.untilPainted([&] { return stage.verseShown(way.surah, way.ayah); }, since);
+    const std::optional<double> shown =
+        stage.actUntilPainted(way.act, [&] { return stage.verseShown(way.surah, way.ayah); }, since);
     if (!shown)
         return false;
     // The frame that showed it may already be the exact one.

@@ -152,10 +152,10 @@ bool typeInShell(bench::ShellStage& stage, const QString& word, std::vector<doub
         const QString typed = word.left(n);
         QElapsedTimer timer;
         timer.start();
-        j.type(word.mid(n - 1, 1));
         // `frames` counts the frame being checked: a list built before it is
         // in it.
-        const std::optional<double> ms = stage.untilPainted(
+        const std::optional<double> ms = stage.actUntilPainted(
+            [&] { j.type(word.mid(n - 1, 1)); },
             [&] { return palette->text() == typed && !palette->pending() && builtFor == typed && frames > framesAtBuild; },
             timer);
         if (ms)

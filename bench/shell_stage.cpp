@@ -83,6 +83,12 @@ QQuickView& ShellStage::window()
 std::optional<double> ShellStage::untilPainted(const std::function<bool()>& done, const QElapsedTimer& since,
                                                int timeoutMs)
 {
+    return actUntilPainted({}, done, since, timeoutMs);
+}
+
+std::optional<double> ShellStage::actUntilPainted(const std::function<void()>& act, const std::function<bool()>& done,
+                                                  const QElapsedTimer& since, int timeoutMs)
+{
     QQuickView& view = window();
     std::optional<double> at;
     QEventLoop loop;
@@ -102,12 +108,16 @@ std::optional<double> ShellStage::untilPainted(const std::function<bool()>& done
             }
         },
         Qt::DirectConnection);
-    QTimer timeout;
-    timeout.setSingleShot(true);
-    QObject::connect(&timeout, &QTimer::timeout, &loop, &QEventLoop::quit);
-    timeout.start(timeoutMs);
-    idle.start();
-    loop.exec();
+    if (act)
+        act();
+    if (!at) {
+        QTimer timeout;
+        timeout.setSingleShot(true);
+        QObject::connect(&timeout, &QTimer::timeout, &loop, &QEventLoop::quit);
+        timeout.start(timeoutMs);
+        idle.start();
+        loop.exec();
+    }
     QObject::disconnect(link);
     return at;
 }

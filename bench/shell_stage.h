@@ -51,6 +51,11 @@ public:
     // own frames are the ones timed.
     std::optional<double> untilPainted(const std::function<bool()>& done, const QElapsedTimer& since,
                                        int timeoutMs = 3000);
+    // The same for the frames from the start of `act` on: a key or click
+    // sent by the test library is delivered at once, and the frames it
+    // paints on its way count too.
+    std::optional<double> actUntilPainted(const std::function<void()>& act, const std::function<bool()>& done,
+                                          const QElapsedTimer& since, int timeoutMs = 3000);
 
     // The Quran reader of the shown tab and its list; null while none shows.
     MushafViewState* reader() const;
