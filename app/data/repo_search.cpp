@@ -183,6 +183,15 @@ Repo::SearchPage findVerses(Database& db, const VerseSearch& search, const FullT
 // run in bytes, and for text whose only runs are one or two accented letters
 // (ḥ, ür) its index then finds no row at all, where the narrow table's scan
 // finds them.
+bool hasArabicScript(const QString& text)
+{
+    return std::any_of(text.begin(), text.end(), [](QChar c) {
+        const char16_t u = c.unicode();
+        return (u >= 0x0600 && u <= 0x06FF) || (u >= 0x0750 && u <= 0x077F) || (u >= 0x08A0 && u <= 0x08FF)
+            || (u >= 0xFB50 && u <= 0xFDFF) || (u >= 0xFE70 && u <= 0xFEFF);
+    });
+}
+
 bool glossIndexFinds(const QString& text)
 {
     int run = 0;
@@ -410,6 +419,11 @@ Repo::SearchPage Repo::findInLibrary(const FullTextQuery& query, int limit, bool
 
 std::vector<QuranWord> Repo::searchWordGlosses(const QString& text, int limit)
 {
+    // The glosses are German and the transliterations Latin: a text with an
+    // Arabic letter in it is in neither, and a short one would otherwise
+    // cost a pass over every word to learn that.
+    if (hasArabicScript(text))
+        return {};
     const QString pattern = QLatin1Char('%') + text + QLatin1Char('%');
     if (!hasGlossIndex(quranDb())) {
         // An older quran.db: one pass over the words.

@@ -289,6 +289,8 @@ TEST_F(RepoSearch, WordGlossesFindWhatTheScanOfTheWordsFound)
         {"in both columns, whole", "lla", all, 5},
         {"none", "gibtsnicht", all, 0},
         {"short, none", "qx", all, 0},
+        {"Arabic letters, in neither column", "ال", all, 0},
+        {"Arabic beside Latin", "al الرحمن", all, 0},
     };
     for (const auto& c : cases) {
         const QString text = QString::fromUtf8(c.text);

@@ -44,6 +44,14 @@ B.Popup {
         onCloseRequested: palette.close()
     }
 
+    // The frame that paints a typed letter can start before the event loop
+    // comes back to the keystroke's list; it is made first, so that the
+    // letter and its list appear in one frame, not a frame apart.
+    Connections {
+        target: palette.visible ? hitList.Window.window : null
+        function onAfterAnimating() { paletteState.flush() }
+    }
+
     T.Overlay.modal: Rectangle {
         color: Qt.rgba(0, 0, 0, 0.45)
         opacity: palette.shown
