@@ -8,6 +8,7 @@ target_sources(KalimorBase PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/keyboard_home.h ${CMAKE_CURRENT_LIST_DIR}/keyboard_home.cpp
     ${CMAKE_CURRENT_LIST_DIR}/focus_scroller.h ${CMAKE_CURRENT_LIST_DIR}/focus_scroller.cpp
     ${CMAKE_CURRENT_LIST_DIR}/style.h ${CMAKE_CURRENT_LIST_DIR}/style.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/painted_item.h ${CMAKE_CURRENT_LIST_DIR}/painted_item.cpp
     ${CMAKE_CURRENT_LIST_DIR}/dialog_opener.h ${CMAKE_CURRENT_LIST_DIR}/dialog_opener.cpp)
 qt_target_qml_sources(KalimorBase QML_FILES
     ui/PlainText.qml

@@ -121,7 +121,7 @@ void paintEraser(QPainter& painter, QSizeF canvas, qreal devicePixelRatio)
     painter.restore();
 }
 
-EraserGlyph::EraserGlyph(QQuickItem* parent) : QQuickPaintedItem(parent)
+EraserGlyph::EraserGlyph(QQuickItem* parent) : PaintedItem(parent)
 {
     setAntialiasing(true);
     setImplicitSize(glyphSize_, glyphSize_);
@@ -138,7 +138,7 @@ void EraserGlyph::setGlyphSize(qreal size)
 
 void EraserGlyph::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry)
 {
-    QQuickPaintedItem::geometryChange(newGeometry, oldGeometry);
+    PaintedItem::geometryChange(newGeometry, oldGeometry);
     if (newGeometry.size() != oldGeometry.size())
         update();
 }

@@ -5,7 +5,7 @@
 // shadow. It depends on its size alone.
 
 #include <QImage>
-#include <QQuickPaintedItem>
+#include "app/ui/painted_item.h"
 #include <QtQml/qqmlregistration.h>
 
 namespace kalimor {
@@ -14,7 +14,7 @@ namespace kalimor {
 inline constexpr QRgb kEraserBodyColor = 0xFFE57373;
 inline constexpr QRgb kEraserBandColor = 0xFF5C8AB4;
 
-class EraserGlyph : public QQuickPaintedItem {
+class EraserGlyph : public PaintedItem {
     Q_OBJECT
     QML_ELEMENT
     // The side of the square the glyph fills; it sets the implicit size.

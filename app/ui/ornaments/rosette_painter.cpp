@@ -7,7 +7,7 @@
 
 namespace kalimor {
 
-RosettePainter::RosettePainter(QQuickItem* parent) : QQuickPaintedItem(parent)
+RosettePainter::RosettePainter(QQuickItem* parent) : PaintedItem(parent)
 {
     setAntialiasing(true);
 }
@@ -32,7 +32,7 @@ void RosettePainter::setFilled(bool filled)
 
 void RosettePainter::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry)
 {
-    QQuickPaintedItem::geometryChange(newGeometry, oldGeometry);
+    PaintedItem::geometryChange(newGeometry, oldGeometry);
     if (newGeometry.size() != oldGeometry.size())
         update();
 }

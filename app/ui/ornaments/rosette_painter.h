@@ -5,12 +5,12 @@
 // the inside transparent.
 
 #include <QColor>
-#include <QQuickPaintedItem>
+#include "app/ui/painted_item.h"
 #include <QtQml/qqmlregistration.h>
 
 namespace kalimor {
 
-class RosettePainter : public QQuickPaintedItem {
+class RosettePainter : public PaintedItem {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QColor color READ color WRITE setColor NOTIFY colorChanged)

@@ -21,7 +21,7 @@ constexpr qreal kWordSpacing = 5;
 
 } // namespace
 
-FlowTextItem::FlowTextItem(QQuickItem* parent) : QQuickPaintedItem(parent)
+FlowTextItem::FlowTextItem(QQuickItem* parent) : PaintedItem(parent)
 {
     setAntialiasing(true);
     setAcceptedMouseButtons(Qt::LeftButton | Qt::RightButton);
@@ -91,7 +91,7 @@ void FlowTextItem::setInset(qreal inset)
 
 void FlowTextItem::componentComplete()
 {
-    QQuickPaintedItem::componentComplete();
+    PaintedItem::componentComplete();
     complete_ = true;
     rebuild();
 }
@@ -163,7 +163,7 @@ void FlowTextItem::relayout()
 
 void FlowTextItem::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry)
 {
-    QQuickPaintedItem::geometryChange(newGeometry, oldGeometry);
+    PaintedItem::geometryChange(newGeometry, oldGeometry);
     if (newGeometry.width() != oldGeometry.width())
         relayout();
 }

@@ -12,7 +12,7 @@
 
 #include <QList>
 #include <QPointer>
-#include <QQuickPaintedItem>
+#include "app/ui/painted_item.h"
 #include <QtQml/qqmlregistration.h>
 
 #include <algorithm>
@@ -24,7 +24,7 @@
 
 namespace kalimor {
 
-class FlowTextItem : public QQuickPaintedItem {
+class FlowTextItem : public PaintedItem {
     Q_OBJECT
     QML_NAMED_ELEMENT(FlowText)
     Q_PROPERTY(kalimor::MushafContent* content READ content WRITE setContent NOTIFY contentChanged)

@@ -200,7 +200,7 @@ int cellAt(const QList<QRectF>& rects, QPointF p)
     return -1;
 }
 
-InterlinearRow::InterlinearRow(QQuickItem* parent) : QQuickPaintedItem(parent)
+InterlinearRow::InterlinearRow(QQuickItem* parent) : PaintedItem(parent)
 {
     setAntialiasing(true);
     setAcceptedMouseButtons(Qt::LeftButton | Qt::RightButton);
@@ -284,7 +284,7 @@ void InterlinearRow::setSelectedPos(int pos)
 
 void InterlinearRow::classBegin()
 {
-    QQuickPaintedItem::classBegin();
+    PaintedItem::classBegin();
     building_ = true;
 }
 
@@ -292,7 +292,7 @@ void InterlinearRow::componentComplete()
 {
     building_ = false;
     measureAll();
-    QQuickPaintedItem::componentComplete();
+    PaintedItem::componentComplete();
 }
 
 void InterlinearRow::measureAll()
@@ -336,7 +336,7 @@ void InterlinearRow::reflow()
 
 void InterlinearRow::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry)
 {
-    QQuickPaintedItem::geometryChange(newGeometry, oldGeometry);
+    PaintedItem::geometryChange(newGeometry, oldGeometry);
     if (newGeometry.width() != oldGeometry.width())
         reflow();
 }

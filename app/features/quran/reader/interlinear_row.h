@@ -12,7 +12,7 @@
 #include <QGlyphRun>
 #include <QList>
 #include <QPointF>
-#include <QQuickPaintedItem>
+#include "app/ui/painted_item.h"
 #include <QRectF>
 #include <QSizeF>
 #include <QString>
@@ -125,7 +125,7 @@ CellFlow flowCells(const QList<QSizeF>& sizes, qreal width);
 // The index of the rect that holds `p`, or -1 in a gap or outside.
 int cellAt(const QList<QRectF>& rects, QPointF p);
 
-class InterlinearRow : public QQuickPaintedItem {
+class InterlinearRow : public PaintedItem {
     Q_OBJECT
     QML_ELEMENT
     // The words in order: maps {text: string, gloss: string, pos: int}.

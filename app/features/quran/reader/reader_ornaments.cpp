@@ -78,7 +78,7 @@ void paintAyahRosette(QPainter* painter, QPointF centre, int number, const AyahR
     painter->restore();
 }
 
-OrnamentItem::OrnamentItem(QQuickItem* parent) : QQuickPaintedItem(parent)
+OrnamentItem::OrnamentItem(QQuickItem* parent) : PaintedItem(parent)
 {
     setAntialiasing(true);
 }
@@ -97,7 +97,7 @@ void VerseRosette::paint(QPainter* painter)
     paintVerseRosette(painter, QPointF(0, 0), width(), color());
 }
 
-AyahRosette::AyahRosette(QQuickItem* parent) : QQuickPaintedItem(parent)
+AyahRosette::AyahRosette(QQuickItem* parent) : PaintedItem(parent)
 {
     setAntialiasing(true);
     resize();

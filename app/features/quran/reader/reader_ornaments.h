@@ -8,7 +8,7 @@
 #include <QFont>
 #include <QList>
 #include <QPointF>
-#include <QQuickPaintedItem>
+#include "app/ui/painted_item.h"
 #include <QRectF>
 #include <QString>
 #include <QtQml/qqmlregistration.h>
@@ -53,7 +53,7 @@ void paintAyahRosette(QPainter* painter, QPointF centre, int number, const AyahR
 QColor rosetteDigitColor(bool dark);
 
 // A painted ornament in one colour, repainted when the colour changes.
-class OrnamentItem : public QQuickPaintedItem {
+class OrnamentItem : public PaintedItem {
     Q_OBJECT
     Q_PROPERTY(QColor color READ color WRITE setColor NOTIFY colorChanged)
 
@@ -79,7 +79,7 @@ public:
 };
 
 // The rosette of one verse, for the views that show a single one.
-class AyahRosette : public QQuickPaintedItem {
+class AyahRosette : public PaintedItem {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(int number READ number WRITE setNumber NOTIFY changed)

@@ -31,7 +31,7 @@ TEST(VerseRosette, OuterInnerAndRingRadii)
     EXPECT_NEAR(verseRosetteRingRadius(27), 9.5202, 1e-9);
 }
 
-QImage paintItem(QQuickPaintedItem& item, QSize size)
+QImage paintItem(PaintedItem& item, QSize size)
 {
     QImage image(size, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
