@@ -1,6 +1,7 @@
 #include "app/app_root.h"
 
 #include <QDebug>
+#include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickView>
 
@@ -96,12 +97,22 @@ void AppRoot::clearSingletons()
     QmlPreset<ScreenContext>::set(nullptr);
 }
 
+void AppRoot::startLoading(QQuickView& view)
+{
+    view.engine()->addImportPath(QStringLiteral("qrc:/qt/qml"));
+    loading_ = std::make_unique<QQmlComponent>(view.engine(), QUrl(QString::fromLatin1(kRootViewUrl)),
+                                               QQmlComponent::Asynchronous);
+}
+
 bool AppRoot::show(QQuickView& view)
 {
     view_ = &view;
     view.engine()->addImportPath(QStringLiteral("qrc:/qt/qml"));
     view.setResizeMode(QQuickView::SizeRootObjectToView);
+    // The engine's cache holds the types read so far; the view waits for
+    // the rest.
     view.setSource(QUrl(QString::fromLatin1(kRootViewUrl)));
+    loading_.reset();
     if (view.status() == QQuickView::Error) {
         for (const auto& e : view.errors())
             qCritical().noquote() << e.toString();

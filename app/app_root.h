@@ -16,6 +16,7 @@
 
 #include "app/core/export.h"
 
+class QQmlComponent;
 class QQuickView;
 
 namespace kalimor {
@@ -41,6 +42,10 @@ public:
     AppRoot(const AppRoot&) = delete;
     AppRoot& operator=(const AppRoot&) = delete;
 
+    // Starts reading the root view's compiled types on the engine's loading
+    // thread, so that the caller's other start-up work runs beside it and
+    // show() finds them read or nearly so.
+    void startLoading(QQuickView& view);
     // Loads the root view into `view` (which must outlive this root, or be
     // destroyed with its content first). False, with the errors logged, when
     // the root view did not load.
@@ -62,6 +67,7 @@ private:
     void clearSingletons();
 
     QPointer<QQuickView> view_;
+    std::unique_ptr<QQmlComponent> loading_;
     std::unique_ptr<Providers> providers_;
     std::unique_ptr<ScreenContext> screenContext_;
     std::unique_ptr<Theme> theme_;

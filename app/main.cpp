@@ -41,9 +41,11 @@ std::unique_ptr<AppRoot> appMain(QQuickView& view, ServiceRegistry& services)
     auto root = std::make_unique<AppRoot>(startProviders(
         services, ProviderPaths{defaultAssetsDir(), QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)},
         buildStartUpSettings()));
-    registerFonts(root->providers().paths.assetsDir + QStringLiteral("/fonts"));
     // Before the root view imports the Controls module, which reads the style once.
     useKalimorStyle();
+    // The fonts are registered while the engine reads the views' types.
+    root->startLoading(view);
+    registerFonts(root->providers().paths.assetsDir + QStringLiteral("/fonts"));
     if (!root->show(view))
         return nullptr;
     return root;
