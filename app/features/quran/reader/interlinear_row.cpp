@@ -1,9 +1,11 @@
 #include "app/features/quran/reader/interlinear_row.h"
 
+#include <QCache>
 #include <QCursor>
 #include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QMouseEvent>
+#include <QMutex>
 #include <QPainter>
 #include <QStyleHints>
 #include <QTextLayout>
@@ -50,7 +52,9 @@ InterlinearFonts interlinearFonts(const QString& arabicFamily)
     return fonts;
 }
 
-QStringList glossLines(const QString& gloss, const QFont& font, qreal maxWidth, int maxLines)
+namespace {
+
+QStringList wrapGloss(const QString& gloss, const QFont& font, qreal maxWidth, int maxLines)
 {
     const QString text = gloss.simplified();
     if (text.isEmpty())
@@ -88,13 +92,17 @@ QStringList glossLines(const QString& gloss, const QFont& font, qreal maxWidth, 
     return out;
 }
 
+} // namespace
+
 void ShapedLine::draw(QPainter* painter, QPointF topLeft) const
 {
     for (const QGlyphRun& run : runs)
         painter->drawGlyphRun(topLeft + runOffset, run);
 }
 
-ShapedLine shapeLine(const QString& text, const QFont& font, Qt::LayoutDirection direction, qreal boxHeight)
+namespace {
+
+ShapedLine shapeOnce(const QString& text, const QFont& font, Qt::LayoutDirection direction, qreal boxHeight)
 {
     ShapedLine shaped;
     shaped.text = text;
@@ -121,6 +129,49 @@ ShapedLine shapeLine(const QString& text, const QFont& font, Qt::LayoutDirection
     // natural left edge.
     shaped.runOffset = QPointF(-line.naturalTextRect().left(), shaped.baseline - ascent);
     return shaped;
+}
+
+// Shaping the words and their glosses is most of the cost of a verse's row,
+// and the Quran's words and glosses repeat ("und", "Allah", a particle):
+// each text shapes once in a font while the program runs, within the
+// caches' bounds. Rows are made on the window's thread, but a lock keeps a
+// second caller safe.
+constexpr int kShapedCacheSize = 6000;
+
+QString cacheKey(const QString& text, const QFont& font, qreal a, qreal b)
+{
+    return text + QChar(0x1F) + font.key() + QChar(0x1F) + QString::number(a) + QChar(0x1F) + QString::number(b);
+}
+
+template <typename Value, typename Make>
+Value cached(QCache<QString, Value>& cache, const QString& key, Make&& make)
+{
+    static QMutex lock;
+    {
+        const QMutexLocker locked(&lock);
+        if (const Value* hit = cache.object(key))
+            return *hit;
+    }
+    Value value = make();
+    const QMutexLocker locked(&lock);
+    cache.insert(key, new Value(value));
+    return value;
+}
+
+} // namespace
+
+QStringList glossLines(const QString& gloss, const QFont& font, qreal maxWidth, int maxLines)
+{
+    static QCache<QString, QStringList> cache(kShapedCacheSize);
+    return cached(cache, cacheKey(gloss, font, maxWidth, maxLines),
+                  [&] { return wrapGloss(gloss, font, maxWidth, maxLines); });
+}
+
+ShapedLine shapeLine(const QString& text, const QFont& font, Qt::LayoutDirection direction, qreal boxHeight)
+{
+    static QCache<QString, ShapedLine> cache(kShapedCacheSize);
+    return cached(cache, cacheKey(text, font, direction == Qt::RightToLeft ? 1 : 0, boxHeight),
+                  [&] { return shapeOnce(text, font, direction, boxHeight); });
 }
 
 WordCell measureWordCell(const InterlinearWord& word, bool selected, const InterlinearFonts& fonts)
