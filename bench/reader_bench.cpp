@@ -397,6 +397,18 @@ bool Bench::start()
     engine_ = std::make_unique<QQmlEngine>();
     engine_->addImportPath(QStringLiteral("qrc:/qt/qml"));
     engine_->setIncubationController(window_.incubationController());
+    // In the program the shell's tab area has read the types of every tab
+    // screen at start-up, since its components name them all: a reader or
+    // tafsir tab opens in an engine that has them. The same here, read but
+    // not made; the first frame of the process is timed by the start-up
+    // benchmark.
+    QQmlComponent tabScreens(engine_.get());
+    tabScreens.setData("import Kalimor.Shell\nTabContent {}\n", QUrl(QStringLiteral("tab_screens.qml")));
+    if (!tabScreens.isReady()) {
+        std::fprintf(stderr, "reader_bench: the tab screens' types did not load: %s\n",
+                     tabScreens.errorString().toUtf8().constData());
+        return false;
+    }
     window_.resize(kWindowWidth, kWindowHeight);
     window_.show();
     while (!window_.isExposed() && timer.elapsed() < 60000)
