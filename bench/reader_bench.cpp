@@ -2,7 +2,9 @@
 // renderer in a 1512 × 982 window, and prints one line per figure with its
 // target beside it:
 //   - opening a reader at surah 2 until its first painted frame and until the
-//     frame that shows the surah's header at the top;
+//     frame that shows the surah's header at the top, in an engine that has
+//     read the tab screens' types (as the running program's has since its
+//     start);
 //   - far jumps (1:1 -> 114:1 -> 2:255) from the write of the jump cell until
 //     the first frame after it and until the target is painted at its place;
 //   - the frame times of a steady scroll (a fixed step per frame) through
