@@ -1,6 +1,7 @@
 #include "app/features/quran/reader/interlinear_row.h"
 
 #include <QCache>
+#include <QCoreApplication>
 #include <QCursor>
 #include <QFontMetricsF>
 #include <QGuiApplication>
@@ -134,9 +135,31 @@ ShapedLine shapeOnce(const QString& text, const QFont& font, Qt::LayoutDirection
 // Shaping the words and their glosses is most of the cost of a verse's row,
 // and the Quran's words and glosses repeat ("und", "Allah", a particle):
 // each text shapes once in a font while the program runs, within the
-// caches' bounds. Rows are made on the window's thread, but a lock keeps a
-// second caller safe.
+// caches' bounds. Rows are made on the window's thread, but the lock keeps a
+// second caller safe. The shaped lines hold the fonts they were shaped in,
+// which go before the application does.
 constexpr int kShapedCacheSize = 6000;
+
+struct ShapedCaches {
+    QMutex lock;
+    QCache<QString, QStringList> glosses{kShapedCacheSize};
+    QCache<QString, ShapedLine> lines{kShapedCacheSize};
+};
+
+ShapedCaches& shapedCaches()
+{
+    static ShapedCaches caches;
+    static const bool emptiedAtExit = [] {
+        qAddPostRoutine([] {
+            const QMutexLocker locked(&shapedCaches().lock);
+            shapedCaches().glosses.clear();
+            shapedCaches().lines.clear();
+        });
+        return true;
+    }();
+    Q_UNUSED(emptiedAtExit);
+    return caches;
+}
 
 QString cacheKey(const QString& text, const QFont& font, qreal a, qreal b)
 {
@@ -146,7 +169,7 @@ QString cacheKey(const QString& text, const QFont& font, qreal a, qreal b)
 template <typename Value, typename Make>
 Value cached(QCache<QString, Value>& cache, const QString& key, Make&& make)
 {
-    static QMutex lock;
+    QMutex& lock = shapedCaches().lock;
     {
         const QMutexLocker locked(&lock);
         if (const Value* hit = cache.object(key))
@@ -162,15 +185,13 @@ Value cached(QCache<QString, Value>& cache, const QString& key, Make&& make)
 
 QStringList glossLines(const QString& gloss, const QFont& font, qreal maxWidth, int maxLines)
 {
-    static QCache<QString, QStringList> cache(kShapedCacheSize);
-    return cached(cache, cacheKey(gloss, font, maxWidth, maxLines),
+    return cached(shapedCaches().glosses, cacheKey(gloss, font, maxWidth, maxLines),
                   [&] { return wrapGloss(gloss, font, maxWidth, maxLines); });
 }
 
 ShapedLine shapeLine(const QString& text, const QFont& font, Qt::LayoutDirection direction, qreal boxHeight)
 {
-    static QCache<QString, ShapedLine> cache(kShapedCacheSize);
-    return cached(cache, cacheKey(text, font, direction == Qt::RightToLeft ? 1 : 0, boxHeight),
+    return cached(shapedCaches().lines, cacheKey(text, font, direction == Qt::RightToLeft ? 1 : 0, boxHeight),
                   [&] { return shapeOnce(text, font, direction, boxHeight); });
 }
 
