@@ -456,9 +456,10 @@ void Bench::measureOpen()
     const bool painted = clock_.waitForFrameAfter(swapsBefore);
     const double firstFrameMs = elapsedMs(timer);
     const int header = state_->indexFor(2, 1);
+    const auto shown = [&] { return list_->count() > 0 && list_->placed(header, 0.0) && list_->inView(header); };
+    // The first frame may already be the one that shows it.
     const std::optional<double> shownMs =
-        clock_.renderUntil([&] { return list_->count() > 0 && list_->placed(header, 0.0) && list_->inView(header); },
-                           timer);
+        painted && shown() ? std::optional<double>(firstFrameMs) : clock_.renderUntil(shown, timer);
     if (!painted) {
         lines_.append(QStringLiteral("reader open at surah 2: no frame painted within %1 ms").arg(kFrameTimeoutMs));
         return;
